@@ -1,0 +1,33 @@
+# The two everyday commands: `make run` starts VELDRIS in a window, `make test` runs every test.
+# Both install what is missing first, so a Debian machine with git and make is enough.
+BUILD ?= build
+TEST_BUILD ?= build-test
+BENCH_BUILD ?= build-bench
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+ARGS ?=
+
+.PHONY: run test bench deps build clean
+
+deps:
+	@tools/ensure-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target veldris
+
+run: build
+	$(BUILD)/app/veldris $(ARGS)
+
+test:
+	@tools/ensure-deps.sh --with-window-test
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELDRIS_SANITIZE=ON
+	cmake --build $(TEST_BUILD) -j $(JOBS)
+	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVELDRIS_BENCH=ON
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target veldris_benchmarks
+	$(BENCH_BUILD)/bench/veldris_benchmarks
+
+clean:
+	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD)

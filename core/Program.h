@@ -1,0 +1,14 @@
+#pragma once
+// The program from start-up to its end, on whatever machine the host built.
+#include <string>
+#include <vector>
+
+#include "platform/Machine.h"
+
+namespace veldris::core {
+
+// Runs start-up and the main loop until the program ends; returns the exit status.
+// `tailWords` are the command-line words that make up the command tail.
+int runProgram(platform::Machine& machine, const std::vector<std::string>& tailWords);
+
+}  // namespace veldris::core

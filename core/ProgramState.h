@@ -1,0 +1,79 @@
+#pragma once
+// The one shared program state. Every command receives it by reference and changes it in place.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/BlockImage.h"
+#include "platform/Machine.h"
+
+namespace veldris::core {
+
+using platform::BlockImage;
+
+struct PenState {
+    int penX = 318;  // left column of the marker, 0..635
+    int penY = 97;   // top row of the marker, 8..195
+    int penMode = 0; // 0 Move, 1 Draw, 2 Erase
+    std::string modeLabel = "Move";
+    int penHalfWidth = 0;  // 0, 1 or 2: a pen of 1, 3 or 5 pixels
+    BlockImage penMarker;
+};
+
+enum PenMode { Move = 0, Draw = 1, Erase = 2 };
+
+struct GraphData {
+    std::string title;
+    int itemCount = 0;
+    int xCount = 0;
+    int yCount = 0;
+    std::array<std::string, 21> xLabels{};
+    std::array<std::string, 21> yLabels{};
+    std::array<float, 21> values{};
+    std::array<std::array<float, 21>, 21> grid{};
+    int graphAbort = 0;  // 5 after a cancelled or invalid load
+};
+
+struct ProgramState {
+    explicit ProgramState(platform::Machine& machine) : machine(machine), screen(machine.screen) {}
+
+    platform::Machine& machine;
+    platform::ScreenDevice& screen;
+
+    PenState pen;
+    int currentPage = 1;
+    std::array<BlockImage, 3> pageStore;  // pages 1..3, each the drawing area 640 x 192
+    BlockImage screenSave;
+    BlockImage clipboardImage;
+    int clipboardSpanX = 1000;
+    int clipboardSpanY = 1000;
+    std::string clipboardFull = "N";
+
+    std::string keyString;
+    std::string macroBuffer;
+    int macroPosition = 0;  // owned by the key reader
+    int errorFlag = 0;
+    int graphBorder = 0;
+    std::string chooserFileName;
+    std::string commandTail;
+
+    // Element 0 is the settings record, 1..20 the fill tiles; 8 bytes each.
+    std::array<std::string, 21> patternTable{};
+
+    BlockImage menuHighlight;
+    BlockImage printColumn;
+    BlockImage printBand8;
+    BlockImage printBand2;
+    BlockImage printBand3;
+
+    GraphData graph;
+    // One storage for the one-axis item labels and the slide show's list of names.
+    std::array<std::string, 51> namesOrLabels{};
+    std::vector<std::string> chooserEntries;
+
+    int& penX() { return pen.penX; }
+    int& penY() { return pen.penY; }
+};
+
+}  // namespace veldris::core

@@ -1,0 +1,36 @@
+#pragma once
+// The headless host: a key script in, the screen, files, printer bytes and tones out.
+// Its clock is virtual: every wait ends at once while the clock moves on.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/ScreenDevice.h"
+
+namespace veldris::host {
+
+struct HeadlessOptions {
+    std::string script;                  // in the key script format
+    std::vector<std::string> tailWords;  // the command tail; {"\xff"} skips the title
+    std::filesystem::path printer = "LPT1.PRN";
+    std::optional<std::filesystem::path> tonesFile;
+    std::optional<std::filesystem::path> screenshot;  // PNG of the last screen
+};
+
+struct Tone {
+    double frequency;
+    double ticks;
+};
+
+struct HeadlessResult {
+    int exitStatus = 0;
+    std::string errorMessage;        // what went to standard error (script errors)
+    platform::ScreenDevice screen;   // the screen as the program left it
+    std::vector<Tone> tones;
+};
+
+HeadlessResult runHeadless(const HeadlessOptions& options);
+
+}  // namespace veldris::host

@@ -1,0 +1,68 @@
+#pragma once
+// Files in the current directory under 8.3 names, matched without regard to case. Host failures
+// arrive as DeviceError numbers: 53 missing file, 64 bad name, 61 disk full, 70 permission
+// denied, 75 a folder or anything else standing where the file should go.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veldris::platform {
+
+// The name a user gave, checked: at most 8 characters, optionally a dot and at most 3 more;
+// blanks between the name part and the dot are not part of the name. Throws DeviceError 64.
+std::string normalizeFileName(std::string_view name);
+
+// A file of fixed-length records numbered from 1. Opening creates the file when it is missing.
+class RecordFile {
+public:
+    RecordFile(std::filesystem::path path, int recordLength);
+    int recordLength() const { return recordLength_; }
+    // A record beyond the end of the file reads as zero bytes.
+    std::string read(int record) const;
+    // Cut or padded with blanks to the record length.
+    void write(int record, std::string_view data);
+
+private:
+    std::filesystem::path path_;
+    int recordLength_;
+};
+
+class FileSystem {
+public:
+    // The existing file that a name stands for in the current directory (any case), or the
+    // upper-case name a new file gets. Throws 64 for a bad name.
+    std::filesystem::path resolve(std::string_view name) const;
+
+    bool exists(std::string_view name) const;
+    // The length in bytes, or nothing when no such file exists; creates nothing.
+    std::optional<std::uintmax_t> fileLength(std::string_view name) const;
+    void deleteFile(std::string_view name);
+
+    std::vector<std::uint8_t> readWhole(std::string_view name) const;
+    // Written to a temporary file in the same folder, then renamed over the old one, so a
+    // failure never leaves a half-written file in place of a good one.
+    void writeWhole(std::string_view name, std::span<const std::uint8_t> bytes);
+
+    RecordFile openRecordFile(std::string_view name, int recordLength);
+
+    // Text files: lines end in carriage return and line feed.
+    std::vector<std::string> readLines(std::string_view name) const;
+    void writeLines(std::string_view name, const std::vector<std::string>& lines);
+
+    // Upper-case 8.3 names of the regular files in the current directory whose extension is
+    // `extension` (with its dot, ".PIK"), sorted by name. Names that do not fit 8.3 are left out.
+    std::vector<std::string> listMatching(std::string_view extension) const;
+
+    std::filesystem::path currentDirectory() const;
+    // Throws 76 (path not found) when the folder does not exist.
+    void changeDirectory(std::string_view path);
+};
+
+// Maps a host failure onto the old machine's error numbers.
+int errorNumberFor(const std::error_code& code);
+
+}  // namespace veldris::platform

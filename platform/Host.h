@@ -1,0 +1,29 @@
+#pragma once
+// What the device layer needs from the front end it runs under: the SDL window or the headless
+// runner. The device layer calls these; only host/ implements them.
+#include <string>
+
+namespace veldris::platform {
+
+class Keyboard;
+
+enum class WaitKind {
+    Key,   // the program polls the keyboard and has nothing else to do
+    Time,  // the program waits for the clock
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+    // Moves input that has arrived at the host into the keyboard buffer.
+    virtual void pumpEvents(Keyboard& keyboard) = 0;
+    // The program is waiting: show the screen, let time pass. The headless host advances its
+    // virtual clock instead and, on a key wait with no script left, ends the program.
+    virtual void idle(WaitKind kind) = 0;
+    // Output is arriving bit by bit (a shell command's output): show it without waiting.
+    virtual void present() = 0;
+    // How often the user has asked to close the window so far.
+    virtual int closeRequests() const { return 0; }
+};
+
+}  // namespace veldris::platform

@@ -1,0 +1,125 @@
+#pragma once
+// The emulated colour-graphics adapter: the 16,384-byte video memory of the graphics modes, the
+// character cells of the text modes, the text cursor, the clip viewport and the world window.
+// Every public drawing service maps its coordinates (world window, then viewport) and clips,
+// then hands physical pixels to a raster routine.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "platform/BlockImage.h"
+
+namespace veldris::platform {
+
+enum class PutAction { Pset, Preset, And, Or, Xor };
+
+constexpr int kVideoMemoryBytes = 16384;
+using VideoImage = std::array<std::uint8_t, kVideoMemoryBytes>;
+
+struct TextCell {
+    std::uint8_t ch = ' ';
+    std::uint8_t fg = 7;
+    std::uint8_t bg = 0;
+};
+
+struct TextCursor {
+    int row = 1;       // 1-based
+    int column = 1;    // 1-based
+    bool visible = false;
+    int startLine = 6;  // scan lines of the cell the blinking cursor covers
+    int stopLine = 7;
+};
+
+class ScreenDevice {
+public:
+    static constexpr int kTextRows = 25;
+
+    ScreenDevice();
+
+    // --- modes: 0 text, 1 four-colour 320 x 200, 2 two-colour 640 x 200. Switching clears.
+    void setScreenMode(int mode);
+    int screenMode() const { return mode_; }
+    void setTextWidth(int columns);          // 40 or 80
+    int textWidth() const { return textWidth_; }
+    void setColors(int foreground, int background);
+    void clearScreen();
+
+    // --- text
+    void locate(std::optional<int> row, std::optional<int> column,
+                std::optional<bool> cursorVisible = std::nullopt,
+                std::optional<int> cursorStartLine = std::nullopt,
+                std::optional<int> cursorStopLine = std::nullopt);
+    // Characters are code-page 437 bytes.
+    void printText(std::string_view text, bool lineEnd = false);
+    int cursorRow() const { return cursor_.row; }
+    int cursorColumn() const { return cursor_.column; }
+    const TextCursor& cursor() const { return cursor_; }
+    // The character code shown in a cell; in the graphics modes found by matching the cell's
+    // pixels against the font (0 when nothing matches). A cell outside the screen fails with 5.
+    int charAt(int row, int column) const;
+    // Text mode cells, row-major, kTextRows x textWidth().
+    const TextCell& cell(int row, int column) const;  // 1-based
+
+    // --- pixels, lines, boxes, blocks (coordinates may be world coordinates)
+    void setPixel(double x, double y, int colour);
+    int getPixel(double x, double y) const;  // -1 outside the screen or viewport
+    void drawLine(double x1, double y1, double x2, double y2, int colour, std::uint16_t style = 0xFFFF);
+    void drawBox(double x1, double y1, double x2, double y2, int colour);
+    void fillBox(double x1, double y1, double x2, double y2, int colour);
+    BlockImage getBlock(double x1, double y1, double x2, double y2) const;
+    void putBlock(double x, double y, const BlockImage& image, PutAction action);
+
+    // --- curves and fills
+    void drawEllipse(double cx, double cy, double radius, int colour,
+                     std::optional<double> start = std::nullopt, std::optional<double> end = std::nullopt,
+                     std::optional<double> aspect = std::nullopt);
+    void floodFill(double x, double y, int colour, std::optional<int> border = std::nullopt);
+    // The tile is a string of bytes, normally 8: byte k is pixel row k, bit 7 the leftmost pixel.
+    void tileFill(double x, double y, std::string_view tile, std::optional<int> border = std::nullopt);
+
+    // --- clipping and world coordinates
+    void setViewport(int x1, int y1, int x2, int y2, std::optional<int> fillColour = std::nullopt,
+                     std::optional<int> borderColour = std::nullopt);
+    void resetViewport();
+    void setWorldWindow(double x1, double y1, double x2, double y2, bool yDown);
+    void resetWorldWindow();
+
+    // --- whole video memory
+    VideoImage dumpVideoMemory() const { return video_; }
+    void loadVideoMemory(std::span<const std::uint8_t> image);
+    const VideoImage& videoMemory() const { return video_; }
+
+    // Bumped on every change, so a host redraws only when something changed.
+    std::uint64_t revision() const { return revision_; }
+
+    // Width and height in pixels of the current graphics mode (640/320 x 200); text modes give
+    // their cell grid in pixels.
+    int pixelWidth() const;
+    int pixelHeight() const { return 200; }
+
+private:
+    struct Viewport {
+        int x1 = 0, y1 = 0, x2 = 639, y2 = 199;
+        bool set = false;
+    };
+    struct WorldWindow {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        bool yDown = false;
+        bool set = false;
+    };
+
+    int mode_ = 0;
+    int textWidth_ = 80;
+    int foreground_ = 7;
+    int background_ = 0;
+    TextCursor cursor_;
+    VideoImage video_{};
+    std::array<TextCell, 25 * 80> cells_{};
+    Viewport viewport_;
+    WorldWindow world_;
+    std::uint64_t revision_ = 0;
+};
+
+}  // namespace veldris::platform
