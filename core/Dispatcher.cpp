@@ -1,0 +1,78 @@
+#include "core/Dispatcher.h"
+
+#include <array>
+
+#include "core/ErrorRecovery.h"
+#include "input/MenuBar.h"
+
+namespace veldris::core {
+
+namespace {
+
+void setMode(ProgramState& state, int mode, const char* label) {
+    state.pen.penMode = mode;
+    state.pen.modeLabel = label;
+}
+
+void drawMode(ProgramState& state) { setMode(state, Draw, "Draw "); }
+void eraseMode(ProgramState& state) { setMode(state, Erase, "Erase"); }
+void moveMode(ProgramState& state) { setMode(state, Move, "Move "); }
+
+void pauseCommand(ProgramState& state) {
+    input::clearStatusRow(state);
+    state.screen.locate(1, 1);
+    state.screen.printText("Strike a key to continue ...", true);
+    // Never answered by a playing macro.
+    state.machine.keyboard.waitKey();
+}
+
+constexpr std::array<DispatchEntry, 30> kTable{{
+    {"\x1b/", nullptr},  // main menu
+    {"Dd", drawMode},
+    {"Ee", eraseMode},
+    {"Mm", moveMode},
+    {"[]", nullptr},  // macro editor
+    {"Jj", nullptr},  // blank pen
+    {"Hh", nullptr},  // help screen
+    {"Cc", nullptr},  // circle
+    {"Bb", nullptr},  // box
+    {"Tt", nullptr},  // type text
+    {"Ll", nullptr},  // load screen
+    {"Ss", nullptr},  // save screen
+    {"Pp", nullptr},  // print
+    {"Ww", nullptr},  // move part of the screen
+    {"Ii", nullptr},  // import and scale
+    {"Qq", nullptr},  // save part of the screen
+    {"Aa", nullptr},  // clipboard
+    {"Zz", nullptr},  // pattern fill of an area
+    {"Rr", nullptr},  // pen width
+    {"Oo", nullptr},  // ellipse
+    {"Uu", nullptr},  // arc
+    {"Vv", nullptr},  // switch page
+    {"Gg", nullptr},  // graph menu
+    {"\\", nullptr},  // line segment
+    {"Xx", nullptr},  // quit
+    {"Kk", nullptr},  // DOS shell
+    {"Ff", nullptr},  // reverse video
+    {"Nn", nullptr},  // blank the screen
+    {"Yy", nullptr},  // slide show
+    {"?", pauseCommand},
+}};
+
+bool matches(const DispatchEntry& entry, const std::string& key) {
+    return key.size() == 1 && entry.keys.find(key[0]) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::span<const DispatchEntry> dispatchTable() { return kTable; }
+
+void dispatchCommand(ProgramState& state) {
+    for (const DispatchEntry& entry : kTable) {
+        if (!matches(entry, state.keyString) || !entry.command) continue;
+        // A failure abandons the command; the sequence goes on with the next test.
+        runMainStep(state, [&] { entry.command(state); });
+    }
+}
+
+}  // namespace veldris::core

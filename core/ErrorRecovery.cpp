@@ -1,0 +1,65 @@
+#include "core/ErrorRecovery.h"
+
+#include <iostream>
+#include <string>
+
+#include "core/RescuePages.h"
+#include "draw/Pen.h"
+#include "input/MenuBar.h"
+
+namespace veldris::core {
+
+namespace {
+
+std::string padded(std::string text, std::size_t width) {
+    if (text.size() < width) text.resize(width, ' ');
+    return text;
+}
+
+void printerMessage(ProgramState& state) {
+    auto& screen = state.screen;
+    screen.locate(1, 1);
+    screen.printText(padded("Printer is off line. Strike any key to continue program.", 78), true);
+    // Answered from the keyboard, never from a playing macro.
+    const std::string key = state.machine.keyboard.waitKey();
+    state.errorFlag = key == "\x1b" ? 1 : 2;
+    input::clearStatusRow(state);
+    // The print job removed the marker and is abandoned before it could put it back.
+    draw::toggleMarker(state);
+}
+
+[[noreturn]] void endProgram(ProgramState& state, int number) {
+    auto& screen = state.screen;
+    screen.printText(" " + std::to_string(number) + " ", true);
+    const std::string where = rescuePages(state);
+    screen.printText(where, true);
+    std::cerr << "VELDRIS ended on error " << number << ". " << where << "\n";
+    throw platform::ProgramEnd{number};
+}
+
+}  // namespace
+
+void errorRecovery(ProgramState& state, int number) {
+    using namespace platform::error;
+    switch (number) {
+        case FileNotFound:
+        case BadFileNameOrNumber:
+        case BadFileName:
+            state.errorFlag = 5;
+            return;
+        case IllegalFunctionCall:
+        case BadFileMode:
+            return;
+        case DeviceTimeout:
+        case DeviceFault:
+        case OutOfPaper:
+        case DeviceIoError:
+        case DeviceUnavailable:
+            printerMessage(state);
+            return;
+        default:
+            endProgram(state, number);
+    }
+}
+
+}  // namespace veldris::core

@@ -1,0 +1,28 @@
+#pragma once
+// The program's one error handler. File errors are passed over with errorFlag 5, printer
+// errors ask the user to put the printer on line, and everything else ends the program
+// after writing the unsaved pages to rescue files.
+#include <utility>
+
+#include "core/ProgramState.h"
+#include "platform/DeviceError.h"
+
+namespace veldris::core {
+
+// Handles one error number; returns when the program goes on, throws ProgramEnd otherwise.
+void errorRecovery(ProgramState& state, int number);
+
+// Runs one step of a main-program operation: a failure inside it abandons the step (and every
+// operation it called) and the caller goes on with its next step. Returns false after a failure.
+template <class Step>
+bool runMainStep(ProgramState& state, Step&& step) {
+    try {
+        std::forward<Step>(step)();
+        return true;
+    } catch (const platform::DeviceError& failure) {
+        errorRecovery(state, failure.number());
+        return false;
+    }
+}
+
+}  // namespace veldris::core

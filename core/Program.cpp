@@ -1,0 +1,31 @@
+#include "core/Program.h"
+
+#include <memory>
+
+#include "core/ErrorRecovery.h"
+#include "core/MainLoop.h"
+#include "core/ProgramState.h"
+#include "core/Startup.h"
+
+namespace veldris::core {
+
+int runProgram(platform::Machine& machine, const std::vector<std::string>& tailWords) {
+    // The state holds three pages and several full-screen images: keep it off the stack.
+    auto state = std::make_unique<ProgramState>(machine);
+    try {
+        startUp(*state, tailWords);
+        mainLoop(*state);
+    } catch (const platform::ProgramEnd& end) {
+        return end.status;
+    } catch (const platform::DeviceError& failure) {
+        // A failure outside every step still goes through the one handler, which ends the program.
+        try {
+            errorRecovery(*state, failure.number());
+        } catch (const platform::ProgramEnd& end) {
+            return end.status;
+        }
+        return failure.number();
+    }
+}
+
+}  // namespace veldris::core

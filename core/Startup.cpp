@@ -1,0 +1,89 @@
+#include "core/Startup.h"
+
+#include "core/ErrorRecovery.h"
+#include "draw/Pen.h"
+#include "input/MenuBar.h"
+#include "platform/CommandTail.h"
+#include "platform/NumericValue.h"
+
+namespace veldris::core {
+
+namespace {
+
+void writeAt(platform::ScreenDevice& screen, int row, int column, std::string_view text, bool lineEnd = true) {
+    screen.locate(row, column);
+    screen.printText(text, lineEnd);
+}
+
+std::string boxLine(char left, char fill, char right) {
+    return std::string(" ") + left + std::string(21, fill) + right + " ";
+}
+
+}  // namespace
+
+platform::BlockImage solidImage(int bitWidth, int height) {
+    platform::BlockImage image(bitWidth, height);
+    for (int y = 0; y < height; ++y)
+        for (int b = 0; b < image.rowBytes(); ++b) image.row(y)[b] = 0xFF;
+    return image;
+}
+
+void loadPatternTable(ProgramState& state) {
+    auto file = state.machine.files.openRecordFile(kPatternFileName, kPatternRecordLength);
+    for (int record = 1; record <= kPatternRecords; ++record) {
+        runMainStep(state, [&] { state.patternTable[static_cast<std::size_t>(record - 1)] = file.read(record); });
+    }
+}
+
+void titleScreen(ProgramState& state) {
+    auto& screen = state.screen;
+    screen.setScreenMode(0);
+    screen.setTextWidth(40);
+    screen.setColors(15, 0);
+    constexpr char kTopLeft = '\xC9', kHorizontal = '\xCD', kTopRight = '\xBB', kVertical = '\xBA',
+                   kBottomLeft = '\xC8', kBottomRight = '\xBC';
+    writeAt(screen, 7, 8, boxLine(kTopLeft, kHorizontal, kTopRight));
+    writeAt(screen, 8, 8, std::string(" ") + kVertical + "       VELDRIS       " + kVertical + " ");
+    writeAt(screen, 9, 8, std::string(" ") + kVertical + "     Version 4.2     " + kVertical + " ");
+    writeAt(screen, 10, 8, boxLine(kBottomLeft, kHorizontal, kBottomRight));
+    writeAt(screen, 12, 10, " Graph/Draw Program ");
+    writeAt(screen, 14, 12, "Pictures and charts");
+    writeAt(screen, 16, 12, "drawn by keyboard");
+    writeAt(screen, 17, 6, "Free software, MIT licence:");
+    writeAt(screen, 18, 10, "use, share, change it");
+    screen.setColors(15, 0);
+    writeAt(screen, 21, 6, "Strike any key to continue...", false);
+    // The key only ends the title; it is not a command.
+    state.machine.keyboard.waitKey();
+}
+
+void startUp(ProgramState& state, const std::vector<std::string>& tailWords) {
+    state.commandTail = platform::readCommandTail(tailWords);
+    runMainStep(state, [&] { loadPatternTable(state); });
+    const std::string settings = state.patternTable[0];
+    state.graphBorder = platform::roundToInteger(platform::numericValue(settings.size() >= 8 ? settings.substr(7, 1) : ""));
+
+    if (state.commandTail != std::string(1, kSkipTitleTail)) runMainStep(state, [&] { titleScreen(state); });
+
+    auto& screen = state.screen;
+    state.currentPage = 1;
+    screen.setScreenMode(2);
+    screen.clearScreen();
+    for (auto& page : state.pageStore) page = screen.getBlock(0, 8, 639, 199);
+
+    state.pen.penMarker = draw::makePenMarker();
+    state.printColumn = solidImage(8, 192);
+    state.printBand8 = solidImage(640, 8);
+    state.printBand2 = solidImage(640, 2);
+    state.printBand3 = solidImage(640, 3);
+    state.menuHighlight = solidImage(88, 8);
+
+    input::clearStatusRow(state);
+    state.pen.penX = 318;
+    state.pen.penY = 97;
+    screen.putBlock(state.pen.penX, state.pen.penY, state.pen.penMarker, platform::PutAction::Pset);
+    state.pen.modeLabel = "Move";
+    state.pen.penMode = Move;
+}
+
+}  // namespace veldris::core

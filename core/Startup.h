@@ -1,0 +1,25 @@
+#pragma once
+// Everything from the program's start to the first status line.
+#include <string>
+#include <vector>
+
+#include "core/ProgramState.h"
+
+namespace veldris::core {
+
+inline constexpr const char* kPatternFileName = "VELDRIS.PAT";
+constexpr int kPatternRecordLength = 8;
+constexpr int kPatternRecords = 21;
+constexpr char kSkipTitleTail = static_cast<char>(255);
+
+// The command tail, the pattern table, the title, the empty pages, the hand-built images and
+// the pen in the middle of the drawing area.
+void startUp(ProgramState& state, const std::vector<std::string>& tailWords);
+
+void loadPatternTable(ProgramState& state);
+void titleScreen(ProgramState& state);
+
+// A solid image of the given size, every bit set.
+platform::BlockImage solidImage(int bitWidth, int height);
+
+}  // namespace veldris::core

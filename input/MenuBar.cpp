@@ -1,0 +1,62 @@
+#include "input/MenuBar.h"
+
+#include "input/KeyReader.h"
+#include "platform/Keyboard.h"
+
+namespace veldris::input {
+
+namespace {
+constexpr int kItemPixels = 88;
+
+std::string toCapitals(std::string key) {
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return key;
+}
+}  // namespace
+
+void clearStatusRow(core::ProgramState& state) { state.screen.fillBox(0, 0, 639, 7, 0); }
+
+std::string menuBar(core::ProgramState& state, std::string_view itemText, std::string_view letters) {
+    auto& screen = state.screen;
+    clearStatusRow(state);
+    screen.locate(1, 1);
+    screen.printText(itemText, true);
+
+    const int last = (static_cast<int>(letters.size()) - 1) * kItemPixels;
+    int position = 0;
+    auto toggleHighlight = [&] { screen.putBlock(position, 0, state.menuHighlight, platform::PutAction::Xor); };
+    toggleHighlight();
+
+    const std::string left = platform::extendedKey(platform::scan::Left);
+    const std::string right = platform::extendedKey(platform::scan::Right);
+    std::string choice;
+    for (;;) {
+        const std::string key = toCapitals(keyReader(state));
+        if (key == "\x1b") {
+            choice = std::string(1, letters.back());
+            break;
+        }
+        if (key == left || key == right) {
+            toggleHighlight();
+            position += key == left ? -kItemPixels : kItemPixels;
+            if (position < 0) position = last;
+            if (position > last) position = 0;
+            toggleHighlight();
+            continue;
+        }
+        if (key == "\r") {
+            choice = std::string(1, letters[static_cast<std::size_t>(position / kItemPixels)]);
+            break;
+        }
+        // A macro that ends at the menu gives "", which is found in every letters string.
+        if (letters.find(key) != std::string_view::npos) {
+            choice = key;
+            break;
+        }
+    }
+    clearStatusRow(state);
+    return choice;
+}
+
+}  // namespace veldris::input

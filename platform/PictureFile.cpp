@@ -1,0 +1,21 @@
+#include "platform/PictureFile.h"
+
+namespace veldris::platform {
+
+std::vector<std::uint8_t> encodePictureFile(const VideoImage& image) {
+    constexpr std::uint16_t kDisplaySegment = 0xB800;
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(kPictureFileBytes);
+    auto word = [&](std::uint16_t value) {
+        bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(value >> 8));
+    };
+    bytes.push_back(0xFD);
+    word(kDisplaySegment);
+    word(0);
+    word(static_cast<std::uint16_t>(kVideoMemoryBytes));
+    bytes.insert(bytes.end(), image.begin(), image.end());
+    return bytes;
+}
+
+}  // namespace veldris::platform

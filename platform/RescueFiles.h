@@ -1,0 +1,14 @@
+#pragma once
+// Last-resort writing of pictures when the program must end on an error: into the first
+// writable of the current directory, the home directory and the temporary directory.
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace veldris::platform {
+
+// Writes picture n as RESCUEn.PIK, or RESCUEnd.PIK with the first digit d that makes all the
+// names new; never replaces a file. Returns the paths written (empty when no place took them).
+std::vector<std::filesystem::path> writeRescueFiles(const std::vector<std::vector<std::uint8_t>>& pictures);
+
+}  // namespace veldris::platform
