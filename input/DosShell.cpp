@@ -1,0 +1,90 @@
+#include "input/DosShell.h"
+
+#include <algorithm>
+
+#include "draw/Pen.h"
+#include "platform/DeviceError.h"
+#include "platform/Shell.h"
+
+namespace veldris::input {
+
+namespace {
+
+std::string capitals(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// "cd DIR" with a folder given; "cd" alone is the interpreter's own and shows the folder.
+bool isChangeDirectory(const std::string& line, std::string& folder) {
+    const std::string t = trimmed(line);
+    if (t.size() < 3 || capitals(t.substr(0, 2)) != "CD" || (t[2] != ' ' && t[2] != '\\' && t[2] != '/' && t[2] != '.'))
+        return false;
+    folder = trimmed(t.substr(2));
+    return !folder.empty();
+}
+
+void changeDirectory(core::ProgramState& state, const std::string& folder) {
+    try {
+        state.machine.files.changeDirectory(folder);
+    } catch (const platform::DeviceError&) {
+        state.screen.printText("Invalid directory", true);
+    }
+}
+
+// The interpreter's own loop on the same text screen, until "exit".
+void interactiveInterpreter(core::ProgramState& state) {
+    for (;;) {
+        const std::string prompt = state.machine.files.currentDirectory().string() + ">";
+        const std::string line = state.machine.inputLine(prompt);
+        if (capitals(trimmed(line)) == "EXIT") return;
+        if (trimmed(line).empty()) continue;
+        runCommandLine(state, line);
+    }
+}
+
+}  // namespace
+
+void runCommandLine(core::ProgramState& state, const std::string& line) {
+    std::string folder;
+    if (trimmed(line).empty())
+        interactiveInterpreter(state);
+    else if (isChangeDirectory(line, folder))
+        changeDirectory(state, folder);
+    else
+        platform::runShell(line, state.screen, state.machine.host);
+}
+
+void dosShell(core::ProgramState& state) {
+    auto& screen = state.screen;
+    draw::toggleMarker(state);
+    state.screenSave = screen.getBlock(0, 8, 639, 199);
+    screen.clearScreen();
+    screen.setScreenMode(0);
+    screen.setTextWidth(80);
+
+    for (;;) {
+        screen.locate(std::nullopt, 1);
+        screen.printText("Type EXIT to return to program... Path = ");
+        platform::runShell("CD", screen, state.machine.host);
+        const std::string line = state.machine.inputLine("DOS Command:>");
+        if (capitals(trimmed(line)) == "EXIT") break;
+        // The line runs as typed: unlike the old interpreter, this system's commands care about case.
+        runCommandLine(state, line);
+        screen.printText("", true);
+    }
+
+    screen.setScreenMode(2);
+    screen.clearScreen();
+    screen.putBlock(0, 8, state.screenSave, platform::PutAction::Pset);
+    draw::toggleMarker(state);
+}
+
+}  // namespace veldris::input
