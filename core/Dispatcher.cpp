@@ -3,6 +3,12 @@
 #include <array>
 
 #include "core/ErrorRecovery.h"
+#include "core/Quit.h"
+#include "draw/PageCommands.h"
+#include "draw/PenCommands.h"
+#include "files/PictureFiles.h"
+#include "input/DosShell.h"
+#include "input/MenuTree.h"
 #include "input/MenuBar.h"
 
 namespace veldris::core {
@@ -27,34 +33,34 @@ void pauseCommand(ProgramState& state) {
 }
 
 constexpr std::array<DispatchEntry, 30> kTable{{
-    {"\x1b/", nullptr},  // main menu
+    {"\x1b/", input::mainMenu},
     {"Dd", drawMode},
     {"Ee", eraseMode},
     {"Mm", moveMode},
     {"[]", nullptr},  // macro editor
-    {"Jj", nullptr},  // blank pen
-    {"Hh", nullptr},  // help screen
+    {"Jj", draw::blankPenCommand},
+    {"Hh", draw::penHelp},
     {"Cc", nullptr},  // circle
     {"Bb", nullptr},  // box
     {"Tt", nullptr},  // type text
-    {"Ll", nullptr},  // load screen
-    {"Ss", nullptr},  // save screen
+    {"Ll", files::loadScreenCommand},
+    {"Ss", files::saveScreenCommand},
     {"Pp", nullptr},  // print
     {"Ww", nullptr},  // move part of the screen
     {"Ii", nullptr},  // import and scale
     {"Qq", nullptr},  // save part of the screen
     {"Aa", nullptr},  // clipboard
     {"Zz", nullptr},  // pattern fill of an area
-    {"Rr", nullptr},  // pen width
+    {"Rr", draw::penWidthCommand},
     {"Oo", nullptr},  // ellipse
     {"Uu", nullptr},  // arc
-    {"Vv", nullptr},  // switch page
+    {"Vv", draw::pageCommand},
     {"Gg", nullptr},  // graph menu
     {"\\", nullptr},  // line segment
-    {"Xx", nullptr},  // quit
-    {"Kk", nullptr},  // DOS shell
-    {"Ff", nullptr},  // reverse video
-    {"Nn", nullptr},  // blank the screen
+    {"Xx", quitCommand},
+    {"Kk", input::dosShell},
+    {"Ff", draw::reverseCommand},
+    {"Nn", draw::blankCommand},
     {"Yy", nullptr},  // slide show
     {"?", pauseCommand},
 }};

@@ -1,0 +1,63 @@
+#include "core/Quit.h"
+
+#include <string>
+
+#include "core/ErrorRecovery.h"
+#include "core/Startup.h"
+#include "draw/PageCommands.h"
+#include "draw/Pen.h"
+#include "files/PictureFiles.h"
+#include "input/KeyReader.h"
+#include "input/MenuBar.h"
+
+namespace veldris::core {
+
+namespace {
+
+bool ask(ProgramState& state, std::string question) {
+    question.resize(78, ' ');
+    state.screen.locate(1, 1);
+    state.screen.printText(question, true);
+    return input::isYes(input::keyReader(state));
+}
+
+void offerPagesForSaving(ProgramState& state) {
+    draw::toggleMarker(state);
+    draw::storeCurrentPage(state);
+    draw::toggleMarker(state);
+    for (int page = 1; page <= 3; ++page) {
+        draw::showPage(state, page);
+        draw::toggleMarker(state);
+        // A failed save abandons that page only; the next one is still offered.
+        runMainStep(state, [&] { files::saveScreenCommand(state); });
+    }
+}
+
+}  // namespace
+
+void writePatternFile(ProgramState& state) {
+    std::string& settings = state.patternTable[0];
+    settings.resize(kPatternRecordLength, ' ');
+    settings[7] = std::to_string(state.graphBorder).back();
+    std::vector<std::uint8_t> bytes;
+    for (std::string record : state.patternTable) {
+        record.resize(kPatternRecordLength, ' ');
+        bytes.insert(bytes.end(), record.begin(), record.end());
+    }
+    // Written whole, so a failure leaves the old file as it was; it never keeps the program
+    // from ending.
+    runMainStep(state, [&] { state.machine.files.writeWhole("veldris.pat", bytes); });
+}
+
+void quitCommand(ProgramState& state) {
+    if (ask(state, "Do you want to save the picture(s) before quitting?")) offerPagesForSaving(state);
+    if (ask(state, "DO YOU WANT TO QUIT?")) {
+        writePatternFile(state);
+        state.screen.setTextWidth(80);
+        throw platform::ProgramEnd{0};
+    }
+    state.chooserFileName = "";
+    input::clearStatusRow(state);
+}
+
+}  // namespace veldris::core

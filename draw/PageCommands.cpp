@@ -1,0 +1,60 @@
+#include "draw/PageCommands.h"
+
+#include "draw/Pen.h"
+#include "input/KeyReader.h"
+#include "input/MenuBar.h"
+
+namespace veldris::draw {
+
+namespace {
+
+bool askYesNo(core::ProgramState& state, const char* question) {
+    input::clearStatusRow(state);
+    state.screen.locate(1, 1);
+    state.screen.printText(question);
+    return input::isYes(input::keyReader(state));
+}
+
+}  // namespace
+
+void storeCurrentPage(core::ProgramState& state) {
+    state.pageStore[static_cast<std::size_t>(state.currentPage - 1)] = state.screen.getBlock(0, 8, 639, 199);
+}
+
+void showPage(core::ProgramState& state, int page) {
+    state.screen.clearScreen();
+    // Exclusive-or onto the cleared screen shows the page unchanged.
+    state.screen.putBlock(0, 8, state.pageStore[static_cast<std::size_t>(page - 1)], platform::PutAction::Xor);
+    state.currentPage = page;
+}
+
+void pageCommand(core::ProgramState& state) {
+    toggleMarker(state);
+    storeCurrentPage(state);
+    // Escape picks the last item, page 3.
+    const std::string choice = input::menuBar(state, "  page 1     page 2     page 3   ", "123");
+    // A macro that ends at the menu chooses nothing: the page just stored comes back.
+    const int page = choice.size() == 1 ? choice[0] - '0' : state.currentPage;
+    showPage(state, page);
+    input::clearStatusRow(state);
+    toggleMarker(state);
+}
+
+void reverseCommand(core::ProgramState& state) {
+    toggleMarker(state);
+    if (askYesNo(state, "Reverse screen colors? [ Y / N ]")) {
+        state.screenSave = state.screen.getBlock(0, 8, 639, 199);
+        state.screen.putBlock(0, 8, state.screenSave, platform::PutAction::Preset);
+    }
+    input::clearStatusRow(state);
+    toggleMarker(state);
+}
+
+void blankCommand(core::ProgramState& state) {
+    toggleMarker(state);
+    if (askYesNo(state, "Blank the screen?  [Y / N ]")) state.screen.clearScreen();
+    // After a no the question stays until the main loop writes its status line over it.
+    toggleMarker(state);
+}
+
+}  // namespace veldris::draw
