@@ -15,10 +15,13 @@ constexpr int FileNotFound = 53;
 constexpr int BadFileMode = 54;
 constexpr int DeviceIoError = 57;
 constexpr int DiskFull = 61;
+constexpr int BadRecordNumber = 63;
 constexpr int BadFileName = 64;
+constexpr int TooManyFiles = 67;
 constexpr int DeviceUnavailable = 68;
 constexpr int PermissionDenied = 70;
 constexpr int PathFileAccessError = 75;
+constexpr int PathNotFound = 76;
 }  // namespace error
 
 class DeviceError : public std::runtime_error {

@@ -1,0 +1,23 @@
+#include "platform/Keyboard.h"
+
+#include "platform/Host.h"
+
+namespace veldris::platform {
+
+std::string Keyboard::pollKey() {
+    host_.pumpEvents(*this);
+    if (buffer_.empty()) return "";
+    std::string key = std::move(buffer_.front());
+    buffer_.pop_front();
+    return key;
+}
+
+std::string Keyboard::waitKey() {
+    for (;;) {
+        std::string key = pollKey();
+        if (!key.empty()) return key;
+        host_.idle(WaitKind::Key);
+    }
+}
+
+}  // namespace veldris::platform
