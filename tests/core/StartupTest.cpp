@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "core/Startup.h"
+#include "tests/support/ProgramFixture.h"
+#include "tests/support/TestMachine.h"
+
+namespace veldris::testing {
+namespace {
+
+const std::string kStatusLine = "    [Esc]: Menu System     [H]: Help Screen      Page:  1    Move";
+
+class StartupTest : public ProgramTest {};
+
+TEST_F(StartupTest, TheTitleShowsUnlessTheTailIsCharacter255) {
+    for (const std::vector<std::string>& tail : {std::vector<std::string>{}, std::vector<std::string>{"x"},
+                                                 std::vector<std::string>{"\xff", "\xff"}}) {
+        const auto result = run("", tail);
+        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_EQ(result.screen.screenMode(), 0);
+        EXPECT_EQ(result.screen.textWidth(), 40);
+        EXPECT_EQ(rowText(result.screen, 8), "        \xba       VELDRIS       \xba");
+        EXPECT_EQ(rowText(result.screen, 9), "        \xba     Version 4.2     \xba");
+        EXPECT_EQ(rowText(result.screen, 12), "          Graph/Draw Program");
+        EXPECT_EQ(rowText(result.screen, 21), "     Strike any key to continue...");
+    }
+    for (const std::vector<std::string>& tail : {std::vector<std::string>{"\xff"}, std::vector<std::string>{"  \xff"}}) {
+        const auto result = run("", tail);
+        EXPECT_EQ(result.screen.screenMode(), 2);
+        EXPECT_EQ(rowText(result.screen, 1), kStatusLine);
+    }
+}
+
+TEST_F(StartupTest, TheKeyThatEndsTheTitleIsNotACommand) {
+    const auto result = run("d", {});
+    EXPECT_EQ(result.screen.screenMode(), 2);
+    EXPECT_EQ(rowText(result.screen, 1), kStatusLine);
+}
+
+TEST_F(StartupTest, TheScreenStartsEmptyWithTheMarkerInTheMiddle) {
+    const auto result = run("");
+    // The X of the marker at (318, 97): its centre is the pen point (320, 99).
+    EXPECT_EQ(result.screen.getPixel(320, 99), 1);
+    EXPECT_EQ(result.screen.getPixel(318, 97), 1);
+    EXPECT_EQ(result.screen.getPixel(322, 101), 1);
+    EXPECT_EQ(result.screen.getPixel(319, 97), 0);
+    EXPECT_EQ(litPixels(result.screen, 0, 8, 639, 199), 9);
+}
+
+class PatternFileAtStart : public ::testing::Test {
+protected:
+    TempFolder folder;
+};
+
+TEST_F(PatternFileAtStart, TheFrameDigitComesFromTheEighthCharacter) {
+    struct Case {
+        std::string settings;
+        int graphBorder;
+    };
+    for (const Case& c : {Case{"9 PIN  1", 1}, Case{"24 PIN 0", 0}, Case{"9 PIN  Y", 0},
+                          Case{std::string("9 PIN  \0", 8), 0}}) {
+        std::FILE* file = std::fopen("VELDRIS.PAT", "wb");
+        std::fwrite(c.settings.data(), 1, c.settings.size(), file);
+        std::fclose(file);
+        TestMachine machine;
+        EXPECT_EQ(machine.state().graphBorder, c.graphBorder) << c.settings;
+        EXPECT_EQ(machine.state().patternTable[0], c.settings);
+    }
+}
+
+TEST_F(PatternFileAtStart, MissingRecordsReadAsZeroBytesAndAMissingFileIsCreated) {
+    {
+        TestMachine machine;
+        EXPECT_TRUE(std::filesystem::exists("VELDRIS.PAT"));
+        for (const auto& record : machine.state().patternTable) EXPECT_EQ(record, std::string(8, '\0'));
+    }
+    std::FILE* file = std::fopen("VELDRIS.PAT", "wb");
+    std::fwrite("9 PIN  1\x55\x55\x55\x55\x55\x55\x55\x55", 1, 16, file);
+    std::fclose(file);
+    TestMachine machine;
+    EXPECT_EQ(machine.state().patternTable[1], std::string(8, '\x55'));
+    EXPECT_EQ(machine.state().patternTable[2], std::string(8, '\0'));
+    EXPECT_EQ(machine.state().patternTable[20], std::string(8, '\0'));
+}
+
+TEST_F(PatternFileAtStart, ThePenStartsInTheMiddleInMoveModeOnPageOne) {
+    TestMachine machine;
+    const auto& state = machine.state();
+    EXPECT_EQ(state.pen.penX + 2, 320);
+    EXPECT_EQ(state.pen.penY + 2, 99);
+    EXPECT_EQ(state.pen.penMode, 0);
+    EXPECT_EQ(state.pen.modeLabel, "Move");
+    EXPECT_EQ(state.pen.penHalfWidth, 0);
+    EXPECT_EQ(state.currentPage, 1);
+    EXPECT_EQ(state.menuHighlight.bitWidth(), 88);
+    EXPECT_EQ(state.menuHighlight.height(), 8);
+    EXPECT_EQ(state.printBand8.bitWidth(), 640);
+    EXPECT_EQ(state.clipboardSpanX, 1000);
+    EXPECT_EQ(state.clipboardFull, "N");
+}
+
+}  // namespace
+}  // namespace veldris::testing
