@@ -23,7 +23,7 @@ public:
     void pumpEvents(Keyboard& keyboard) override {
         ++pumps;
         if (onPump) onPump();
-        if (!keys.empty()) {
+        if (!keys.empty() && keyIdles >= idlesBeforeKeys) {
             keyboard.push(keys.front());
             keys.pop_front();
         }
@@ -43,6 +43,7 @@ public:
     std::deque<std::string> keys;
     VirtualClock* clock = nullptr;
     double secondsPerIdle = 0.5;
+    int idlesBeforeKeys = 0;  // key waits that pass before the first key arrives
     std::function<void()> onPump;
     int pumps = 0;
     int keyIdles = 0;
