@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/DeviceError.h"
 #include "platform/Host.h"
 #include "platform/ScreenDevice.h"
+#include "platform/ShellOutput.h"
 
 extern char** environ;
 
@@ -23,7 +25,6 @@ namespace veldris::platform {
 namespace {
 
 constexpr int kPresentEveryMs = 100;
-constexpr int kTabWidth = 8;
 
 bool isCdAlone(std::string_view command) {
     const auto first = command.find_first_not_of(" \t");
@@ -32,60 +33,6 @@ bool isCdAlone(std::string_view command) {
     const std::string_view word = command.substr(first, last - first + 1);
     return word.size() == 2 && (word[0] == 'c' || word[0] == 'C') && (word[1] == 'd' || word[1] == 'D');
 }
-
-// Turns the command's UTF-8 byte stream into screen text: line feeds end lines, carriage
-// returns vanish, tabs reach the next multiple of eight columns. A character split between two
-// reads waits for its last bytes.
-class OutputPrinter {
-public:
-    explicit OutputPrinter(ScreenDevice& screen) : screen_(screen) {}
-
-    void feed(std::string_view bytes) {
-        for (const char c : bytes) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte == '\n') {
-                flush();
-                screen_.printText("", true);
-            } else if (byte == '\t') {
-                flush();
-                const int column = screen_.cursorColumn();
-                screen_.printText(std::string(static_cast<std::size_t>(kTabWidth - (column - 1) % kTabWidth), ' '));
-            } else if (byte >= 32 && byte != 127) {
-                pending_ += c;
-            }
-            // Other control bytes (bells, carriage returns, escapes) have nothing to show.
-        }
-        flushComplete();
-    }
-
-    void finish() { flush(); }
-
-private:
-    // Prints what is pending except an unfinished UTF-8 character at its end.
-    void flushComplete() {
-        std::size_t keep = 0;
-        for (std::size_t back = 1; back <= 3 && back <= pending_.size(); ++back) {
-            const auto byte = static_cast<unsigned char>(pending_[pending_.size() - back]);
-            if ((byte & 0xC0) == 0x80) continue;  // a continuation byte: look further back
-            const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-            if (length > back) keep = back;
-            break;
-        }
-        const std::string tail = pending_.substr(pending_.size() - keep);
-        pending_.resize(pending_.size() - keep);
-        flush();
-        pending_ = tail;
-    }
-
-    void flush() {
-        if (pending_.empty()) return;
-        screen_.printText(toCp437(pending_));
-        pending_.clear();
-    }
-
-    ScreenDevice& screen_;
-    std::string pending_;
-};
 
 class Pipe {
 public:
@@ -122,8 +69,19 @@ pid_t startShell(const std::string& command, const Pipe& output) {
     char flag[] = "-c";
     std::string line = command;
     char* arguments[] = {shell, flag, line.data(), nullptr};
+    // The command starts with the signals a shell expects, whatever this program changed.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, usual;
+    sigemptyset(&none);
+    sigemptyset(&usual);
+    for (const int signal : {SIGPIPE, SIGINT, SIGQUIT, SIGTERM, SIGXFSZ, SIGCHLD}) sigaddset(&usual, signal);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &usual);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     pid_t child = -1;
-    const int failure = ::posix_spawn(&child, shell, &actions, nullptr, arguments, environ);
+    const int failure = ::posix_spawn(&child, shell, &actions, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (failure != 0) throw DeviceError(error::IllegalFunctionCall, std::string("/bin/sh: ") + std::strerror(failure));
     return child;
@@ -149,7 +107,7 @@ int runShell(std::string_view command, ScreenDevice& screen, Host& host) {
     const pid_t child = startShell(std::string(command), output);
     output.closeWrite();
 
-    OutputPrinter printer(screen);
+    ShellOutput printer(screen);
     bool exited = false;
     int waitStatus = 0;
     char buffer[4096];
