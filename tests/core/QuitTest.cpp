@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/ProgramFixture.h"
+
+namespace veldris::testing {
+namespace {
+
+class QuitTest : public ProgramTest {
+protected:
+    std::vector<std::uint8_t> record(int n) {
+        const auto bytes = readFile("VELDRIS.PAT");
+        return {bytes.begin() + 8 * (n - 1), bytes.begin() + 8 * n};
+    }
+};
+
+TEST_F(QuitTest, TheFirstQuestionIsAskedExactly) {
+    const auto result = run("x");
+    EXPECT_EQ(rowText(result.screen, 1), "Do you want to save the picture(s) before quitting?");
+    const auto second = run("xn");
+    EXPECT_EQ(rowText(second.screen, 1), "DO YOU WANT TO QUIT?");
+}
+
+TEST_F(QuitTest, NoAndNoGoesOnWithNothingChanged) {
+    const auto drawn = run("d666");
+    const auto stayed = run("d666xnn");
+    EXPECT_EQ(stayed.exitStatus, 0);
+    EXPECT_EQ(stayed.screen.dumpVideoMemory(), drawn.screen.dumpVideoMemory());
+    // The program went on: it still draws.
+    EXPECT_EQ(litPixels(run("d666xnn6&").screen, 321, 99, 368, 99), 48);
+}
+
+TEST_F(QuitTest, QuittingWritesThePatternFileBack) {
+    std::vector<std::uint8_t> pattern(168, 0);
+    const std::string settings = "9 PIN  1";
+    std::copy(settings.begin(), settings.end(), pattern.begin());
+    for (int i = 8; i < 168; ++i) pattern[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    writeFile("veldris.pat", pattern);
+
+    const auto result = run("xny" "this key is never read");
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.screen.textWidth(), 80);
+    const auto written = readFile("veldris.pat");
+    ASSERT_EQ(written.size(), 168u);
+    EXPECT_EQ(written, pattern);
+    int patternFiles = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder()))
+        patternFiles += entry.path().filename() == "veldris.pat" || entry.path().filename() == "VELDRIS.PAT";
+    EXPECT_EQ(patternFiles, 1) << "the file start-up read, whatever its case";
+}
+
+TEST_F(QuitTest, ANewPatternFileGetsTwentyOneRecordsEndingInTheFrameDigit) {
+    run("x{F3}{Enter}{Enter}{Enter}{F3}");
+    const auto bytes = readFile("VELDRIS.PAT");
+    ASSERT_EQ(bytes.size(), 168u);
+    EXPECT_EQ(record(1)[7], '0');
+    EXPECT_EQ(record(21), std::vector<std::uint8_t>(8, 0)) << "empty tiles stay eight zero bytes";
+}
+
+TEST_F(QuitTest, EachPageIsOfferedForSavingInTurn) {
+    // Page 1 a short stroke, page 2 a long one, page 3 empty.
+    const auto result = run("d6v2666v1" "x" "y" "one{Enter}" "two{Enter}" "{Enter}" "n");
+    EXPECT_EQ(rowText(result.screen, 1), "    [Esc]: Menu System     [H]: Help Screen      Page:  3    Draw")
+        << "the user stayed, on page 3";
+    auto strokeIn = [&](const std::string& name) {
+        const auto bytes = readFile(name);
+        int lit = 0;
+        for (std::size_t i = 7; i < bytes.size(); ++i) lit += __builtin_popcount(bytes[i]);
+        return lit;
+    };
+    EXPECT_EQ(strokeIn("ONE.PIK"), 12);
+    EXPECT_EQ(strokeIn("TWO.PIK"), 36);
+    EXPECT_FALSE(fileExists(".PIK"));
+}
+
+TEST_F(QuitTest, ThePagePromptsFollowOneAnother) {
+    EXPECT_EQ(rowText(run("xy").screen, 1), "Screen Page  1  File Name:");
+    EXPECT_EQ(rowText(run("xy{Enter}").screen, 1), "Screen Page  2  File Name:");
+    EXPECT_EQ(rowText(run("xy{Enter}{Enter}").screen, 1), "Screen Page  3  File Name:");
+    EXPECT_EQ(rowText(run("xy{Enter}{Enter}{Enter}").screen, 1), "DO YOU WANT TO QUIT?");
+}
+
+TEST_F(QuitTest, TheMainMenuQuitAsksAtOnce) {
+    EXPECT_EQ(rowText(run("/Q").screen, 1), "Do you want to save the picture(s) before quitting?");
+    EXPECT_EQ(run("/Qny").exitStatus, 0);
+}
+
+}  // namespace
+}  // namespace veldris::testing
