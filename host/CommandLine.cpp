@@ -1,0 +1,75 @@
+#include "host/CommandLine.h"
+
+namespace veldris::host {
+
+namespace {
+
+// The command tail that skips the title screen.
+const std::string kNoTitleTail = "\xff";
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    bool noTitle = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& word = arguments[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= arguments.size()) {
+                line.error = word + " needs a value";
+                return std::nullopt;
+            }
+            return arguments[++i];
+        };
+        if (word == "--help" || word == "-h") {
+            line.help = true;
+        } else if (word == "--version") {
+            line.version = true;
+        } else if (word == "--no-title") {
+            noTitle = true;
+        } else if (word == "--headless") {
+            line.headless = true;
+        } else if (word == "--printer") {
+            if (auto path = value()) line.printer = *path;
+        } else if (word == "--keys") {
+            if (auto file = value()) line.keysFile = *file;
+        } else if (word == "--keys-text") {
+            if (auto text = value()) line.keysText = *text;
+        } else if (word == "--screenshot") {
+            if (auto file = value()) line.screenshot = *file;
+        } else if (word == "--tones") {
+            if (auto file = value()) line.tonesFile = *file;
+        } else if (word.size() > 1 && word[0] == '-') {
+            line.error = "unknown option " + word;
+        } else {
+            line.tailWords.push_back(word);
+        }
+        if (!line.error.empty()) return line;
+    }
+    if (line.keysFile && line.keysText) {
+        line.error = "--keys and --keys-text cannot be given together";
+        return line;
+    }
+    if (line.keysFile || line.keysText) line.headless = true;
+    if (noTitle) line.tailWords = {kNoTitleTail};
+    return line;
+}
+
+std::string usageText() {
+    return "usage: veldris [TAIL...] [--no-title] [--printer PATH]\n"
+           "               [--headless --keys FILE | --keys-text TEXT]\n"
+           "               [--screenshot FILE.png] [--tones FILE] [--help] [--version]\n"
+           "\n"
+           "  TAIL...            the command tail handed to the program\n"
+           "  --no-title         start without the title screen\n"
+           "  --printer PATH     where printed output goes (default LPT1.PRN)\n"
+           "  --headless         run without a window, keys from a key script\n"
+           "  --keys FILE        the key script (- for standard input); implies --headless\n"
+           "  --keys-text TEXT   the key script given on the command line; implies --headless\n"
+           "  --screenshot FILE  write the last screen as a PNG when the program ends\n"
+           "  --tones FILE       headless: write each tone played as \"frequency duration\"\n"
+           "  --help             show this text\n"
+           "  --version          show the version\n";
+}
+
+}  // namespace veldris::host

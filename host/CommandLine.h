@@ -1,0 +1,29 @@
+#pragma once
+// The program's command line:
+//   veldris [TAIL...] [--no-title] [--printer PATH] [--headless --keys FILE | --keys-text TEXT]
+//           [--screenshot FILE.png] [--tones FILE] [--help] [--version]
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace veldris::host {
+
+struct CommandLine {
+    std::vector<std::string> tailWords;
+    std::filesystem::path printer = "LPT1.PRN";
+    bool headless = false;
+    std::optional<std::string> keysFile;  // "-" for standard input
+    std::optional<std::string> keysText;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> tonesFile;
+    bool help = false;
+    bool version = false;
+    std::string error;  // non-empty when the line is not understood
+};
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+std::string usageText();
+inline constexpr const char* kVersionText = "VELDRIS 4.2";
+
+}  // namespace veldris::host

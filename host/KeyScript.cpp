@@ -1,0 +1,120 @@
+#include "host/KeyScript.h"
+
+#include <charconv>
+#include <optional>
+
+#include "host/KeyNames.h"
+#include "platform/CodePage437.h"
+#include "platform/Keyboard.h"
+
+namespace veldris::host {
+
+namespace {
+
+struct Place {
+    int line = 1;
+    int column = 1;
+};
+
+[[noreturn]] void fail(const std::string& what, Place at) {
+    throw KeyScriptError("key script: " + what + " at line " + std::to_string(at.line) + ", column " +
+                         std::to_string(at.column));
+}
+
+bool startsWithWord(std::string_view text, std::string_view word) {
+    if (text.size() <= word.size() || text[word.size()] != ' ') return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != word[i]) return false;
+    }
+    return true;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+std::optional<int> byteValue(std::string_view digits) {
+    digits = trimmed(digits);
+    int value = -1;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size() || value < 0 || value > 255)
+        return std::nullopt;
+    return value;
+}
+
+// What stands between the braces: a key name, a numbered key or a directive.
+ScriptItem braced(std::string_view inside, Place at) {
+    const std::string shown = "{" + std::string(inside) + "}";
+    if (inside == "{") return {ScriptItem::Kind::Key, "{", {}};
+    for (const auto& [word, kind] : {std::pair{"png", ScriptItem::Kind::Png}, std::pair{"pik", ScriptItem::Kind::Pik},
+                                     std::pair{"text", ScriptItem::Kind::Text}}) {
+        if (startsWithWord(inside, word)) {
+            const std::string_view file = trimmed(inside.substr(std::string_view(word).size()));
+            if (file.empty()) fail("missing file name in " + shown, at);
+            return {kind, {}, std::filesystem::path(std::string(file))};
+        }
+    }
+    for (const auto& [word, extended] : {std::pair{"chr", false}, std::pair{"scan", true}}) {
+        if (startsWithWord(inside, word)) {
+            const auto value = byteValue(inside.substr(std::string_view(word).size()));
+            if (!value) fail("bad code in " + shown + " (0 to 255)", at);
+            const std::string key = extended ? platform::extendedKey(*value) : std::string(1, static_cast<char>(*value));
+            return {ScriptItem::Kind::Key, key, {}};
+        }
+    }
+    if (auto key = keyNamed(inside)) return {ScriptItem::Kind::Key, std::move(*key), {}};
+    fail("unknown key name " + shown, at);
+}
+
+// Bytes of one UTF-8 character starting with `lead`, or 1 for a byte that starts none.
+std::size_t utf8Length(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 1;
+}
+
+}  // namespace
+
+std::vector<ScriptItem> parseKeyScript(std::string_view script) {
+    std::vector<ScriptItem> items;
+    Place place;
+    std::size_t i = 0;
+    while (i < script.size()) {
+        const char c = script[i];
+        if (c == '\n' || c == '\r') {
+            // CR LF is one line end; a lone CR counts as one too.
+            if (c == '\n' || i + 1 >= script.size() || script[i + 1] != '\n') {
+                ++place.line;
+                place.column = 1;
+            }
+            ++i;
+            continue;
+        }
+        if (c == '{') {
+            // The first closing brace ends it, so "{{}" is the brace key itself.
+            const std::size_t close = script.find('}', i + 1);
+            const std::size_t lineEnd = script.find_first_of("\r\n", i + 1);
+            if (close == std::string_view::npos || (lineEnd != std::string_view::npos && lineEnd < close))
+                fail("unclosed brace", place);
+            items.push_back(braced(script.substr(i + 1, close - i - 1), place));
+            place.column += static_cast<int>(close - i + 1);
+            i = close + 1;
+            continue;
+        }
+        // Typed text arrives in UTF-8; the keyboard speaks code page 437.
+        std::size_t length = utf8Length(static_cast<unsigned char>(c));
+        if (i + length > script.size()) length = 1;
+        std::string key = length == 1 ? std::string(1, c) : platform::toCp437(script.substr(i, length));
+        items.push_back({ScriptItem::Kind::Key, std::move(key), {}});
+        i += length;
+        ++place.column;
+    }
+    return items;
+}
+
+}  // namespace veldris::host

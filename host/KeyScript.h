@@ -1,0 +1,30 @@
+#pragma once
+// The key script of the headless runner: every character is its own key, line breaks are
+// ignored, braces name a key ({Enter}, {Alt+Q}, {chr 200}, {scan 59}, {{} for a brace) or give
+// a directive that acts when the program next asks for a key ({png FILE}, {pik FILE}, {text FILE}).
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veldris::host {
+
+struct ScriptItem {
+    enum class Kind { Key, Png, Pik, Text };
+    Kind kind = Kind::Key;
+    std::string key;             // for Key
+    std::filesystem::path file;  // for the directives
+
+    friend bool operator==(const ScriptItem&, const ScriptItem&) = default;
+};
+
+// A script that cannot be read; the message names the place ("... at line 2, column 5").
+class KeyScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::vector<ScriptItem> parseKeyScript(std::string_view script);
+
+}  // namespace veldris::host
