@@ -1,0 +1,74 @@
+#include "host/Headless.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "core/Program.h"
+#include "host/HeadlessHost.h"
+#include "host/KeyScript.h"
+#include "host/ScreenshotWriter.h"
+#include "platform/DeviceError.h"
+#include "platform/Machine.h"
+
+namespace veldris::host {
+
+namespace {
+
+// Noon, far from the midnight the clock falls back at.
+constexpr double kStartOfDay = 12 * 3600.0;
+constexpr int kScriptErrorStatus = 2;
+
+std::string number(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// One line per tone: "frequency duration".
+void writeTones(const std::filesystem::path& file, const std::vector<Tone>& tones) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    for (const Tone& tone : tones) out << number(tone.frequency) << ' ' << number(tone.ticks) << '\n';
+    out.close();
+    if (!out) throw ScriptFailure{"cannot write " + file.string()};
+}
+
+}  // namespace
+
+HeadlessResult runHeadless(const HeadlessOptions& options) {
+    HeadlessResult result;
+    std::vector<ScriptItem> script;
+    try {
+        script = parseKeyScript(options.script);
+    } catch (const KeyScriptError& failure) {
+        result.exitStatus = kScriptErrorStatus;
+        result.errorMessage = failure.what();
+        return result;
+    }
+
+    platform::VirtualClock clock(kStartOfDay);
+    RecordedTone tone(clock);
+    HeadlessHost host(std::move(script), clock);
+    // The machine holds the screen and the file state: keep it off the stack.
+    auto machine = std::make_unique<platform::Machine>(host, clock, tone, options.printer);
+    host.attach(*machine);
+    try {
+        try {
+            result.exitStatus = core::runProgram(*machine, options.tailWords);
+        } catch (const platform::ProgramEnd& end) {
+            result.exitStatus = end.status;
+        }
+        if (options.screenshot) writeScreenshot(*options.screenshot, machine->screen);
+        if (options.tonesFile) writeTones(*options.tonesFile, tone.tones());
+    } catch (const ScriptFailure& failure) {
+        result.exitStatus = kScriptErrorStatus;
+        result.errorMessage = failure.message;
+    } catch (const ScreenshotError& failure) {
+        result.exitStatus = kScriptErrorStatus;
+        result.errorMessage = failure.what();
+    }
+    result.screen = machine->screen;
+    result.tones = tone.tones();
+    return result;
+}
+
+}  // namespace veldris::host

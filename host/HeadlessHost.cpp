@@ -1,0 +1,89 @@
+#include "host/HeadlessHost.h"
+
+#include <fstream>
+
+#include "host/ScreenText.h"
+#include "host/ScreenshotWriter.h"
+#include "platform/DeviceError.h"
+#include "platform/FrameRenderer.h"
+#include "platform/Keyboard.h"
+#include "platform/PictureFile.h"
+
+namespace veldris::host {
+
+namespace {
+
+constexpr double kTick = 1.0 / platform::kTicksPerSecond;
+// One virtual day of clock waits with no key wanted is taken as a program that will never
+// want one again.
+constexpr long kMaxWaitsAfterScript = static_cast<long>(24 * 3600 * platform::kTicksPerSecond);
+
+void writeBytes(const std::filesystem::path& file, const void* data, std::size_t size) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+    out.close();
+    if (!out) throw ScriptFailure{"key script: cannot write " + file.string()};
+}
+
+}  // namespace
+
+void RecordedTone::playTone(double frequency, double ticks) {
+    tones_.push_back({frequency, ticks});
+    if (ticks > 0) clock_.advance(ticks * kTick);
+}
+
+HeadlessHost::HeadlessHost(std::vector<ScriptItem> script, platform::VirtualClock& clock)
+    : script_(std::make_move_iterator(script.begin()), std::make_move_iterator(script.end())), clock_(clock) {}
+
+void HeadlessHost::pumpEvents(platform::Keyboard& keyboard) {
+    if (keyboard.hasKey()) return;
+    // Directives act when the program next asks for a key, on the screen as it is then.
+    runDirectivesAtFront();
+    if (script_.empty()) return;
+    keyboard.push(std::move(script_.front().key));
+    script_.pop_front();
+    waitsSinceScriptEnd_ = 0;
+}
+
+void HeadlessHost::idle(platform::WaitKind kind) {
+    clock_.advance(kTick);
+    runDirectivesAtFront();
+    if (!script_.empty()) return;
+    if (kind == platform::WaitKind::Key) throw platform::ProgramEnd{0};
+    if (++waitsSinceScriptEnd_ > kMaxWaitsAfterScript) throw platform::ProgramEnd{0};
+}
+
+void HeadlessHost::runDirectivesAtFront() {
+    while (!script_.empty() && script_.front().kind != ScriptItem::Kind::Key) {
+        const ScriptItem item = std::move(script_.front());
+        script_.pop_front();
+        runDirective(item);
+    }
+}
+
+void HeadlessHost::runDirective(const ScriptItem& item) {
+    if (!machine_) throw ScriptFailure{"key script: no screen to record"};
+    const platform::ScreenDevice& screen = machine_->screen;
+    switch (item.kind) {
+    case ScriptItem::Kind::Png:
+        try {
+            writeScreenshot(item.file, screen);
+        } catch (const ScreenshotError& failure) {
+            throw ScriptFailure{std::string("key script: ") + failure.what()};
+        }
+        break;
+    case ScriptItem::Kind::Pik: {
+        const auto bytes = platform::encodePictureFile(screen.dumpVideoMemory());
+        writeBytes(item.file, bytes.data(), bytes.size());
+        break;
+    }
+    case ScriptItem::Kind::Text: {
+        const std::string text = screenText(screen);
+        writeBytes(item.file, text.data(), text.size());
+        break;
+    }
+    case ScriptItem::Kind::Key: break;
+    }
+}
+
+}  // namespace veldris::host

@@ -1,0 +1,182 @@
+#include "host/WindowHost.h"
+
+#include "platform/DeviceError.h"
+#include "platform/Keyboard.h"
+
+namespace veldris::host {
+
+namespace {
+
+constexpr int kInitialWidth = 1280;
+constexpr int kInitialHeight = 960;
+constexpr std::uint64_t kFrameMs = 16;
+// The cursor of the old adapter blinked about twice a second.
+constexpr std::uint64_t kCursorPhaseMs = 267;
+// A key wait sleeps in SDL until an event comes or this long has passed, so the cursor still blinks.
+constexpr int kKeyWaitMs = 10;
+
+bool cursorPhase() { return (SDL_GetTicks64() / kCursorPhaseMs) % 2 == 0; }
+
+// The largest 4:3 rectangle centred in the output.
+SDL_Rect letterbox(int width, int height) {
+    SDL_Rect shown{0, 0, width, height};
+    if (width * 3 > height * 4) {
+        shown.w = height * 4 / 3;
+        shown.x = (width - shown.w) / 2;
+    } else {
+        shown.h = width * 3 / 4;
+        shown.y = (height - shown.h) / 2;
+    }
+    return shown;
+}
+
+}  // namespace
+
+WindowHost::WindowHost(CloseAction closeAction) : closeAction_(closeAction) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
+    // Pixels stay sharp squares of the old screen however far they are stretched.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    window_ = SDL_CreateWindow("VELDRIS", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kInitialWidth,
+                               kInitialHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) {
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        const std::string reason = SDL_GetError();
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError("cannot open a window: " + reason);
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 240);
+    SDL_StartTextInput();
+}
+
+WindowHost::~WindowHost() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void WindowHost::pumpEvents(platform::Keyboard& keyboard) {
+    takeEvents();
+    while (!keys_.empty()) {
+        keyboard.push(std::move(keys_.front()));
+        keys_.pop_front();
+    }
+    // A program that polls in a loop of its own still gets its screen shown.
+    presentIfDue();
+}
+
+void WindowHost::idle(platform::WaitKind kind) {
+    takeEvents();
+    if (kind == platform::WaitKind::Key) endIfCloseRequested();
+    presentIfDue();
+    if (!keys_.empty()) return;
+    if (kind == platform::WaitKind::Key)
+        SDL_WaitEventTimeout(nullptr, kKeyWaitMs);
+    else
+        SDL_Delay(1);
+}
+
+void WindowHost::present() {
+    takeEvents();
+    presentIfDue();
+}
+
+void WindowHost::takeEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+}
+
+void WindowHost::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        // Also what SDL makes of SIGINT and SIGTERM.
+        ++closeRequests_;
+        return;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            windowDamaged_ = true;
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        textureStale_ = true;
+        windowDamaged_ = true;
+        return;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        // F11 belongs to the window, never to the program.
+        if (event.key.keysym.scancode == SDL_SCANCODE_F11) {
+            if (event.type == SDL_KEYDOWN && !event.key.repeat) toggleFullScreen();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    for (std::string& key : translator_.translate(event)) keys_.push_back(std::move(key));
+}
+
+void WindowHost::endIfCloseRequested() {
+    if (closeAction_ == CloseAction::EndAtKeyWait && closeRequests_ > 0) throw platform::ProgramEnd{0};
+}
+
+void WindowHost::presentIfDue() {
+    if (!screen_) return;
+    const std::uint64_t now = SDL_GetTicks64();
+    if (now - lastPresentMs_ < kFrameMs) return;
+    const bool blinking = screen_->screenMode() == 0 && screen_->cursor().visible;
+    const bool phase = blinking && cursorPhase();
+    if (screen_->revision() != drawnRevision_ || phase != drawnCursorPhase_) textureStale_ = true;
+    if (!textureStale_ && !windowDamaged_) return;
+    lastPresentMs_ = now;
+    if (textureStale_) {
+        platform::renderFrame(*screen_, frame_, phase);
+        drawnRevision_ = screen_->revision();
+        drawnCursorPhase_ = phase;
+    }
+    draw();
+}
+
+void WindowHost::draw() {
+    if (!texture_ || textureWidth_ != frame_.width || textureHeight_ != frame_.height) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame_.width,
+                                     frame_.height);
+        textureWidth_ = frame_.width;
+        textureHeight_ = frame_.height;
+        textureStale_ = true;
+    }
+    if (!texture_) return;
+    if (textureStale_) {
+        SDL_UpdateTexture(texture_, nullptr, frame_.pixels.data(), frame_.width * static_cast<int>(sizeof(std::uint32_t)));
+        textureStale_ = false;
+    }
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const SDL_Rect shown = letterbox(width, height);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &shown);
+    SDL_RenderPresent(renderer_);
+    windowDamaged_ = false;
+}
+
+void WindowHost::toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    windowDamaged_ = true;
+}
+
+}  // namespace veldris::host

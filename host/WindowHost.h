@@ -1,0 +1,75 @@
+#pragma once
+// The SDL window: the emulated screen drawn crisply at the 4:3 shape of the old monitor,
+// letterboxed in a resizable window, full screen on F11, keys translated to the old keyboard's.
+#include <SDL.h>
+
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string>
+
+#include "host/KeyTranslator.h"
+#include "platform/FrameRenderer.h"
+#include "platform/Host.h"
+#include "platform/ScreenDevice.h"
+
+namespace veldris::host {
+
+class WindowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What a request to close the window does.
+enum class CloseAction {
+    // The program ends (status 0) the next time it waits for a key.
+    EndAtKeyWait,
+    // The request is only counted; the program looks at closeRequests() and decides.
+    LeaveToProgram,
+};
+
+class WindowHost : public platform::Host {
+public:
+    // Throws WindowError when there is no display to open a window on.
+    explicit WindowHost(CloseAction closeAction = CloseAction::EndAtKeyWait);
+    ~WindowHost() override;
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    // The screen the window shows. Set before the program runs.
+    void attach(const platform::ScreenDevice& screen) { screen_ = &screen; }
+
+    void pumpEvents(platform::Keyboard& keyboard) override;
+    void idle(platform::WaitKind kind) override;
+    void present() override;
+    int closeRequests() const override { return closeRequests_; }
+
+private:
+    void takeEvents();
+    void handle(const SDL_Event& event);
+    void endIfCloseRequested();
+    void presentIfDue();
+    void draw();
+    void toggleFullScreen();
+
+    CloseAction closeAction_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureWidth_ = 0;
+    int textureHeight_ = 0;
+    const platform::ScreenDevice* screen_ = nullptr;
+
+    KeyTranslator translator_;
+    std::deque<std::string> keys_;  // translated, not yet handed to the keyboard
+    int closeRequests_ = 0;
+
+    platform::Frame frame_;
+    std::uint64_t drawnRevision_ = 0;
+    bool drawnCursorPhase_ = false;
+    bool textureStale_ = true;   // the frame in the texture is not the screen's any more
+    bool windowDamaged_ = true;  // the window needs its picture again (exposed, resized)
+    std::uint64_t lastPresentMs_ = 0;
+};
+
+}  // namespace veldris::host
