@@ -1,0 +1,94 @@
+// What the window pays for one new frame: the screen turned into pixels and handed to the
+// streaming texture it is drawn from.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "platform/FrameRenderer.h"
+#include "platform/ScreenDevice.h"
+
+namespace {
+
+using veldris::platform::Frame;
+using veldris::platform::ScreenDevice;
+
+// A busy two-colour picture: diagonal lines over the whole screen and a line of text.
+ScreenDevice busyScreen() {
+    ScreenDevice screen;
+    screen.setScreenMode(2);
+    for (int x = 0; x < 640; x += 7) screen.drawLine(x, 8, 639 - x, 199, 1);
+    screen.locate(1, 1);
+    screen.printText("Draw   X 320  Y  99   Page 1                                          Move");
+    return screen;
+}
+
+// An off-screen window on SDL's dummy video driver with the software renderer, as on a machine
+// without a graphics card.
+struct SoftwareTexture {
+    SoftwareTexture() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_Init(SDL_INIT_VIDEO);
+        window = SDL_CreateWindow("bench", 0, 0, 1280, 960, SDL_WINDOW_HIDDEN);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 640, 200);
+    }
+    ~SoftwareTexture() {
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+};
+
+void BM_RenderFrame(benchmark::State& state) {
+    const ScreenDevice screen = busyScreen();
+    Frame frame;
+    for (auto _ : state) {
+        veldris::platform::renderFrame(screen, frame, false);
+        benchmark::DoNotOptimize(frame.pixels.data());
+    }
+}
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameIntoStreamingTexture(benchmark::State& state) {
+    const ScreenDevice screen = busyScreen();
+    SoftwareTexture target;
+    if (!target.texture) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    Frame frame;
+    for (auto _ : state) {
+        veldris::platform::renderFrame(screen, frame, false);
+        SDL_UpdateTexture(target.texture, nullptr, frame.pixels.data(), frame.width * 4);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FrameIntoStreamingTexture)->Unit(benchmark::kMicrosecond);
+
+// The whole present: the texture stretched to a 1280 x 960 window with nearest scaling.
+void BM_FramePresentedAt1280x960(benchmark::State& state) {
+    const ScreenDevice screen = busyScreen();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SoftwareTexture target;
+    if (!target.texture) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    Frame frame;
+    const SDL_Rect shown{0, 0, 1280, 960};
+    for (auto _ : state) {
+        veldris::platform::renderFrame(screen, frame, false);
+        SDL_UpdateTexture(target.texture, nullptr, frame.pixels.data(), frame.width * 4);
+        SDL_RenderClear(target.renderer);
+        SDL_RenderCopy(target.renderer, target.texture, nullptr, &shown);
+        SDL_RenderPresent(target.renderer);
+    }
+}
+BENCHMARK(BM_FramePresentedAt1280x960)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,47 @@
+#!/bin/sh
+# The real window under a virtual X server, driven by real key events: the pen is switched to
+# Draw and moved 20 steps to the right, the program is asked to close (SIGTERM reaches it as a
+# close request), and the screenshot it writes on the way out must show the stroke.
+set -eu
+
+veldris=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+
+if [ -z "${VELDRIS_UNDER_XVFB:-}" ]; then
+    VELDRIS_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1400x1100x24" "$0" "$veldris"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+"$veldris" --no-title --screenshot shot.png 2>stderr.txt &
+pid=$!
+
+window=$(timeout 30 xdotool search --sync --name VELDRIS | head -n 1)
+case "$(xdotool getwindowname "$window")" in
+    *VELDRIS*) ;;
+    *) echo "window title lacks VELDRIS" >&2; exit 1 ;;
+esac
+xdotool windowfocus --sync "$window"
+
+xdotool key d
+xdotool key --delay 20 Right Right Right Right Right Right Right Right Right Right \
+    Right Right Right Right Right Right Right Right Right Right
+# The close request must come after the keys have been read from the display connection.
+sleep 1
+kill -TERM "$pid"
+
+status=0
+wait "$pid" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "veldris ended with status $status" >&2
+    cat stderr.txt >&2
+    exit 1
+fi
+
+# From the pen point (320, 99) rightwards: lit up to the pen marker, whose centre (340, 99)
+# is combined with the stroke by exclusive-or.
+python3 "$here/png_pixels.py" shot.png 640 200 lit 320 99 339 99
+python3 "$here/png_pixels.py" shot.png 640 200 dark 320 101 339 101
+echo "stroke found in the window's screenshot"
