@@ -50,7 +50,7 @@ int runHeadless(const host::CommandLine& line) {
     return result.exitStatus;
 }
 
-int runInWindow(const host::CommandLine& line) {
+int runWindowed(const host::CommandLine& line) {
     std::unique_ptr<host::WindowHost> window;
     try {
         window = std::make_unique<host::WindowHost>();
@@ -76,6 +76,13 @@ int runInWindow(const host::CommandLine& line) {
             if (status == 0) status = kFailureStatus;
         }
     }
+    return status;
+}
+
+// SDL's own helpers (the session bus among them) live until SDL is shut down as a whole.
+int runInWindow(const host::CommandLine& line) {
+    const int status = runWindowed(line);
+    SDL_Quit();
     return status;
 }
 

@@ -72,9 +72,10 @@ void WindowHost::pumpEvents(platform::Keyboard& keyboard) {
 
 void WindowHost::idle(platform::WaitKind kind) {
     takeEvents();
-    if (kind == platform::WaitKind::Key) endIfCloseRequested();
     presentIfDue();
+    // Keys typed before the close request are still the program's to read.
     if (!keys_.empty()) return;
+    if (kind == platform::WaitKind::Key) endIfCloseRequested();
     if (kind == platform::WaitKind::Key)
         SDL_WaitEventTimeout(nullptr, kKeyWaitMs);
     else

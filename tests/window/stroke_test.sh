@@ -15,7 +15,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-"$veldris" --no-title --screenshot shot.png 2>stderr.txt &
+# The display and sound libraries keep a few allocations until the process ends; the leak check
+# of a sanitizer build is left to the headless tests, which run the same program code.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$veldris" --no-title --screenshot shot.png 2>stderr.txt &
 pid=$!
 
 window=$(timeout 30 xdotool search --sync --name VELDRIS | head -n 1)
@@ -40,8 +43,10 @@ if [ "$status" -ne 0 ]; then
     exit 1
 fi
 
-# From the pen point (320, 99) rightwards: lit up to the pen marker, whose centre (340, 99)
-# is combined with the stroke by exclusive-or.
-python3 "$here/png_pixels.py" shot.png 640 200 lit 320 99 339 99
-python3 "$here/png_pixels.py" shot.png 640 200 dark 320 101 339 101
+# Draw mode paints at every pixel the pen steps onto, not the one it stood on: from (321, 99)
+# to (340, 99), whose pixel the centre of the pen marker turns dark again by exclusive-or.
+check() { python3 "$here/png_pixels.py" shot.png 640 200 "$@"; }
+check lit 321 99 339 99
+check dark 300 99 320 99
+check dark 300 103 360 103
 echo "stroke found in the window's screenshot"
