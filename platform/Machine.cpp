@@ -22,13 +22,21 @@ int columnsOf(const ScreenDevice& screen) {
 }  // namespace
 
 std::string Machine::inputLine(std::string_view prompt) {
+    const int columns = columnsOf(screen);
+    const int promptColumn = screen.cursorColumn();
     screen.printText(prompt);
     screen.locate(std::nullopt, std::nullopt, true);
 
-    std::string text;
-    // Where each typed character stands, so Backspace finds it again even after the line
-    // wrapped or the screen scrolled under it.
+    // Where the next character goes. A character written in the last column leaves the cursor
+    // there and the next one starts the following row, scrolling the screen at the bottom.
+    int row = screen.cursorRow();
+    int column = screen.cursorColumn();
+    bool wrapPending = !prompt.empty() && column == columns &&
+                       (promptColumn - 1 + static_cast<int>(prompt.size())) % columns == 0;
+    // Where each typed character stands, so Backspace finds it again after a wrap or a scroll.
     std::vector<std::pair<int, int>> places;
+
+    std::string text;
     for (;;) {
         const std::string key = keyboard.waitKey();
         if (key.size() != 1) continue;  // extended keys have no place in a typed line
@@ -36,25 +44,42 @@ std::string Machine::inputLine(std::string_view prompt) {
         if (c == kEnter) break;
         if (c == kBackspace) {
             if (text.empty()) continue;
-            const auto [row, column] = places.back();
+            const auto [placeRow, placeColumn] = places.back();
             text.pop_back();
             places.pop_back();
-            if (row < 1) continue;  // scrolled off the top: nothing left to blank
-            screen.locate(row, column);
+            if (placeRow < 1) continue;  // scrolled off the top: nothing left to blank
+            screen.locate(placeRow, placeColumn);
             screen.printText(" ");
-            screen.locate(row, column);
+            screen.locate(placeRow, placeColumn);
+            row = placeRow;
+            column = placeColumn;
+            wrapPending = false;
             continue;
         }
         if (!printable(c)) continue;
 
-        const int row = screen.cursorRow();
-        const int column = screen.cursorColumn();
+        if (wrapPending) {
+            if (row < ScreenDevice::kTextRows)
+                ++row;
+            else
+                for (auto& place : places) --place.first;
+            column = 1;
+            wrapPending = false;
+        }
+        places.emplace_back(row, column);
         screen.printText(key);
-        const int expectedRow = column >= columnsOf(screen) ? row + 1 : row;
-        const int scrolled = std::max(0, expectedRow - screen.cursorRow());
-        for (auto& place : places) place.first -= scrolled;
-        places.emplace_back(row - scrolled, column);
         text.push_back(static_cast<char>(c));
+        if (column < columns)
+            ++column;
+        else
+            wrapPending = true;
+        if (screen.cursorRow() != row || screen.cursorColumn() != column) {
+            // The screen knows better where the character went: it stands just before the cursor.
+            row = screen.cursorRow();
+            column = screen.cursorColumn();
+            wrapPending = false;
+            places.back() = column > 1 ? std::pair(row, column - 1) : std::pair(row - 1, columns);
+        }
     }
 
     screen.locate(std::nullopt, std::nullopt, false);

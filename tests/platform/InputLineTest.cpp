@@ -64,6 +64,25 @@ TEST_F(InputLineTest, BackspaceFollowsTheLineBackOverARowEnd) {
     EXPECT_EQ(row(4), "");
 }
 
+TEST_F(InputLineTest, APromptEndingInTheLastColumnStartsTheTextOnTheNextRow) {
+    machine.screen.locate(2, 80);
+    host.type("ab\b\r");
+    EXPECT_EQ(machine.inputLine("?"), "a");
+    EXPECT_EQ(machine.screen.charAt(2, 80), '?');
+    EXPECT_EQ(row(3), "a");
+    EXPECT_EQ(machine.screen.cursorRow(), 4);
+}
+
+TEST_F(InputLineTest, BackspaceFindsCharactersTheScreenScrolledUp) {
+    machine.screen.locate(25, 79);
+    host.type("ab\b\bz\r");
+    EXPECT_EQ(machine.inputLine(">"), "z");
+    EXPECT_EQ(row(24).substr(78), ">z");
+    EXPECT_EQ(row(25), "");
+    EXPECT_EQ(machine.screen.cursorRow(), 25);
+    EXPECT_EQ(machine.screen.cursorColumn(), 1);
+}
+
 TEST_F(InputLineTest, TheCursorShowsWhileTypingOnly) {
     std::vector<bool> visible;
     host.onPump = [&] { visible.push_back(machine.screen.cursor().visible); };
