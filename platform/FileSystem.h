@@ -37,6 +37,7 @@ public:
     // upper-case name a new file gets. Throws 64 for a bad name.
     std::filesystem::path resolve(std::string_view name) const;
 
+    // Like every operation taking a name, these throw 64 for a name the rules refuse.
     bool exists(std::string_view name) const;
     // The length in bytes, or nothing when no such file exists; creates nothing.
     std::optional<std::uintmax_t> fileLength(std::string_view name) const;
