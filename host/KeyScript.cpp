@@ -48,7 +48,9 @@ std::optional<int> byteValue(std::string_view digits) {
 
 // What stands between the braces: a key name, a numbered key or a directive.
 ScriptItem braced(std::string_view inside, Place at) {
-    const std::string shown = "{" + std::string(inside) + "}";
+    std::string shown;
+    shown.reserve(inside.size() + 2);
+    shown.append(1, '{').append(inside).append(1, '}');
     if (inside == "{") return {ScriptItem::Kind::Key, "{", {}};
     for (const auto& [word, kind] : {std::pair{"png", ScriptItem::Kind::Png}, std::pair{"pik", ScriptItem::Kind::Pik},
                                      std::pair{"text", ScriptItem::Kind::Text}}) {

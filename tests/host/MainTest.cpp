@@ -1,0 +1,68 @@
+// The program binary as a user starts it from the shell.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tests/support/ProgramFixture.h"
+
+#ifdef VELDRIS_BINARY
+
+namespace veldris::host {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+// Runs the binary with `arguments` through the shell, standard error joined to the output.
+Outcome runBinary(const std::string& arguments) {
+    Outcome outcome;
+    const std::string command = std::string("'") + VELDRIS_BINARY + "' " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return outcome;
+    char buffer[512];
+    while (std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) outcome.output.append(buffer, read);
+    const int raw = ::pclose(pipe);
+    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return outcome;
+}
+
+using MainTest = testing::ProgramTest;
+
+TEST_F(MainTest, VersionAndHelp) {
+    const Outcome version = runBinary("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, "VELDRIS 4.2\n");
+    const Outcome help = runBinary("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.output.rfind("usage: veldris", 0), 0u);
+}
+
+TEST_F(MainTest, UnknownOptionGivesUsageAndStatusTwo) {
+    const Outcome outcome = runBinary("--frobnicate");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_NE(outcome.output.find("unknown option --frobnicate"), std::string::npos);
+    EXPECT_NE(outcome.output.find("usage: veldris"), std::string::npos);
+}
+
+TEST_F(MainTest, KeyScriptFromStandardInputRunsHeadless) {
+    const Outcome outcome = runBinary("--no-title --keys - --printer out.prn < /dev/null");
+    EXPECT_EQ(outcome.status, 0);
+    const Outcome text = runBinary("--no-title --keys-text '{text screen.txt}'");
+    EXPECT_EQ(text.status, 0);
+    EXPECT_TRUE(fileExists("screen.txt"));
+}
+
+TEST_F(MainTest, KeyScriptErrorGoesToStandardError) {
+    const Outcome outcome = runBinary("--keys-text 'a{Foo}'");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_NE(outcome.output.find("key script: unknown key name {Foo} at line 1, column 2"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace veldris::host
+
+#endif
