@@ -67,23 +67,25 @@ TEST_F(MainLoopTest, EveryLetterAndSymbolHasItsPlaceInTheDispatchSequence) {
 }
 
 TEST_F(MainLoopTest, PenKeyClassification) {
-    for (const std::string key : {"1", "9", "&", "(", "#", "!", std::string("\0\x48", 2), std::string("\0\x3b", 2)})
-        EXPECT_TRUE(core::isPenKey(key)) << key;
-    for (const std::string key : {"0", "", "a", " ", "\r", "%", "$"}) EXPECT_FALSE(core::isPenKey(key)) << key;
+    const std::vector<std::string> penKeys{"1", "9", "&", "(", "#", "!", std::string("\0\x48", 2), std::string("\0\x3b", 2)};
+    for (const std::string& key : penKeys) EXPECT_TRUE(core::isPenKey(key)) << key;
+    const std::vector<std::string> otherKeys{"0", "", "a", " ", "\r", "%", "$"};
+    for (const std::string& key : otherKeys) EXPECT_FALSE(core::isPenKey(key)) << key;
 }
 
 TEST_F(MainLoopTest, AnAltKeyPlaysItsMacroThroughTheKeyReader) {
     writeMacro(4, "d666");  // Alt+R
-    const auto result = run("{Alt+R}");
+    const auto result = run("{Alt+R}&");
     EXPECT_EQ(rowText(result.screen, 1), statusLine(1, "Draw"));
     EXPECT_EQ(litPixels(result.screen, 321, 99, 356, 99), 36);
 }
 
 TEST_F(MainLoopTest, KeysTypedDuringAMacroWaitUntilItEnds) {
     writeMacro(4, "d6");
-    const auto result = run("{Alt+R}e6");
+    // The macro draws 321..332; the keys typed meanwhile then erase back from 331.
+    const auto result = run("{Alt+R}e4&");
     EXPECT_EQ(rowText(result.screen, 1), statusLine(1, "Erase"));
-    EXPECT_EQ(litPixels(result.screen, 321, 99, 332, 99), 0) << "erased by the keys typed after the macro";
+    EXPECT_EQ(litPixels(result.screen, 321, 99, 332, 99), 1);
 }
 
 TEST_F(MainLoopTest, AFullRecordPlaysAllItsCharacters) {

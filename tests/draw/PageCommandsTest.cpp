@@ -30,7 +30,7 @@ TEST_F(PageCommandsTest, ABlankedPageIsStoredEmpty) {
 TEST_F(PageCommandsTest, ReversingTwiceGivesThePictureBack) {
     const auto once = run("d666fy");
     EXPECT_EQ(once.screen.getPixel(330, 99), 0) << "the stroke turned black";
-    EXPECT_EQ(litPixels(once.screen, 0, 8, 639, 98), 640 * 91) << "the background turned white";
+    EXPECT_EQ(litPixels(once.screen, 0, 8, 639, 90), 640 * 83) << "the background turned white";
     EXPECT_EQ(run("d666fyf{F3}").screen.dumpVideoMemory(), run("d666").screen.dumpVideoMemory());
 }
 

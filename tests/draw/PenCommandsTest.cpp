@@ -39,7 +39,7 @@ TEST_F(PenCommandsTest, ThePenWidthMenuSetsTheSquareDrawn) {
         int side;
     };
     for (const Case& c : {Case{"r3", 3}, Case{"r5", 5}, Case{"r{Esc}", 5}, Case{"r5r1", 1}, Case{"r{Right}{Enter}", 3},
-                          Case{"r3rx", 3}}) {
+                          Case{"r5r{Left}{Left}{Enter}", 3}}) {
         // Draw one step right, then jump away so the marker hides nothing.
         const auto result = run(std::string(c.keys) + "d{Right}&");
         EXPECT_EQ(litPixels(result.screen, 0, 8, 639, 199) - 9, c.side * c.side) << c.keys;

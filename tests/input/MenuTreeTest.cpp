@@ -72,7 +72,6 @@ TEST_F(MenuTreeTest, AChosenCommandRunsInTheSamePass) {
     for (const Case& c : {
              Case{"/Q", 1, "Do you want to save the picture(s) before quitting?"},
              Case{"/PP", 1, "  1 pixel   3 pixels   5 pixels"},
-             Case{"/PB", 1, "The pen and status line will disappear in 5 seconds.  Hit [ESC] to return."},
              Case{"/DS", 1, "Screen Page  1  File Name:"},
              Case{"/DL", 1, "No files are available.  Strike any key to continue program."},
              Case{"/ER", 1, "Reverse screen colors? [ Y / N ]"},
@@ -83,6 +82,8 @@ TEST_F(MenuTreeTest, AChosenCommandRunsInTheSamePass) {
         // Menus show their first item inverted: compare from the second item on.
         EXPECT_EQ(rowText(result.screen, c.row).substr(11), c.text.substr(11)) << c.keys;
     }
+    const auto blankPen = run("/PBx");
+    EXPECT_EQ(litPixels(blankPen.screen, 0, 0, 639, 199), 0) << "pen and status line hidden";
     const auto shell = run("/DD");
     EXPECT_EQ(shell.screen.screenMode(), 0);
     EXPECT_EQ(rowText(shell.screen, 1).substr(0, 41), "Type EXIT to return to program... Path = ");
