@@ -17,6 +17,7 @@ constexpr double kTick = 1.0 / platform::kTicksPerSecond;
 // One virtual day of clock waits with no key wanted is taken as a program that will never
 // want one again.
 constexpr long kMaxWaitsAfterScript = static_cast<long>(24 * 3600 * platform::kTicksPerSecond);
+constexpr long kMaxEmptyPollsAfterScript = 10'000'000;
 
 void writeBytes(const std::filesystem::path& file, const void* data, std::size_t size) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -39,10 +40,16 @@ void HeadlessHost::pumpEvents(platform::Keyboard& keyboard) {
     if (keyboard.hasKey()) return;
     // Directives act when the program next asks for a key, on the screen as it is then.
     runDirectivesAtFront();
-    if (script_.empty()) return;
+    if (script_.empty()) {
+        // A loop that polls the keyboard without ever waiting would spin for ever once the
+        // script has run out; it gets the same end as a key wait.
+        if (++emptyPollsSinceScriptEnd_ > kMaxEmptyPollsAfterScript) throw platform::ProgramEnd{0};
+        return;
+    }
     keyboard.push(std::move(script_.front().key));
     script_.pop_front();
     waitsSinceScriptEnd_ = 0;
+    emptyPollsSinceScriptEnd_ = 0;
 }
 
 void HeadlessHost::idle(platform::WaitKind kind) {

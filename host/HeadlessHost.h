@@ -55,6 +55,7 @@ private:
     // Waits on the clock after the script ran out: a program that only ever waits on the
     // clock (a slide show going round) would otherwise never ask for the missing key.
     long waitsSinceScriptEnd_ = 0;
+    long emptyPollsSinceScriptEnd_ = 0;
 };
 
 }  // namespace veldris::host
