@@ -1,12 +1,12 @@
 #include "host/Headless.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "core/Program.h"
 #include "host/HeadlessHost.h"
 #include "host/KeyScript.h"
 #include "host/ScreenshotWriter.h"
+#include "host/ToneLog.h"
 #include "platform/DeviceError.h"
 #include "platform/Machine.h"
 
@@ -18,16 +18,10 @@ namespace {
 constexpr double kStartOfDay = 12 * 3600.0;
 constexpr int kScriptErrorStatus = 2;
 
-std::string number(double value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
-
 // One line per tone: "frequency duration".
 void writeTones(const std::filesystem::path& file, const std::vector<Tone>& tones) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    for (const Tone& tone : tones) out << number(tone.frequency) << ' ' << number(tone.ticks) << '\n';
+    out << toneLines(tones);
     out.close();
     if (!out) throw ScriptFailure{"cannot write " + file.string()};
 }
