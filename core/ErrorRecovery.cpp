@@ -28,16 +28,14 @@ void printerMessage(ProgramState& state) {
     draw::toggleMarker(state);
 }
 
-[[noreturn]] void endProgram(ProgramState& state, int number) {
-    auto& screen = state.screen;
-    screen.printText(" " + std::to_string(number) + " ", true);
-    const std::string where = rescuePages(state);
-    screen.printText(where, true);
-    std::cerr << "VELDRIS ended on error " << number << ". " << where << "\n";
-    throw platform::ProgramEnd{number};
-}
-
 }  // namespace
+
+void endWithRescue(ProgramState& state, const std::string& reason, int status) {
+    const std::string where = rescuePages(state);
+    state.screen.printText(where, true);
+    std::cerr << "VELDRIS " << reason << ". " << where << "\n";
+    throw platform::ProgramEnd{status};
+}
 
 void errorRecovery(ProgramState& state, int number) {
     using namespace platform::error;
@@ -58,7 +56,8 @@ void errorRecovery(ProgramState& state, int number) {
             printerMessage(state);
             return;
         default:
-            endProgram(state, number);
+            state.screen.printText(" " + std::to_string(number) + " ", true);
+            endWithRescue(state, "ended on error " + std::to_string(number), number);
     }
 }
 

@@ -12,6 +12,9 @@ namespace veldris::core {
 // Handles one error number; returns when the program goes on, throws ProgramEnd otherwise.
 void errorRecovery(ProgramState& state, int number);
 
+// Writes the pages to rescue files, says where, and ends the program with `status`.
+[[noreturn]] void endWithRescue(ProgramState& state, const std::string& reason, int status);
+
 // Runs one step of a main-program operation: a failure inside it abandons the step (and every
 // operation it called) and the caller goes on with its next step. Returns false after a failure.
 template <class Step>

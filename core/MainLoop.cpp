@@ -26,11 +26,29 @@ void writeStatusLine(ProgramState& state) {
     screen.printText(state.pen.modeLabel, true);
 }
 
+namespace {
+
+// The key reader, except that a request to close the window, once the keys typed before it
+// are read, stands for the quit command.
+std::string readMainLoopKey(ProgramState& state, bool& closeRequested) {
+    if (!state.macroBuffer.empty()) return input::keyReader(state);
+    auto& host = state.machine.host;
+    std::string key = state.machine.keyboard.waitKey([&] { return host.closePending(); });
+    if (key.empty() && host.closePending()) {
+        closeRequested = true;
+        return "X";
+    }
+    return key;
+}
+
+}  // namespace
+
 void mainLoop(ProgramState& state) {
     for (;;) {
         runMainStep(state, [&] { writeStatusLine(state); });
+        bool closeRequested = false;
         for (;;) {
-            state.keyString = input::keyReader(state);
+            state.keyString = readMainLoopKey(state, closeRequested);
             if (!isPenKey(state.keyString)) break;
 
             draw::movePen(state.screen, state.pen, state.keyString);
@@ -41,6 +59,8 @@ void mainLoop(ProgramState& state) {
             }
         }
         dispatchCommand(state);
+        // The user answered the quit questions and stayed.
+        if (closeRequested) state.machine.host.closeHandled();
     }
 }
 

@@ -17,6 +17,12 @@ int runProgram(platform::Machine& machine, const std::vector<std::string>& tailW
         mainLoop(*state);
     } catch (const platform::ProgramEnd& end) {
         return end.status;
+    } catch (const platform::ForcedClose&) {
+        try {
+            endWithRescue(*state, "was closed before it could ask about the pictures", 1);
+        } catch (const platform::ProgramEnd& end) {
+            return end.status;
+        }
     } catch (const platform::DeviceError& failure) {
         // A failure outside every step still goes through the one handler, which ends the program.
         try {

@@ -39,7 +39,7 @@ HeadlessHost::HeadlessHost(std::vector<ScriptItem> script, platform::VirtualCloc
 void HeadlessHost::pumpEvents(platform::Keyboard& keyboard) {
     if (keyboard.hasKey()) return;
     // Directives act when the program next asks for a key, on the screen as it is then.
-    runDirectivesAtFront();
+    if (runDirectivesAtFront()) return;
     if (script_.empty()) {
         // A loop that polls the keyboard without ever waiting would spin for ever once the
         // script has run out; it gets the same end as a key wait.
@@ -55,17 +55,27 @@ void HeadlessHost::pumpEvents(platform::Keyboard& keyboard) {
 void HeadlessHost::idle(platform::WaitKind kind) {
     clock_.advance(kTick);
     runDirectivesAtFront();
+    if (closeForced_) throw platform::ForcedClose{};
     if (!script_.empty()) return;
     if (kind == platform::WaitKind::Key) throw platform::ProgramEnd{0};
     if (++waitsSinceScriptEnd_ > kMaxWaitsAfterScript) throw platform::ProgramEnd{0};
 }
 
-void HeadlessHost::runDirectivesAtFront() {
+bool HeadlessHost::runDirectivesAtFront() {
     while (!script_.empty() && script_.front().kind != ScriptItem::Kind::Key) {
         const ScriptItem item = std::move(script_.front());
         script_.pop_front();
+        if (item.kind == ScriptItem::Kind::Close) {
+            // As in the window: the first request waits for the program, a second one insists.
+            if (closePending_)
+                closeForced_ = true;
+            else
+                closePending_ = true;
+            return true;
+        }
         runDirective(item);
     }
+    return false;
 }
 
 void HeadlessHost::runDirective(const ScriptItem& item) {
@@ -89,7 +99,8 @@ void HeadlessHost::runDirective(const ScriptItem& item) {
         writeBytes(item.file, text.data(), text.size());
         break;
     }
-    case ScriptItem::Kind::Key: break;
+    case ScriptItem::Kind::Key:
+    case ScriptItem::Kind::Close: break;
     }
 }
 

@@ -42,16 +42,21 @@ public:
     void pumpEvents(platform::Keyboard& keyboard) override;
     void idle(platform::WaitKind kind) override;
     void present() override {}
+    bool closePending() const override { return closePending_; }
+    void closeHandled() override { closePending_ = false; }
 
     bool scriptFinished() const { return script_.empty(); }
 
 private:
-    void runDirectivesAtFront();
+    // Returns true when a close request was among them: the program sees it before the next key.
+    bool runDirectivesAtFront();
     void runDirective(const ScriptItem& item);
 
     std::deque<ScriptItem> script_;
     platform::VirtualClock& clock_;
     const platform::Machine* machine_ = nullptr;
+    bool closePending_ = false;
+    bool closeForced_ = false;
     // Waits on the clock after the script ran out: a program that only ever waits on the
     // clock (a slide show going round) would otherwise never ask for the missing key.
     long waitsSinceScriptEnd_ = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The key script of the headless runner: every character is its own key, line breaks are
 // ignored, braces name a key ({Enter}, {Alt+Q}, {chr 200}, {scan 59}, {{} for a brace) or give
-// a directive that acts when the program next asks for a key ({png FILE}, {pik FILE}, {text FILE}).
+// a directive that acts when the program next asks for a key ({png FILE}, {pik FILE}, {text FILE},
+// and {close}, the user closing the window).
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -11,7 +12,7 @@
 namespace veldris::host {
 
 struct ScriptItem {
-    enum class Kind { Key, Png, Pik, Text };
+    enum class Kind { Key, Png, Pik, Text, Close };
     Kind kind = Kind::Key;
     std::string key;             // for Key
     std::filesystem::path file;  // for the directives

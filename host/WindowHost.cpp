@@ -32,7 +32,7 @@ SDL_Rect letterbox(int width, int height) {
 
 }  // namespace
 
-WindowHost::WindowHost(CloseAction closeAction) : closeAction_(closeAction) {
+WindowHost::WindowHost() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
     // Pixels stay sharp squares of the old screen however far they are stretched.
@@ -75,7 +75,7 @@ void WindowHost::idle(platform::WaitKind kind) {
     presentIfDue();
     // Keys typed before the close request are still the program's to read.
     if (!keys_.empty()) return;
-    if (kind == platform::WaitKind::Key) endIfCloseRequested();
+    endIfCloseForced();
     if (kind == platform::WaitKind::Key)
         SDL_WaitEventTimeout(nullptr, kKeyWaitMs);
     else
@@ -95,8 +95,12 @@ void WindowHost::takeEvents() {
 void WindowHost::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
-        // Also what SDL makes of SIGINT and SIGTERM.
-        ++closeRequests_;
+        // Also what SDL makes of SIGINT and SIGTERM. The first request runs the quit command;
+        // insisting while its questions wait ends the program at once.
+        if (closePending_)
+            closeForced_ = true;
+        else
+            closePending_ = true;
         return;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
@@ -129,8 +133,8 @@ void WindowHost::handle(const SDL_Event& event) {
     for (std::string& key : translator_.translate(event)) keys_.push_back(std::move(key));
 }
 
-void WindowHost::endIfCloseRequested() {
-    if (closeAction_ == CloseAction::EndAtKeyWait && closeRequests_ > 0) throw platform::ProgramEnd{0};
+void WindowHost::endIfCloseForced() {
+    if (closeForced_) throw platform::ForcedClose{};
 }
 
 void WindowHost::presentIfDue() {

@@ -20,18 +20,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// What a request to close the window does.
-enum class CloseAction {
-    // The program ends (status 0) the next time it waits for a key.
-    EndAtKeyWait,
-    // The request is only counted; the program looks at closeRequests() and decides.
-    LeaveToProgram,
-};
-
 class WindowHost : public platform::Host {
 public:
     // Throws WindowError when there is no display to open a window on.
-    explicit WindowHost(CloseAction closeAction = CloseAction::EndAtKeyWait);
+    WindowHost();
     ~WindowHost() override;
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
@@ -42,17 +34,17 @@ public:
     void pumpEvents(platform::Keyboard& keyboard) override;
     void idle(platform::WaitKind kind) override;
     void present() override;
-    int closeRequests() const override { return closeRequests_; }
+    bool closePending() const override { return closePending_; }
+    void closeHandled() override { closePending_ = false; }
 
 private:
     void takeEvents();
     void handle(const SDL_Event& event);
-    void endIfCloseRequested();
+    void endIfCloseForced();
     void presentIfDue();
     void draw();
     void toggleFullScreen();
 
-    CloseAction closeAction_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -62,7 +54,8 @@ private:
 
     KeyTranslator translator_;
     std::deque<std::string> keys_;  // translated, not yet handed to the keyboard
-    int closeRequests_ = 0;
+    bool closePending_ = false;
+    bool closeForced_ = false;
 
     platform::Frame frame_;
     std::uint64_t drawnRevision_ = 0;

@@ -41,4 +41,8 @@ struct ProgramEnd {
     int status = 0;
 };
 
+// Thrown by a host's wait when the user insisted on closing the window: the program writes
+// its pages to rescue files and ends.
+struct ForcedClose {};
+
 }  // namespace veldris::platform

@@ -22,8 +22,11 @@ public:
     virtual void idle(WaitKind kind) = 0;
     // Output is arriving bit by bit (a shell command's output): show it without waiting.
     virtual void present() = 0;
-    // How often the user has asked to close the window so far.
-    virtual int closeRequests() const { return 0; }
+    // The user asked to close the window and the program has not asked about it yet. A second
+    // request while one is pending makes the host's next wait throw ForcedClose.
+    virtual bool closePending() const { return false; }
+    // The quit command ran for the pending request and the user stayed.
+    virtual void closeHandled() {}
 };
 
 }  // namespace veldris::platform

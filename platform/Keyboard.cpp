@@ -12,10 +12,11 @@ std::string Keyboard::pollKey() {
     return key;
 }
 
-std::string Keyboard::waitKey() {
+std::string Keyboard::waitKey(const std::function<bool()>& stopWaiting) {
     for (;;) {
         std::string key = pollKey();
         if (!key.empty()) return key;
+        if (stopWaiting && stopWaiting()) return "";
         host_.idle(WaitKind::Key);
     }
 }

@@ -2,6 +2,7 @@
 // The keyboard buffer. Keys are strings: one character for an ordinary key, or character 0
 // followed by the scan code for an extended key. Hosts put keys in; the program polls them out.
 #include <deque>
+#include <functional>
 #include <string>
 
 namespace veldris::platform {
@@ -15,7 +16,8 @@ public:
     // "" when no key is waiting; never blocks. Asks the host for pending input first.
     std::string pollKey();
     // Polls until a key arrives, letting the host show the screen and time pass meanwhile.
-    std::string waitKey();
+    // Returns "" early when `stopWaiting` says so while no key is waiting.
+    std::string waitKey(const std::function<bool()>& stopWaiting = {});
 
     void push(std::string key) { buffer_.push_back(std::move(key)); }
     bool hasKey() const { return !buffer_.empty(); }

@@ -84,5 +84,39 @@ TEST_F(QuitTest, TheMainMenuQuitAsksAtOnce) {
     EXPECT_EQ(run("/Qny").exitStatus, 0);
 }
 
+TEST_F(QuitTest, ClosingTheWindowAsksTheQuitQuestionsOnceTheTypedKeysAreRead) {
+    const auto asked = run("d66{close}");
+    EXPECT_EQ(rowText(asked.screen, 1), "Do you want to save the picture(s) before quitting?");
+    EXPECT_EQ(litPixels(asked.screen, 321, 99, 344, 99), 24 - 1) << "the stroke typed before the close, under the marker";
+    const auto answered = run("d66{close}&");
+    EXPECT_EQ(rowText(answered.screen, 1), "DO YOU WANT TO QUIT?") << "a key after the close answers the question";
+    const auto stayed = run("d6{close}nn6&");
+    EXPECT_EQ(litPixels(stayed.screen, 321, 99, 344, 99), 24) << "the user stayed and went on drawing";
+    const auto ended = run("{close}ny");
+    EXPECT_EQ(ended.exitStatus, 0);
+    EXPECT_EQ(readFile("VELDRIS.PAT").size(), 168u);
+}
+
+TEST_F(QuitTest, AnOperationInProgressFinishesBeforeTheQuitQuestion) {
+    const auto result = run("r{close}3d6");
+    EXPECT_EQ(rowText(result.screen, 1), "Do you want to save the picture(s) before quitting?");
+    const auto drawn = run("r{close}3nnd6&");
+    EXPECT_EQ(litPixels(drawn.screen, 318, 97, 336, 101), 14 * 3) << "a 3-pixel pen, chosen before the quit";
+}
+
+TEST_F(QuitTest, ClosingAgainWhileTheQuestionsWaitRescuesThePages) {
+    const auto result = run("d666{close}{close}");
+    EXPECT_NE(result.exitStatus, 0);
+    for (const char* name : {"RESCUE1.PIK", "RESCUE2.PIK", "RESCUE3.PIK"}) EXPECT_TRUE(fileExists(name)) << name;
+    const auto page1 = readFile("RESCUE1.PIK");
+    int lit = 0;
+    for (std::size_t i = 7; i < page1.size(); ++i) lit += __builtin_popcount(page1[i]);
+    EXPECT_GE(lit, 36) << "the stroke is in the rescued page";
+    // Closing once more after the user stayed is a new first request.
+    const auto again = run("{close}nn{close}");
+    EXPECT_EQ(again.exitStatus, 0);
+    EXPECT_EQ(rowText(again.screen, 1), "Do you want to save the picture(s) before quitting?");
+}
+
 }  // namespace
 }  // namespace veldris::testing

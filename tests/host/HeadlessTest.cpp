@@ -118,19 +118,17 @@ TEST_F(HeadlessTest, DirectivesActWhenTheProgramNextAsksForAKey) {
     EXPECT_EQ(after[7], "");
 }
 
-TEST_F(HeadlessTest, TonesAreWrittenOnePerLine) {
-    // The macro editor beeps at the 76th character of a full line.
+TEST_F(HeadlessTest, TheTonesFileIsWrittenEvenWhenNothingSounded) {
     HeadlessOptions options;
-    options.script = "[q{Enter}" + std::string(76, 'x') + "{Esc}";
+    options.script = "d66";
     options.tailWords = {"\xff"};
     options.printer = folder() / "LPT1.PRN";
     options.tonesFile = folder() / "tones.txt";
     const HeadlessResult result = runHeadless(options);
     EXPECT_EQ(result.exitStatus, 0);
-    ASSERT_EQ(result.tones.size(), 1u);
-    EXPECT_EQ(result.tones[0].frequency, 999);
-    EXPECT_EQ(result.tones[0].ticks, 1);
-    EXPECT_EQ(linesOf(readFile("tones.txt")), std::vector<std::string>{"999 1"});
+    EXPECT_TRUE(result.tones.empty());
+    ASSERT_TRUE(std::filesystem::exists(folder() / "tones.txt"));
+    EXPECT_TRUE(readFile("tones.txt").empty());
 }
 
 TEST_F(HeadlessTest, RunsAreIndependentOfOneAnother) {

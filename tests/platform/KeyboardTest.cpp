@@ -31,6 +31,17 @@ TEST(Keyboard, KeysComeOutInTheOrderTheyWereTyped) {
     EXPECT_FALSE(keyboard.hasKey());
 }
 
+TEST(Keyboard, AWaitCanBeCutShortButNotBeforeTheWaitingKeys) {
+    FakeHost host;
+    Keyboard keyboard(host);
+    host.type("ab");
+    bool stop = true;
+    EXPECT_EQ(keyboard.waitKey([&] { return stop; }), "a") << "a key already typed comes first";
+    EXPECT_EQ(keyboard.waitKey([&] { return stop; }), "b");
+    EXPECT_EQ(keyboard.waitKey([&] { return stop; }), "");
+    EXPECT_EQ(host.keyIdles, 0);
+}
+
 TEST(Keyboard, WaitKeyIdlesUntilAKeyArrives) {
     FakeHost host;
     host.idlesBeforeKeys = 3;

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The real window under a virtual X server, driven by real key events: the pen is switched to
-# Draw and moved 20 steps to the right, the program is asked to close (SIGTERM reaches it as a
-# close request), and the screenshot it writes on the way out must show the stroke.
+# Draw and moved 20 steps to the right, the program is quit with X, N, Y, and the screenshot it
+# writes on the way out must show the stroke.
 set -eu
 
 veldris=$(realpath "$1")
@@ -31,9 +31,8 @@ xdotool windowfocus --sync "$window"
 xdotool key d
 xdotool key --delay 20 Right Right Right Right Right Right Right Right Right Right \
     Right Right Right Right Right Right Right Right Right Right
-# The close request must come after the keys have been read from the display connection.
-sleep 1
-kill -TERM "$pid"
+# Quit without saving: the keys arrive in order after the stroke.
+xdotool key x n y
 
 status=0
 wait "$pid" || status=$?
