@@ -44,6 +44,9 @@ struct Case {
     std::vector<std::string> keys;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 // The events X11 sends for each gesture, in the order it sends them.
 const std::vector<Case>& cases() {
     const Uint16 alt = KMOD_LALT, num = KMOD_NUM, shift = KMOD_LSHIFT, ctrl = KMOD_LCTRL;
