@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/BlockImage.h"
+#include "platform/raster/VideoMemory.h"
 
 namespace veldris::platform {
 
@@ -61,6 +62,13 @@ public:
     int charAt(int row, int column) const;
     // Text mode cells, row-major, kTextRows x textWidth().
     const TextCell& cell(int row, int column) const;  // 1-based
+    // Columns of the text grid in the current mode: textWidth() in text mode, 80 in the
+    // two-colour mode, 40 in the four-colour mode.
+    int textColumns() const;
+    // All text mode cells, kTextRows rows of kCellStride cells (only the first textWidth() of
+    // each row are shown): for renderers that walk the whole grid.
+    static constexpr int kCellStride = 80;
+    const std::array<TextCell, 25 * 80>& textCells() const { return cells_; }
 
     // --- pixels, lines, boxes, blocks (coordinates may be world coordinates)
     void setPixel(double x, double y, int colour);
@@ -100,6 +108,30 @@ public:
     int pixelHeight() const { return 200; }
 
 private:
+    // A point after the world window and the viewport: physical pixels of the current mode.
+    struct Point {
+        long long x, y;
+    };
+
+    void touch() { ++revision_; }
+    void requireGraphics() const;
+    raster::Rect screenRect() const;
+    raster::Rect clipRect() const;
+    raster::Surface surface();
+    raster::Surface surface() const;
+    unsigned pixelValue(int colour) const;
+    // World coordinates (when a window is set) to viewport-relative pixels, rounded to the
+    // nearest pixel (halves to even), then to physical pixels.
+    Point toPhysical(double x, double y) const;
+    long long toPixelRadius(double radius) const;
+    // The rectangle given by two corners, checked to lie inside the viewport (error 5 if not).
+    raster::Rect blockRect(double x1, double y1, double x2, double y2) const;
+    void clearCells();
+    void homeCursor();
+    void newLine();
+    void putCharacter(std::uint8_t ch);
+    void checkCell(int row, int column) const;
+
     struct Viewport {
         int x1 = 0, y1 = 0, x2 = 639, y2 = 199;
         bool set = false;
@@ -115,6 +147,8 @@ private:
     int foreground_ = 7;
     int background_ = 0;
     TextCursor cursor_;
+    // The last character went into the last column: the next one wraps to the next row first.
+    bool pendingWrap_ = false;
     VideoImage video_{};
     std::array<TextCell, 25 * 80> cells_{};
     Viewport viewport_;
