@@ -10,7 +10,7 @@ namespace {
 
 struct Translation {
     char choice;
-    const char* command;  // the quick command key it stands for
+    char command;  // the quick command key it stands for
 };
 
 // Runs a menu whose choices each stand for a quick command key; other choices leave keyString.
@@ -19,7 +19,7 @@ void commandMenu(core::ProgramState& state, std::string_view items, std::string_
                  const Translation (&translations)[N]) {
     const std::string choice = menuBar(state, items, letters);
     for (const Translation& t : translations)
-        if (choice.size() == 1 && choice[0] == t.choice) state.keyString = t.command;
+        if (choice.size() == 1 && choice[0] == t.choice) state.keyString = std::string(1, t.command);
 }
 
 }  // namespace
@@ -48,19 +48,19 @@ void penMenu(core::ProgramState& state) {
 }
 
 void shapesMenu(core::ProgramState& state) {
-    static constexpr Translation kShapes[] = {{'C', "C"}, {'R', "B"}, {'E', "O"}, {'A', "U"}, {'L', "\\"}, {'T', "T"}};
+    static constexpr Translation kShapes[] = {{'C', 'C'}, {'R', 'B'}, {'E', 'O'}, {'A', 'U'}, {'L', '\\'}, {'T', 'T'}};
     commandMenu(state, "  Circle    Rectangle   Ellipse      Arc       Line    Type text     eXit    ", "CREALTX",
                 kShapes);
 }
 
 void diskMenu(core::ProgramState& state) {
-    static constexpr Translation kDisk[] = {{'L', "L"}, {'S', "S"}, {'I', "I"}, {'E', "Q"}, {'P', "P"}, {'D', "K"}};
+    static constexpr Translation kDisk[] = {{'L', 'L'}, {'S', 'S'}, {'I', 'I'}, {'E', 'Q'}, {'P', 'P'}, {'D', 'K'}};
     commandMenu(state, "   Load       Save      Import     Export      Print    Dos shell    eXit    ", "LSIEPDX",
                 kDisk);
 }
 
 void editMenu(core::ProgramState& state) {
-    static constexpr Translation kEdit[] = {{'M', "W"}, {'C', "A"}, {'R', "F"}, {'B', "N"}, {'P', "V"}, {'S', "Y"}};
+    static constexpr Translation kEdit[] = {{'M', 'W'}, {'C', 'A'}, {'R', 'F'}, {'B', 'N'}, {'P', 'V'}, {'S', 'Y'}};
     commandMenu(state, "Move image  Clipboard   Reverse     Blank      Page     Slideshow    eXit    ", "MCRBPSX",
                 kEdit);
 }
