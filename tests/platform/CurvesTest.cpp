@@ -1,4 +1,4 @@
-// Circles, ellipses, arcs and wedges (Part 1.5).
+// Circles, ellipses, arcs and wedges.
 #include <gtest/gtest.h>
 
 #include <cmath>

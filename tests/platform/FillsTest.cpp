@@ -1,4 +1,4 @@
-// floodFill and tileFill (Part 1.5).
+// floodFill and tileFill.
 #include <gtest/gtest.h>
 
 #include <string>

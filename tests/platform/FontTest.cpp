@@ -1,4 +1,4 @@
-// The 8 x 8 code-page 437 font generated from the console font (Part 1.4).
+// The 8 x 8 code-page 437 font generated from the console font.
 #include <gtest/gtest.h>
 
 #include <map>

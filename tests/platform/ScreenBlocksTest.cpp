@@ -1,4 +1,4 @@
-// The video memory layout, BlockImages and putBlock/getBlock (Part 1.4).
+// The video memory layout, BlockImages and putBlock/getBlock.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -1,4 +1,4 @@
-// Pixels, lines with style masks, boxes (Part 1.4).
+// Pixels, lines with style masks, boxes.
 #include <gtest/gtest.h>
 
 #include <cstdint>

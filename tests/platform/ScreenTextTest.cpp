@@ -1,5 +1,5 @@
 // Text on the graphics and text screens: glyphs, reading cells back, wrapping, scrolling and
-// the cells outside the screen (Part 1.4).
+// the cells outside the screen.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,4 +1,4 @@
-// The clip viewport and the world window (Part 1.5).
+// The clip viewport and the world window.
 #include <gtest/gtest.h>
 
 #include "platform/ScreenDevice.h"
