@@ -17,11 +17,7 @@ using test::rawPixel;
 
 constexpr double kPi = std::numbers::pi;
 
-ScreenDevice graphics(int mode = 2) {
-    ScreenDevice screen;
-    screen.setScreenMode(mode);
-    return screen;
-}
+using test::graphics;
 
 // Every lit pixel has a lit 8-neighbour (the outline has no isolated pixels), or a single
 // pixel is lit.

@@ -14,11 +14,7 @@ using namespace std::string_literals;  // tiles hold zero bytes
 using test::litCount;
 using test::rawPixel;
 
-ScreenDevice graphics(int mode = 2) {
-    ScreenDevice screen;
-    screen.setScreenMode(mode);
-    return screen;
-}
+using test::graphics;
 
 // The pixel a tile gives (x, y) in the two-colour mode.
 int tileBit(const std::string& tile, int x, int y) {

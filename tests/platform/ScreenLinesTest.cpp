@@ -13,11 +13,7 @@ namespace {
 using test::litCount;
 using test::rawPixel;
 
-ScreenDevice graphics(int mode = 2) {
-    ScreenDevice screen;
-    screen.setScreenMode(mode);
-    return screen;
-}
+using test::graphics;
 
 TEST(ScreenPixels, GetPixelOutsideTheScreenIsMinusOne) {
     ScreenDevice screen = graphics();

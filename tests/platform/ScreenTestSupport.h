@@ -20,6 +20,13 @@ inline int rawPixel(const ScreenDevice& screen, int x, int y) {
     return (video[static_cast<std::size_t>(offset + x / 8)] >> (7 - x % 8)) & 1;
 }
 
+// A screen in a graphics mode, cleared.
+inline ScreenDevice graphics(int mode = 2) {
+    ScreenDevice screen;
+    screen.setScreenMode(mode);
+    return screen;
+}
+
 inline int screenWidth(const ScreenDevice& screen) { return screen.screenMode() == 1 ? 320 : 640; }
 
 // Number of non-zero pixels in the inclusive rectangle (the whole screen by default).

@@ -11,11 +11,7 @@ using test::expectDeviceError;
 using test::litCount;
 using test::rawPixel;
 
-ScreenDevice graphics(int mode = 2) {
-    ScreenDevice screen;
-    screen.setScreenMode(mode);
-    return screen;
-}
+using test::graphics;
 
 TEST(Viewport, CoordinatesCountFromItsTopLeftCorner) {
     ScreenDevice screen = graphics();
