@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev
           libbenchmark-dev console-setup-linux)
 if [ "${1:-}" = "--with-window-test" ]; then
-  packages+=(xvfb xdotool xauth)
+  packages+=(xvfb xdotool xauth python3)
 fi
 
 missing=()
