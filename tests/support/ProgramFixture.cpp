@@ -54,7 +54,7 @@ bool ProgramTest::fileExists(const std::string& name) const {
     return std::filesystem::exists(folder_.path() / name);
 }
 
-std::string ProgramTest::rowText(const platform::ScreenDevice& screen, int row) {
+std::string rowText(const platform::ScreenDevice& screen, int row) {
     const int columns = screen.screenMode() == 1 ? 40 : (screen.screenMode() == 2 ? 80 : screen.textWidth());
     std::string text;
     for (int column = 1; column <= columns; ++column) {
@@ -65,7 +65,7 @@ std::string ProgramTest::rowText(const platform::ScreenDevice& screen, int row) 
     return text;
 }
 
-int ProgramTest::litPixels(const platform::ScreenDevice& screen, int x1, int y1, int x2, int y2) {
+int litPixels(const platform::ScreenDevice& screen, int x1, int y1, int x2, int y2) {
     int lit = 0;
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x) lit += screen.getPixel(x, y) > 0 ? 1 : 0;

@@ -24,6 +24,11 @@ private:
     std::filesystem::path previous_;
 };
 
+// The text shown in one row of a screen (charAt of every cell, trailing blanks cut).
+std::string rowText(const platform::ScreenDevice& screen, int row);
+// Lit pixels inside a rectangle, both corners inclusive.
+int litPixels(const platform::ScreenDevice& screen, int x1, int y1, int x2, int y2);
+
 class ProgramTest : public ::testing::Test {
 protected:
     // Without the title screen unless `tail` says otherwise.
@@ -35,10 +40,6 @@ protected:
     std::vector<std::uint8_t> readFile(const std::string& name) const;
     bool fileExists(const std::string& name) const;
 
-    // The text shown in one row of the result's screen (charAt of every cell, trailing blanks cut).
-    static std::string rowText(const platform::ScreenDevice& screen, int row);
-    // Lit pixels inside a rectangle, both corners inclusive.
-    static int litPixels(const platform::ScreenDevice& screen, int x1, int y1, int x2, int y2);
 
 private:
     TempFolder folder_;
