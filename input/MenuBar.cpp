@@ -8,9 +8,9 @@ namespace veldris::input {
 namespace {
 constexpr int kItemPixels = 88;
 
+// Only ordinary keys: the scan code of an extended key is no letter (Alt+F4 is not Left).
 std::string toCapitals(std::string key) {
-    for (char& c : key)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') key[0] = static_cast<char>(key[0] - 'a' + 'A');
     return key;
 }
 }  // namespace

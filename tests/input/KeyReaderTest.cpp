@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                                {extendedKey(scan::Up), extendedKey(scan::Down), extendedKey(scan::Home),
                                 extendedKey(scan::F1), "9", "q", "c"},
                                "POLCFX", "C"},
-                      MenuCase{"DigitsOfTheMenu", {"3"}, "135", "3"}),
+                      MenuCase{"DigitsOfTheMenu", {"3"}, "135", "3"},
+                      MenuCase{"AltF4IsNoLeftArrow", {extendedKey(107), "\r"}, "POLCFX", "P"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeyReaderTest, TheEndOfAMacroIsAChoiceOfNothing) {
