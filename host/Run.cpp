@@ -1,0 +1,94 @@
+#include "host/Run.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "core/Program.h"
+#include "host/Headless.h"
+#include "host/ScreenshotWriter.h"
+#include "host/SdlTone.h"
+#include "host/WindowHost.h"
+#include "platform/Clock.h"
+#include "platform/DeviceError.h"
+#include "platform/Machine.h"
+
+namespace veldris::host {
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+constexpr int kFailureStatus = 1;
+
+bool readScript(const std::string& source, std::string& script) {
+    if (source == "-") {
+        script.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        return true;
+    }
+    std::ifstream in(source, std::ios::binary);
+    if (!in) return false;
+    script.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+int runHeadless(const CommandLine& line) {
+    HeadlessOptions options;
+    if (line.keysFile && !readScript(*line.keysFile, options.script)) {
+        std::cerr << "veldris: cannot read key script " << *line.keysFile << '\n';
+        return kUsageStatus;
+    }
+    if (line.keysText) options.script = *line.keysText;
+    options.tailWords = line.tailWords;
+    options.printer = line.printer;
+    options.tonesFile = line.tonesFile;
+    options.screenshot = line.screenshot;
+    const HeadlessResult result = runHeadless(options);
+    if (!result.errorMessage.empty()) std::cerr << "veldris: " << result.errorMessage << '\n';
+    return result.exitStatus;
+}
+
+int runWindowed(const CommandLine& line) {
+    std::unique_ptr<WindowHost> window;
+    try {
+        window = std::make_unique<WindowHost>();
+    } catch (const WindowError& failure) {
+        std::cerr << "veldris: " << failure.what() << '\n';
+        return kFailureStatus;
+    }
+    platform::RealClock clock;
+    SdlTone tone;
+    auto machine = std::make_unique<platform::Machine>(*window, clock, tone, line.printer);
+    window->attach(machine->screen);
+    int status = 0;
+    try {
+        status = core::runProgram(*machine, line.tailWords);
+    } catch (const platform::ProgramEnd& end) {
+        status = end.status;
+    }
+    if (line.screenshot) {
+        try {
+            writeScreenshot(*line.screenshot, machine->screen);
+        } catch (const ScreenshotError& failure) {
+            std::cerr << "veldris: " << failure.what() << '\n';
+            if (status == 0) status = kFailureStatus;
+        }
+    }
+    return status;
+}
+
+// SDL's own helpers (the session bus among them) live until SDL is shut down as a whole.
+int runInWindow(const CommandLine& line) {
+    const int status = runWindowed(line);
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace
+
+int runFromCommandLine(const CommandLine& line) { return line.headless ? runHeadless(line) : runInWindow(line); }
+
+}  // namespace veldris::host
