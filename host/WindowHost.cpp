@@ -35,6 +35,13 @@ SDL_Rect letterbox(int width, int height) {
 WindowHost::WindowHost() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
+    // Without a display SDL falls back to drawing nowhere; a user would wait for a window that
+    // never comes. Only a driver asked for by name may be one of those.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError("no display to open a window on (is DISPLAY set?); --headless runs without one");
+    }
     // Pixels stay sharp squares of the old screen however far they are stretched.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     window_ = SDL_CreateWindow("VELDRIS", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kInitialWidth,

@@ -17,10 +17,11 @@ struct Outcome {
     std::string output;
 };
 
-// Runs the binary with `arguments` through the shell, standard error joined to the output.
-Outcome runBinary(const std::string& arguments) {
+// Runs the binary with `arguments` through the shell, standard error joined to the output;
+// `launcher` stands before it (an env command).
+Outcome runBinary(const std::string& arguments, const std::string& launcher = "") {
     Outcome outcome;
-    const std::string command = std::string("'") + VELDRIS_BINARY + "' " + arguments + " 2>&1";
+    const std::string command = launcher + " '" + VELDRIS_BINARY + "' " + arguments + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return outcome;
     char buffer[512];
@@ -54,6 +55,12 @@ TEST_F(MainTest, KeyScriptFromStandardInputRunsHeadless) {
     const Outcome text = runBinary("--no-title --keys-text '{text screen.txt}'");
     EXPECT_EQ(text.status, 0);
     EXPECT_TRUE(fileExists("screen.txt"));
+}
+
+TEST_F(MainTest, WithoutADisplayTheWindowSaysSoInsteadOfHidingAway) {
+    const Outcome outcome = runBinary("--no-title", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.output.find("no display to open a window on"), std::string::npos) << outcome.output;
 }
 
 TEST_F(MainTest, KeyScriptErrorGoesToStandardError) {
