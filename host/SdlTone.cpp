@@ -1,5 +1,8 @@
 #include "host/SdlTone.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <vector>
 
@@ -18,9 +21,31 @@ constexpr double kHighestFrequency = 20000.0;
 // program while its queue of notes was full.
 constexpr double kMaxQueuedSeconds = 2.0;
 
+// The sound libraries report a missing sound card on standard error in many lines; a machine
+// without one simply plays no tones, so they are kept quiet while the device is looked for.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
+
 }  // namespace
 
 SdlTone::SdlTone() {
+    const QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec wanted{};
     wanted.freq = kWantedRate;
