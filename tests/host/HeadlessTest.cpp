@@ -87,10 +87,7 @@ TEST_F(HeadlessTest, PngDirectiveWritesTheScreenAtItsOwnResolution) {
 }
 
 TEST_F(HeadlessTest, ScreenshotOptionWritesTheLastScreen) {
-    HeadlessOptions options;
-    options.script = "";
-    options.tailWords = {"\xff"};
-    options.printer = folder() / "LPT1.PRN";
+    HeadlessOptions options = optionsFor("");
     options.screenshot = folder() / "last.png";
     EXPECT_EQ(runHeadless(options).exitStatus, 0);
     const Picture picture = readPng(folder() / "last.png");
@@ -119,10 +116,7 @@ TEST_F(HeadlessTest, DirectivesActWhenTheProgramNextAsksForAKey) {
 }
 
 TEST_F(HeadlessTest, TheTonesFileIsWrittenEvenWhenNothingSounded) {
-    HeadlessOptions options;
-    options.script = "d66";
-    options.tailWords = {"\xff"};
-    options.printer = folder() / "LPT1.PRN";
+    HeadlessOptions options = optionsFor("d66");
     options.tonesFile = folder() / "tones.txt";
     const HeadlessResult result = runHeadless(options);
     EXPECT_EQ(result.exitStatus, 0);

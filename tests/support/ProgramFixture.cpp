@@ -25,14 +25,18 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-host::HeadlessResult ProgramTest::run(const std::string& script, std::vector<std::string> tail) {
-    // A command may have changed the folder; every run starts in the test's own.
-    std::filesystem::current_path(folder_.path());
+host::HeadlessOptions ProgramTest::optionsFor(const std::string& script, std::vector<std::string> tail) const {
     host::HeadlessOptions options;
     options.script = script;
     options.tailWords = std::move(tail);
     options.printer = folder_.path() / "LPT1.PRN";
-    return host::runHeadless(options);
+    return options;
+}
+
+host::HeadlessResult ProgramTest::run(const std::string& script, std::vector<std::string> tail) {
+    // A command may have changed the folder; every run starts in the test's own.
+    std::filesystem::current_path(folder_.path());
+    return host::runHeadless(optionsFor(script, std::move(tail)));
 }
 
 void ProgramTest::writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const {

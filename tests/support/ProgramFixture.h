@@ -33,6 +33,8 @@ class ProgramTest : public ::testing::Test {
 protected:
     // Without the title screen unless `tail` says otherwise.
     host::HeadlessResult run(const std::string& script, std::vector<std::string> tail = {"\xff"});
+    // What run() hands the headless runner, for tests that add options of their own.
+    host::HeadlessOptions optionsFor(const std::string& script, std::vector<std::string> tail = {"\xff"}) const;
 
     std::filesystem::path folder() const { return folder_.path(); }
     void writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
