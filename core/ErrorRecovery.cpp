@@ -30,8 +30,9 @@ void printerMessage(ProgramState& state) {
 
 }  // namespace
 
-void endWithRescue(ProgramState& state, const std::string& reason, int status) {
+void endWithRescue(ProgramState& state, const std::string& reason, const std::string& shown, int status) {
     const std::string where = rescuePages(state);
+    if (!shown.empty()) state.screen.printText(shown, true);
     state.screen.printText(where, true);
     std::cerr << "VELDRIS " << reason << ". " << where << "\n";
     throw platform::ProgramEnd{status};
@@ -56,8 +57,8 @@ void errorRecovery(ProgramState& state, int number) {
             printerMessage(state);
             return;
         default:
-            state.screen.printText(" " + std::to_string(number) + " ", true);
-            endWithRescue(state, "ended on error " + std::to_string(number), number);
+            endWithRescue(state, "ended on error " + std::to_string(number), " " + std::to_string(number) + " ",
+                          number);
     }
 }
 

@@ -12,8 +12,9 @@ namespace veldris::core {
 // Handles one error number; returns when the program goes on, throws ProgramEnd otherwise.
 void errorRecovery(ProgramState& state, int number);
 
-// Writes the pages to rescue files, says where, and ends the program with `status`.
-[[noreturn]] void endWithRescue(ProgramState& state, const std::string& reason, int status);
+// Writes the pages to rescue files, then shows `shown` (if any) and where they went, and ends
+// the program with `status`. The pages go first, so nothing written on the screen gets into them.
+[[noreturn]] void endWithRescue(ProgramState& state, const std::string& reason, const std::string& shown, int status);
 
 // Runs one step of a main-program operation: a failure inside it abandons the step (and every
 // operation it called) and the caller goes on with its next step. Returns false after a failure.

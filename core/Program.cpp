@@ -19,7 +19,7 @@ int runProgram(platform::Machine& machine, const std::vector<std::string>& tailW
         return end.status;
     } catch (const platform::ForcedClose&) {
         try {
-            endWithRescue(*state, "was closed before it could ask about the pictures", 1);
+            endWithRescue(*state, "was closed before it could ask about the pictures", "", 1);
         } catch (const platform::ProgramEnd& end) {
             return end.status;
         }
