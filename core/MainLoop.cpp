@@ -51,7 +51,7 @@ void mainLoop(ProgramState& state) {
             state.keyString = readMainLoopKey(state, closeRequested);
             if (!isPenKey(state.keyString)) break;
 
-            draw::movePen(state.screen, state.pen, state.keyString);
+            runMainStep(state, [&] { draw::movePen(state.screen, state.pen, state.keyString); });
             // A key the pen does not use starts the macro bound to it.
             if (!state.keyString.empty() && state.macroBuffer.empty()) {
                 const auto code = static_cast<unsigned char>(state.keyString.back());
