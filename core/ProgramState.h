@@ -23,12 +23,10 @@ struct PenState {
 
 enum PenMode { Move = 0, Draw = 1, Erase = 2 };
 
+// The chart data; so far only the flag that the file commands share with the graph loaders.
 struct GraphData {
-    std::string title;
-    int itemCount = 0;
-    int xCount = 0;
-    int yCount = 0;
-    std::array<std::string, 21> xLabels{};
+    int graphAbort = 0;  // 5 after a cancelled or invalid load
+};
     std::array<std::string, 21> yLabels{};
     std::array<float, 21> values{};
     std::array<std::array<float, 21>, 21> grid{};
@@ -68,12 +66,8 @@ struct ProgramState {
     BlockImage printBand3;
 
     GraphData graph;
-    // One storage for the one-axis item labels and the slide show's list of names.
-    std::array<std::string, 51> namesOrLabels{};
+    // The file chooser's list of names, emptied again when it ends.
     std::vector<std::string> chooserEntries;
-
-    int& penX() { return pen.penX; }
-    int& penY() { return pen.penY; }
 };
 
 }  // namespace veldris::core
