@@ -27,11 +27,6 @@ enum PenMode { Move = 0, Draw = 1, Erase = 2 };
 struct GraphData {
     int graphAbort = 0;  // 5 after a cancelled or invalid load
 };
-    std::array<std::string, 21> yLabels{};
-    std::array<float, 21> values{};
-    std::array<std::array<float, 21>, 21> grid{};
-    int graphAbort = 0;  // 5 after a cancelled or invalid load
-};
 
 struct ProgramState {
     explicit ProgramState(platform::Machine& machine) : machine(machine), screen(machine.screen) {}
