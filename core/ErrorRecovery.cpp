@@ -6,20 +6,16 @@
 #include "core/RescuePages.h"
 #include "draw/Pen.h"
 #include "input/MenuBar.h"
+#include "platform/TextForms.h"
 
 namespace veldris::core {
 
 namespace {
 
-std::string padded(std::string text, std::size_t width) {
-    if (text.size() < width) text.resize(width, ' ');
-    return text;
-}
-
 void printerMessage(ProgramState& state) {
     auto& screen = state.screen;
     screen.locate(1, 1);
-    screen.printText(padded("Printer is off line. Strike any key to continue program.", 78), true);
+    screen.printText(platform::padded("Printer is off line. Strike any key to continue program.", 78), true);
     // Answered from the keyboard, never from a playing macro.
     const std::string key = state.machine.keyboard.waitKey();
     state.errorFlag = key == "\x1b" ? 1 : 2;

@@ -9,15 +9,15 @@
 #include "files/PictureFiles.h"
 #include "input/KeyReader.h"
 #include "input/MenuBar.h"
+#include "platform/TextForms.h"
 
 namespace veldris::core {
 
 namespace {
 
-bool ask(ProgramState& state, std::string question) {
-    question.resize(78, ' ');
+bool ask(ProgramState& state, const std::string& question) {
     state.screen.locate(1, 1);
-    state.screen.printText(question, true);
+    state.screen.printText(platform::padded(question, 78), true);
     return input::isYes(input::keyReader(state));
 }
 

@@ -7,25 +7,18 @@
 #include "input/KeyReader.h"
 #include "input/MenuBar.h"
 #include "platform/Keyboard.h"
+#include "platform/TextForms.h"
 
 namespace veldris::files {
 
 namespace {
 
+using platform::capitals;
+using platform::padded;
+
 constexpr int kWindowEntries = 5;
 constexpr int kEntryColumns = 15;  // 12 characters and three blanks
 constexpr int kLastBarColumn = 61;
-
-std::string padded(std::string text, std::size_t width) {
-    if (text.size() < width) text.resize(width, ' ');
-    return text;
-}
-
-std::string capitals(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
 
 class Chooser {
 public:
@@ -200,7 +193,7 @@ std::string chooserEntry(const std::string& fileName) {
     const auto dot = fileName.find('.');
     const std::string name = fileName.substr(0, dot);
     const std::string extension = dot == std::string::npos ? "" : fileName.substr(dot + 1);
-    return padded(name, 8) + "." + padded(extension, 3);
+    return platform::padded(name, 8) + "." + platform::padded(extension, 3);
 }
 
 void fileChooser(core::ProgramState& state) { Chooser(state).run(); }

@@ -6,6 +6,7 @@
 #include "host/KeyNames.h"
 #include "platform/CodePage437.h"
 #include "platform/Keyboard.h"
+#include "platform/TextForms.h"
 
 namespace veldris::host {
 
@@ -46,20 +47,13 @@ std::optional<int> byteValue(std::string_view digits) {
     return value;
 }
 
-std::string capitalsOf(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return result;
-}
-
 // What stands between the braces: a key name, a numbered key or a directive.
 ScriptItem braced(std::string_view inside, Place at) {
     std::string shown;
     shown.reserve(inside.size() + 2);
     shown.append(1, '{').append(inside).append(1, '}');
     if (inside == "{") return {ScriptItem::Kind::Key, "{", {}};
-    if (capitalsOf(trimmed(inside)) == "CLOSE") return {ScriptItem::Kind::Close, {}, {}};
+    if (platform::capitals(trimmed(inside)) == "CLOSE") return {ScriptItem::Kind::Close, {}, {}};
     for (const auto& [word, kind] : {std::pair{"png", ScriptItem::Kind::Png}, std::pair{"pik", ScriptItem::Kind::Pik},
                                      std::pair{"text", ScriptItem::Kind::Text}}) {
         if (startsWithWord(inside, word)) {

@@ -5,16 +5,13 @@
 #include "draw/Pen.h"
 #include "platform/DeviceError.h"
 #include "platform/Shell.h"
+#include "platform/TextForms.h"
 
 namespace veldris::input {
 
 namespace {
 
-std::string capitals(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
+using platform::capitals;
 
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(' ');

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/DeviceError.h"
+#include "platform/TextForms.h"
 
 namespace veldris::platform {
 
@@ -18,14 +19,6 @@ namespace {
 
 constexpr std::size_t kNameLength = 8;
 constexpr std::size_t kExtensionLength = 3;
-
-char capital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string capitals(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) c = capital(c);
-    return result;
-}
 
 // Characters the old system refused in a name, and those this one cannot store.
 bool refusedCharacter(char c) {
