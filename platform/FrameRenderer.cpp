@@ -49,23 +49,16 @@ void resize(Frame& frame, int width, int height) {
     frame.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
 }
 
-void renderTwoColour(const VideoImage& video, Frame& frame) {
-    const auto& lut = tables().twoColour;
-    resize(frame, 640, 200);
+// Each video byte becomes its pixels through a table: 8 in the two-colour mode, 4 in the four-colour one.
+template <std::size_t PixelsPerByte>
+void renderGraphics(const VideoImage& video, const std::array<std::array<std::uint32_t, PixelsPerByte>, 256>& lut,
+                    Frame& frame) {
+    resize(frame, static_cast<int>(raster::kRowBytes * PixelsPerByte), raster::kScreenRows);
     std::uint32_t* out = frame.pixels.data();
     for (int y = 0; y < raster::kScreenRows; ++y) {
         const std::uint8_t* row = video.data() + raster::rowOffset(y);
-        for (int k = 0; k < raster::kRowBytes; ++k, out += 8) std::memcpy(out, lut[row[k]].data(), 8 * sizeof(std::uint32_t));
-    }
-}
-
-void renderFourColour(const VideoImage& video, Frame& frame) {
-    const auto& lut = tables().fourColour;
-    resize(frame, 320, 200);
-    std::uint32_t* out = frame.pixels.data();
-    for (int y = 0; y < raster::kScreenRows; ++y) {
-        const std::uint8_t* row = video.data() + raster::rowOffset(y);
-        for (int k = 0; k < raster::kRowBytes; ++k, out += 4) std::memcpy(out, lut[row[k]].data(), 4 * sizeof(std::uint32_t));
+        for (int k = 0; k < raster::kRowBytes; ++k, out += PixelsPerByte)
+            std::memcpy(out, lut[row[k]].data(), PixelsPerByte * sizeof(std::uint32_t));
     }
 }
 
@@ -113,8 +106,8 @@ std::uint32_t textColour(int index) { return kOpaque | kTextColours[static_cast<
 
 void renderFrame(const ScreenDevice& screen, Frame& frame, bool cursorOn) {
     switch (screen.screenMode()) {
-        case 2: renderTwoColour(screen.videoMemory(), frame); break;
-        case 1: renderFourColour(screen.videoMemory(), frame); break;
+        case 2: renderGraphics(screen.videoMemory(), tables().twoColour, frame); break;
+        case 1: renderGraphics(screen.videoMemory(), tables().fourColour, frame); break;
         default: renderText(screen, frame, cursorOn); break;
     }
 }
