@@ -4,8 +4,7 @@
 #include <string>
 
 #include "core/RescuePages.h"
-#include "draw/Pen.h"
-#include "input/MenuBar.h"
+#include "core/StatusRow.h"
 #include "platform/TextForms.h"
 
 namespace veldris::core {
@@ -18,10 +17,10 @@ void printerMessage(ProgramState& state) {
     screen.printText(platform::padded("Printer is off line. Strike any key to continue program.", 78), true);
     // Answered from the keyboard, never from a playing macro.
     const std::string key = state.machine.keyboard.waitKey();
-    state.errorFlag = key == "\x1b" ? 1 : 2;
-    input::clearStatusRow(state);
+    state.errorFlag = key == "\x1b" ? kPrinterAbandonedFlag : kPrinterRetryFlag;
+    core::clearStatusRow(state);
     // The print job removed the marker and is abandoned before it could put it back.
-    draw::toggleMarker(state);
+    core::toggleMarker(state);
 }
 
 }  // namespace
@@ -40,7 +39,7 @@ void errorRecovery(ProgramState& state, int number) {
         case FileNotFound:
         case BadFileNameOrNumber:
         case BadFileName:
-            state.errorFlag = 5;
+            state.errorFlag = kFileErrorFlag;
             return;
         case IllegalFunctionCall:
         case BadFileMode:

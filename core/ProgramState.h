@@ -19,9 +19,17 @@ struct PenState {
     std::string modeLabel = "Move";
     int penHalfWidth = 0;  // 0, 1 or 2: a pen of 1, 3 or 5 pixels
     BlockImage penMarker;
+    bool markerShown = false;  // whether the marker is on the screen now (it is toggled by XOR)
 };
 
 enum PenMode { Move = 0, Draw = 1, Erase = 2 };
+
+// The values of errorFlag: set by the error recovery, tested and reset by the commands.
+constexpr int kFileErrorFlag = 5;         // a file error was passed over
+constexpr int kPrinterAbandonedFlag = 1;  // the printer message was answered with Escape
+constexpr int kPrinterRetryFlag = 2;      // ... with any other key
+// graphAbort after a cancelled or invalid load.
+constexpr int kGraphAborted = 5;
 
 // The chart data; so far only the flag that the file commands share with the graph loaders.
 struct GraphData {
@@ -38,6 +46,9 @@ struct ProgramState {
     int currentPage = 1;
     std::array<BlockImage, 3> pageStore;  // pages 1..3, each the drawing area 640 x 192
     BlockImage screenSave;
+    // Set while a command shows something else than the picture (a help page, a text screen, a
+    // chooser, a load in progress): the drawing area of the current page is in screenSave then.
+    bool pictureHeld = false;
     BlockImage clipboardImage;
     int clipboardSpanX = 1000;
     int clipboardSpanY = 1000;

@@ -1,5 +1,7 @@
 #include "core/RescuePages.h"
 
+#include <algorithm>
+
 #include "platform/PictureFile.h"
 #include "platform/RescueFiles.h"
 
@@ -7,28 +9,44 @@ namespace veldris::core {
 
 namespace {
 
-std::vector<std::uint8_t> pictureOfDrawingArea(const BlockImage& drawingArea) {
+// The picture file of a drawing area, with a blank status row.
+std::vector<std::uint8_t> pictureOfDrawingArea(const BlockImage& drawingArea, const PenState* markerOnIt) {
     platform::ScreenDevice scratch;
     scratch.setScreenMode(2);
     if (!drawingArea.empty()) scratch.putBlock(0, 8, drawingArea, platform::PutAction::Pset);
+    // The marker is combined by exclusive-or: once more takes it off the picture.
+    if (markerOnIt) scratch.putBlock(markerOnIt->penX, markerOnIt->penY, markerOnIt->penMarker, platform::PutAction::Xor);
     return platform::encodePictureFile(scratch.dumpVideoMemory());
+}
+
+// The current page as the user's picture: from screenSave while a command shows something
+// else, otherwise from the screen without the status row and the marker.
+std::vector<std::uint8_t> currentPicture(ProgramState& state) {
+    if (state.pictureHeld || state.screen.screenMode() != 2) return pictureOfDrawingArea(state.screenSave, nullptr);
+    return pictureOfDrawingArea(state.screen.getBlock(0, 8, 639, 199), state.pen.markerShown ? &state.pen : nullptr);
+}
+
+bool holdsSomething(const std::vector<std::uint8_t>& picture) {
+    return std::any_of(picture.begin() + platform::kPictureHeaderBytes, picture.end(),
+                       [](std::uint8_t byte) { return byte != 0; });
 }
 
 }  // namespace
 
 std::string rescuePages(ProgramState& state) {
-    std::vector<std::vector<std::uint8_t>> pictures;
+    std::vector<std::optional<std::vector<std::uint8_t>>> pictures;
     for (int page = 1; page <= 3; ++page) {
-        if (page != state.currentPage) {
-            pictures.push_back(pictureOfDrawingArea(state.pageStore[static_cast<std::size_t>(page - 1)]));
-        } else if (state.screen.screenMode() == 2) {
-            // The screen is the only copy of the current page.
-            pictures.push_back(platform::encodePictureFile(state.screen.dumpVideoMemory()));
-        } else {
-            // An operation that took the screen over keeps the picture in screenSave.
-            pictures.push_back(pictureOfDrawingArea(state.screenSave));
-        }
+        auto picture = page == state.currentPage
+                           ? currentPicture(state)
+                           : pictureOfDrawingArea(state.pageStore[static_cast<std::size_t>(page - 1)], nullptr);
+        // An empty page has nothing to lose.
+        if (holdsSomething(picture))
+            pictures.emplace_back(std::move(picture));
+        else
+            pictures.emplace_back(std::nullopt);
     }
+    if (std::none_of(pictures.begin(), pictures.end(), [](const auto& p) { return p.has_value(); }))
+        return "The pages were empty; nothing needed saving.";
     const auto written = platform::writeRescueFiles(pictures);
     if (written.empty()) return "The pages could not be written anywhere.";
     std::string where = "The pages were saved as";

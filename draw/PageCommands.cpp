@@ -1,5 +1,6 @@
 #include "draw/PageCommands.h"
 
+#include "core/StatusRow.h"
 #include "draw/Pen.h"
 #include "input/KeyReader.h"
 #include "input/MenuBar.h"
@@ -9,7 +10,7 @@ namespace veldris::draw {
 namespace {
 
 bool askYesNo(core::ProgramState& state, const char* question) {
-    input::clearStatusRow(state);
+    core::clearStatusRow(state);
     state.screen.locate(1, 1);
     state.screen.printText(question);
     return input::isYes(input::keyReader(state));
@@ -29,32 +30,32 @@ void showPage(core::ProgramState& state, int page) {
 }
 
 void pageCommand(core::ProgramState& state) {
-    toggleMarker(state);
+    core::toggleMarker(state);
     storeCurrentPage(state);
     // Escape picks the last item, page 3.
     const std::string choice = input::menuBar(state, "  page 1     page 2     page 3   ", "123");
     // A macro that ends at the menu chooses nothing: the page just stored comes back.
     const int page = choice.size() == 1 ? choice[0] - '0' : state.currentPage;
     showPage(state, page);
-    input::clearStatusRow(state);
-    toggleMarker(state);
+    core::clearStatusRow(state);
+    core::toggleMarker(state);
 }
 
 void reverseCommand(core::ProgramState& state) {
-    toggleMarker(state);
+    core::toggleMarker(state);
     if (askYesNo(state, "Reverse screen colors? [ Y / N ]")) {
         state.screenSave = state.screen.getBlock(0, 8, 639, 199);
         state.screen.putBlock(0, 8, state.screenSave, platform::PutAction::Preset);
     }
-    input::clearStatusRow(state);
-    toggleMarker(state);
+    core::clearStatusRow(state);
+    core::toggleMarker(state);
 }
 
 void blankCommand(core::ProgramState& state) {
-    toggleMarker(state);
+    core::toggleMarker(state);
     if (askYesNo(state, "Blank the screen?  [Y / N ]")) state.screen.clearScreen();
     // After a no the question stays until the main loop writes its status line over it.
-    toggleMarker(state);
+    core::toggleMarker(state);
 }
 
 }  // namespace veldris::draw

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/StatusRow.h"
 #include "platform/Keyboard.h"
 
 namespace veldris::draw {
@@ -94,16 +95,16 @@ void paintAtPen(platform::ScreenDevice& screen, const core::PenState& pen) {
 }
 
 void straightStep(platform::ScreenDevice& screen, core::PenState& pen, Step step) {
-    toggleMarker(screen, pen);
+    core::toggleMarker(screen, pen);
     pen.penX = std::clamp(pen.penX + step.dx, kPenMinX, kPenMaxX);
     pen.penY = std::clamp(pen.penY + step.dy, kPenMinY, kPenMaxY);
     // Paints even when the pen stood at the edge and did not move.
     paintAtPen(screen, pen);
-    toggleMarker(screen, pen);
+    core::toggleMarker(screen, pen);
 }
 
 void diagonalStep(platform::ScreenDevice& screen, core::PenState& pen, Step step) {
-    toggleMarker(screen, pen);
+    core::toggleMarker(screen, pen);
     const bool atEdge = (step.dx < 0 && pen.penX == kPenMinX) || (step.dx > 0 && pen.penX == kPenMaxX) ||
                         (step.dy < 0 && pen.penY == kPenMinY) || (step.dy > 0 && pen.penY == kPenMaxY);
     if (!atEdge) {
@@ -111,20 +112,24 @@ void diagonalStep(platform::ScreenDevice& screen, core::PenState& pen, Step step
         pen.penX = std::clamp(pen.penX + step.dx, kPenMinX, kPenMaxX);
         paintAtPen(screen, pen);
     }
-    toggleMarker(screen, pen);
+    core::toggleMarker(screen, pen);
 }
 
 }  // namespace
-
-void toggleMarker(platform::ScreenDevice& screen, const core::PenState& pen) {
-    screen.putBlock(pen.penX, pen.penY, pen.penMarker, platform::PutAction::Xor);
-}
 
 platform::BlockImage makePenMarker() {
     platform::BlockImage marker(5, 5);
     constexpr std::array<std::uint8_t, 5> rows{0x88, 0x50, 0x20, 0x50, 0x88};
     for (int y = 0; y < 5; ++y) *marker.row(y) = rows[static_cast<std::size_t>(y)];
     return marker;
+}
+
+bool isPenKey(const std::string& key) {
+    if (key.empty()) return false;
+    if (key[0] == '\0') return true;
+    if (key.size() != 1) return false;
+    const char c = key[0];
+    return (c >= '1' && c <= '9') || c == '&' || c == '(' || c == '#' || c == '!';
 }
 
 void movePen(platform::ScreenDevice& screen, core::PenState& pen, std::string& key) {
@@ -134,10 +139,10 @@ void movePen(platform::ScreenDevice& screen, core::PenState& pen, std::string& k
 
     if (penKey->kind == Kind::Corner) {
         // A jump leaves no trace in any mode.
-        toggleMarker(screen, pen);
+        core::toggleMarker(screen, pen);
         pen.penX = penKey->cornerX;
         pen.penY = penKey->cornerY;
-        toggleMarker(screen, pen);
+        core::toggleMarker(screen, pen);
         return;
     }
     // Each repetition is a whole step, so a fast stroke is continuous and the marker travels.

@@ -12,12 +12,12 @@ constexpr int kPenMaxX = 635;
 constexpr int kPenMinY = 8;
 constexpr int kPenMaxY = 195;
 
+// Any extended key, the digits 1-9 and the corner keys & ( # !: the keys the main loop hands
+// to the pen (extended keys the pen does not use fall through to the macros).
+bool isPenKey(const std::string& key);
+
 // Performs a pen key and sets `key` to ""; any other key is left exactly as it was.
 void movePen(platform::ScreenDevice& screen, core::PenState& pen, std::string& key);
-
-// Shows or removes the marker; it is always combined by exclusive-or.
-void toggleMarker(platform::ScreenDevice& screen, const core::PenState& pen);
-inline void toggleMarker(core::ProgramState& state) { toggleMarker(state.screen, state.pen); }
 
 // The 5 x 5 X the pen is shown as.
 platform::BlockImage makePenMarker();

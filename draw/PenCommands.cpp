@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/StatusRow.h"
 #include "draw/HelpPage.h"
 #include "draw/Pen.h"
 #include "input/KeyReader.h"
@@ -41,9 +42,9 @@ void drawArrowMarks(platform::ScreenDevice& screen) {
 
 void penHelp(core::ProgramState& state) {
     auto& screen = state.screen;
-    input::clearStatusRow(state);
-    toggleMarker(state);
-    state.screenSave = screen.getBlock(0, 8, 639, 199);
+    core::clearStatusRow(state);
+    core::toggleMarker(state);
+    core::holdPicture(state);
     screen.clearScreen();
     screen.locate(1, 1);
     const auto& rows = helpPageRows();
@@ -58,7 +59,8 @@ void penHelp(core::ProgramState& state) {
 
     screen.clearScreen();
     screen.putBlock(0, 8, state.screenSave, platform::PutAction::Xor);
-    toggleMarker(state);
+    core::releasePicture(state);
+    core::toggleMarker(state);
 }
 
 void penWidthCommand(core::ProgramState& state) {
@@ -67,24 +69,24 @@ void penWidthCommand(core::ProgramState& state) {
     if (choice == "1") state.pen.penHalfWidth = 0;
     else if (choice == "3") state.pen.penHalfWidth = 1;
     else if (choice == "5") state.pen.penHalfWidth = 2;
-    input::clearStatusRow(state);
+    core::clearStatusRow(state);
 }
 
 void blankPenCommand(core::ProgramState& state) {
     auto& screen = state.screen;
-    input::clearStatusRow(state);
+    core::clearStatusRow(state);
     screen.locate(1, 1);
     screen.printText("The pen and status line will disappear in 5 seconds.  Hit [ESC] to return.", true);
     // Keys typed during the wait stay in the buffer and are read afterwards.
     state.machine.waitSeconds(5.0);
 
-    toggleMarker(state);
+    core::toggleMarker(state);
     // The row takes the colour of the picture's edge: black normally, white after reverse video.
     screen.fillBox(0, 0, 639, 7, screen.getPixel(0, 9));
     while (input::keyReader(state) != "\x1b") {
     }
-    input::clearStatusRow(state);
-    toggleMarker(state);
+    core::clearStatusRow(state);
+    core::toggleMarker(state);
 }
 
 }  // namespace veldris::draw

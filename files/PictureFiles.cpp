@@ -1,12 +1,12 @@
 #include "files/PictureFiles.h"
 
 #include <span>
+#include <vector>
 
-#include "core/ErrorRecovery.h"
-#include "draw/Pen.h"
-#include "files/FileChooser.h"
+#include "core/WriteFailure.h"
+#include "core/StatusRow.h"
+#include "input/FileChooser.h"
 #include "input/KeyReader.h"
-#include "input/MenuBar.h"
 #include "platform/NumericValue.h"
 #include "platform/PictureFile.h"
 
@@ -17,31 +17,40 @@ namespace {
 constexpr const char* kExtension = ".PIK";
 constexpr const char* kNotAPicture = "This is not a valid picture file.  Strike any key to return to program.";
 
-bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 void refuse(core::ProgramState& state) {
-    input::clearStatusRow(state);
+    core::clearStatusRow(state);
     state.screen.locate(1, 1);
     state.screen.printText(kNotAPicture);
     input::keyReader(state);
 }
 
-// Shows the picture; false when the file is not one.
+// Shows the picture; false when the file is not one or cannot be read. A file that cannot be
+// read is a file error of this load, whatever the host said: the old picture comes back.
 bool showPicture(core::ProgramState& state, const std::string& name) {
-    auto& files = state.machine.files;
-    const auto length = files.fileLength(name);
-    if (!length || *length != static_cast<std::uintmax_t>(platform::kPictureFileBytes)) return false;
-
     std::vector<std::uint8_t> bytes;
-    // A failure of its own reading does not abandon the command: it only refuses the file.
-    if (!core::runMainStep(state, [&] { bytes = files.readWhole(name); }) ||
-        bytes.size() != static_cast<std::size_t>(platform::kPictureFileBytes))
+    try {
+        // The length is tested first, so that no other file is read whole.
+        const auto length = state.machine.files.fileLength(name);
+        if (!length || *length != static_cast<std::uintmax_t>(platform::kPictureFileBytes)) return false;
+        bytes = state.machine.files.readWhole(name);
+    } catch (const platform::DeviceError&) {
+        state.errorFlag = core::kFileErrorFlag;
         return false;
-    // The image goes to the start of the video memory whatever the header names.
-    state.screen.loadVideoMemory(std::span(bytes).subspan(platform::kPictureHeaderBytes));
+    }
+    const auto image = platform::decodePictureFile(bytes);
+    if (!image) return false;
+    state.screen.loadVideoMemory(*image);
     return true;
+}
+
+// A picture that cannot be written is reported and the program goes on: the user can retry
+// under another name or elsewhere, and an older file of that name is left as it was.
+void writePicture(core::ProgramState& state, const std::string& fileName) {
+    try {
+        state.machine.files.writeWhole(fileName, platform::encodePictureFile(state.screen.dumpVideoMemory()));
+    } catch (const platform::DeviceError& failure) {
+        core::reportWriteFailure(state, fileName, failure);
+    }
 }
 
 }  // namespace
@@ -56,49 +65,46 @@ bool isPictureName(const std::string& name) {
 
 void saveScreenCommand(core::ProgramState& state) {
     auto& screen = state.screen;
-    draw::toggleMarker(state);
+    core::toggleMarker(state);
     std::string name;
     for (;;) {
-        input::clearStatusRow(state);
+        core::clearStatusRow(state);
         screen.locate(1, 1);
         screen.printText("Screen Page " + platform::numberPrintForm(state.currentPage) + " File Name:");
         name = state.machine.inputLine(" ");
         if (name.empty() || name == " " || isPictureName(name)) break;
     }
     if (!name.empty() && name != " ") {
-        input::clearStatusRow(state);
+        core::clearStatusRow(state);
         // Longer names are cut to eight characters.
         const std::string fileName = name.substr(0, 8) + kExtension;
-        state.machine.files.writeWhole(fileName, platform::encodePictureFile(screen.dumpVideoMemory()));
+        writePicture(state, fileName);
     }
     state.chooserFileName = "";
-    input::clearStatusRow(state);
-    draw::toggleMarker(state);
+    core::clearStatusRow(state);
+    core::toggleMarker(state);
 }
 
 void loadScreenCommand(core::ProgramState& state) {
     auto& screen = state.screen;
-    draw::toggleMarker(state);
-    state.screenSave = screen.getBlock(0, 8, 639, 199);
-    state.chooserFileName = kExtension;
-    input::clearStatusRow(state);
-    fileChooser(state);
+    core::toggleMarker(state);
+    core::holdPicture(state);
+    core::clearStatusRow(state);
+    const input::ChooserResult choice = input::chooseFile(state, kExtension);
 
-    const std::string chosen = state.chooserFileName;
-    const bool nothingChosen = chosen.empty() || chosen == kExtension || !endsWith(chosen, kExtension) ||
-                               state.graph.graphAbort == 5 || state.errorFlag == 5;
     bool shown = false;
-    if (!nothingChosen) {
+    if (choice.chosen()) {
         screen.clearScreen();
-        shown = showPicture(state, chosen);
+        shown = showPicture(state, choice.name);
         if (!shown) refuse(state);
     }
     if (!shown) {
         screen.clearScreen();
         screen.putBlock(0, 8, state.screenSave, platform::PutAction::Xor);
     }
-    input::clearStatusRow(state);
-    draw::toggleMarker(state);
+    core::releasePicture(state);
+    core::clearStatusRow(state);
+    core::toggleMarker(state);
     state.chooserFileName = "";
     state.graph.graphAbort = 0;
     state.errorFlag = 0;

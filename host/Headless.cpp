@@ -2,13 +2,14 @@
 
 #include <fstream>
 
-#include "core/Program.h"
+#include "core/program/Program.h"
 #include "host/HeadlessHost.h"
 #include "host/KeyScript.h"
 #include "host/ScreenshotWriter.h"
 #include "host/ToneLog.h"
 #include "platform/DeviceError.h"
 #include "platform/Machine.h"
+#include "platform/Signals.h"
 
 namespace veldris::host {
 
@@ -39,6 +40,8 @@ HeadlessResult runHeadless(const HeadlessOptions& options) {
         return result;
     }
 
+    // The same process rules as in the window: a size limit fails a write, a kill rescues.
+    platform::installProgramSignals();
     platform::VirtualClock clock(kStartOfDay);
     RecordedTone tone(clock);
     HeadlessHost host(std::move(script), clock);

@@ -8,7 +8,7 @@
 
 #include <SDL.h>
 
-#include "core/Program.h"
+#include "core/program/Program.h"
 #include "host/Headless.h"
 #include "host/ScreenshotWriter.h"
 #include "host/SdlTone.h"
@@ -52,6 +52,9 @@ int runHeadless(const CommandLine& line) {
 }
 
 int runWindowed(const CommandLine& line) {
+    // The program's own handlers rescue the pages on Ctrl+C or a kill; SDL's would only queue a
+    // quit event that asks the user.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::unique_ptr<WindowHost> window;
     try {
         window = std::make_unique<WindowHost>();
@@ -89,6 +92,8 @@ int runInWindow(const CommandLine& line) {
 
 }  // namespace
 
-int runFromCommandLine(const CommandLine& line) { return line.headless ? runHeadless(line) : runInWindow(line); }
+int runFromCommandLine(const CommandLine& line) {
+    return line.headless ? runHeadless(line) : runInWindow(line);
+}
 
 }  // namespace veldris::host

@@ -1,5 +1,8 @@
 #include "host/WindowHost.h"
 
+#include "platform/Signals.h"
+#include "platform/Signals.h"
+
 #include "platform/DeviceError.h"
 #include "platform/Keyboard.h"
 
@@ -33,6 +36,7 @@ SDL_Rect letterbox(int width, int height) {
 }  // namespace
 
 WindowHost::WindowHost() {
+    platform::installProgramSignals();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
     // Without a display SDL falls back to drawing nowhere; a user would wait for a window that

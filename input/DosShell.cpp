@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "draw/Pen.h"
+#include "core/StatusRow.h"
 #include "platform/DeviceError.h"
 #include "platform/Shell.h"
 #include "platform/TextForms.h"
@@ -61,8 +61,8 @@ void runCommandLine(core::ProgramState& state, const std::string& line) {
 
 void dosShell(core::ProgramState& state) {
     auto& screen = state.screen;
-    draw::toggleMarker(state);
-    state.screenSave = screen.getBlock(0, 8, 639, 199);
+    core::toggleMarker(state);
+    core::holdPicture(state);
     screen.clearScreen();
     screen.setScreenMode(0);
     screen.setTextWidth(80);
@@ -81,7 +81,8 @@ void dosShell(core::ProgramState& state) {
     screen.setScreenMode(2);
     screen.clearScreen();
     screen.putBlock(0, 8, state.screenSave, platform::PutAction::Pset);
-    draw::toggleMarker(state);
+    core::releasePicture(state);
+    core::toggleMarker(state);
 }
 
 }  // namespace veldris::input

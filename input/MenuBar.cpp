@@ -1,5 +1,6 @@
 #include "input/MenuBar.h"
 
+#include "core/StatusRow.h"
 #include "input/KeyReader.h"
 #include "platform/Keyboard.h"
 
@@ -15,11 +16,10 @@ std::string toCapitals(std::string key) {
 }
 }  // namespace
 
-void clearStatusRow(core::ProgramState& state) { state.screen.fillBox(0, 0, 639, 7, 0); }
 
 std::string menuBar(core::ProgramState& state, std::string_view itemText, std::string_view letters) {
     auto& screen = state.screen;
-    clearStatusRow(state);
+    core::clearStatusRow(state);
     screen.locate(1, 1);
     screen.printText(itemText, true);
 
@@ -55,7 +55,7 @@ std::string menuBar(core::ProgramState& state, std::string_view itemText, std::s
             break;
         }
     }
-    clearStatusRow(state);
+    core::clearStatusRow(state);
     return choice;
 }
 

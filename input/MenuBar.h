@@ -11,7 +11,4 @@ namespace veldris::input {
 // Returns the chosen letter (capitals), "" when a playing macro ended at the menu.
 std::string menuBar(core::ProgramState& state, std::string_view itemText, std::string_view letters);
 
-// Clears the status row: pixel rows 0-7 in colour 0.
-void clearStatusRow(core::ProgramState& state);
-
 }  // namespace veldris::input

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/PenMode.h"
 #include "input/MenuBar.h"
 
 namespace veldris::input {
@@ -38,10 +39,9 @@ void mainMenu(core::ProgramState& state) {
 void penMenu(core::ProgramState& state) {
     const std::string choice = menuBar(
         state, "   Move       Draw       Erase    Tile Area  Pen Width  Blank Pen    eXit   ", "MDETPBX");
-    auto& pen = state.pen;
-    if (choice == "M") pen.penMode = core::Move, pen.modeLabel = "Move ";
-    else if (choice == "D") pen.penMode = core::Draw, pen.modeLabel = "Draw ";
-    else if (choice == "E") pen.penMode = core::Erase, pen.modeLabel = "Erase";
+    if (choice == "M") core::setPenMode(state, core::Move);
+    else if (choice == "D") core::setPenMode(state, core::Draw);
+    else if (choice == "E") core::setPenMode(state, core::Erase);
     else if (choice == "T") state.keyString = "Z";
     else if (choice == "P") state.keyString = "R";
     else if (choice == "B") state.keyString = "J";

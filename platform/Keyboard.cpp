@@ -1,11 +1,14 @@
 #include "platform/Keyboard.h"
 
 #include "platform/Host.h"
+#include "platform/Signals.h"
 
 namespace veldris::platform {
 
 std::string Keyboard::pollKey() {
     host_.pumpEvents(*this);
+    // Every wait of the program polls here, so a signal to end is seen within one frame.
+    checkTermination();
     if (buffer_.empty()) return "";
     std::string key = std::move(buffer_.front());
     buffer_.pop_front();

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Signals.h"
+
 namespace veldris::platform {
 
 namespace {
@@ -35,6 +37,9 @@ std::string Machine::inputLine(std::string_view prompt) {
                        (promptColumn - 1 + static_cast<int>(prompt.size())) % columns == 0;
     // Where each typed character stands, so Backspace finds it again after a wrap or a scroll.
     std::vector<std::pair<int, int>> places;
+    // On a graphics screen the line is typed in the status row: what does not fit is kept but not
+    // shown, so a long name never runs into the picture below.
+    const bool stayInRow = screen.screenMode() != 0;
 
     std::string text;
     for (;;) {
@@ -58,6 +63,11 @@ std::string Machine::inputLine(std::string_view prompt) {
         }
         if (!printable(c)) continue;
 
+        if (wrapPending && stayInRow) {
+            places.emplace_back(0, 0);
+            text.push_back(static_cast<char>(c));
+            continue;
+        }
         if (wrapPending) {
             if (row < ScreenDevice::kTextRows)
                 ++row;
@@ -89,7 +99,10 @@ std::string Machine::inputLine(std::string_view prompt) {
 
 void Machine::waitSeconds(double seconds) {
     const double start = clock.secondsSinceMidnight();
-    while (secondsBetween(start, clock.secondsSinceMidnight()) < seconds) host.idle(WaitKind::Time);
+    while (secondsBetween(start, clock.secondsSinceMidnight()) < seconds) {
+        checkTermination();
+        host.idle(WaitKind::Time);
+    }
 }
 
 }  // namespace veldris::platform

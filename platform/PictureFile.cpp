@@ -18,4 +18,10 @@ std::vector<std::uint8_t> encodePictureFile(const VideoImage& image) {
     return bytes;
 }
 
+std::optional<std::span<const std::uint8_t>> decodePictureFile(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() != static_cast<std::size_t>(kPictureFileBytes)) return std::nullopt;
+    // The image goes to the start of the video memory whatever segment and offset the header names.
+    return bytes.subspan(kPictureHeaderBytes);
+}
+
 }  // namespace veldris::platform

@@ -2,6 +2,7 @@
 // The picture file: a 7-byte header (0xFD, segment, offset, length, little-endian words)
 // and the 16,384-byte video-memory image.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -13,5 +14,9 @@ constexpr int kPictureHeaderBytes = 7;
 constexpr int kPictureFileBytes = kPictureHeaderBytes + kVideoMemoryBytes;  // 16,391
 
 std::vector<std::uint8_t> encodePictureFile(const VideoImage& image);
+
+// The video-memory image of a picture file, or nothing when the bytes are not one: a file is a
+// picture exactly when it is 16,391 bytes long; the header bytes are not tested.
+std::optional<std::span<const std::uint8_t>> decodePictureFile(std::span<const std::uint8_t> bytes);
 
 }  // namespace veldris::platform

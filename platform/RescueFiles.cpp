@@ -44,21 +44,24 @@ bool writeNew(const std::filesystem::path& path, const std::vector<std::uint8_t>
 
 }  // namespace
 
-std::vector<std::filesystem::path> writeRescueFiles(const std::vector<std::vector<std::uint8_t>>& pictures) {
+std::vector<std::filesystem::path> writeRescueFiles(const std::vector<RescuePicture>& pictures) {
+    std::size_t wanted = 0;
+    for (const auto& picture : pictures) wanted += picture ? 1 : 0;
     for (const auto& folder : candidateFolders()) {
         if (folder.empty() || ::access(folder.c_str(), W_OK) != 0) continue;
         for (int digit = 0; digit <= 9; ++digit) {
             bool allNew = true;
             for (std::size_t page = 0; page < pictures.size(); ++page)
-                if (std::filesystem::exists(folder / rescueName(page, digit))) allNew = false;
+                if (pictures[page] && std::filesystem::exists(folder / rescueName(page, digit))) allNew = false;
             if (!allNew) continue;
 
             std::vector<std::filesystem::path> written;
             for (std::size_t page = 0; page < pictures.size(); ++page) {
+                if (!pictures[page]) continue;
                 const auto path = folder / rescueName(page, digit);
-                if (writeNew(path, pictures[page])) written.push_back(path);
+                if (writeNew(path, *pictures[page])) written.push_back(path);
             }
-            if (written.size() == pictures.size()) return written;
+            if (written.size() == wanted) return written;
             for (const auto& path : written) std::filesystem::remove(path);
             break;  // this folder does not take them: try the next one
         }

@@ -3,12 +3,15 @@
 // writable of the current directory, the home directory and the temporary directory.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace veldris::platform {
 
 // Writes picture n as RESCUEn.PIK, or RESCUEnd.PIK with the first digit d that makes all the
-// names new; never replaces a file. Returns the paths written (empty when no place took them).
-std::vector<std::filesystem::path> writeRescueFiles(const std::vector<std::vector<std::uint8_t>>& pictures);
+// names new; never replaces a file. A page without a picture is passed over. Returns the paths
+// written (empty when no place took them).
+using RescuePicture = std::optional<std::vector<std::uint8_t>>;
+std::vector<std::filesystem::path> writeRescueFiles(const std::vector<RescuePicture>& pictures);
 
 }  // namespace veldris::platform

@@ -1,4 +1,5 @@
 #include "core/ErrorRecovery.h"
+#include "core/StatusRow.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST_F(ErrorRecoveryTest, PrinterErrorsAskForAKeyAndPutTheMarkerBack) {
                           Case{68, "\r", 2}}) {
         const auto withMarker = machine.screen().dumpVideoMemory();
         // The print job took the marker away before it failed.
-        draw::toggleMarker(state);
+        core::toggleMarker(state);
         machine.type({c.key});
         core::errorRecovery(state, c.number);
         EXPECT_EQ(state.errorFlag, c.flag) << c.number;
@@ -56,7 +57,7 @@ TEST_F(ErrorRecoveryTest, PrinterErrorsAskForAKeyAndPutTheMarkerBack) {
 }
 
 TEST_F(ErrorRecoveryTest, ThePrinterMessageIsTheOneTheUserReads) {
-    draw::toggleMarker(state);
+    core::toggleMarker(state);
     EXPECT_THROW(core::errorRecovery(state, 57), platform::ProgramEnd) << "no key left: the run ends at the wait";
     std::string row;
     for (int column = 1; column <= 78; ++column) row += static_cast<char>(machine.screen().charAt(1, column));
@@ -76,10 +77,11 @@ TEST_F(ErrorRecoveryTest, OtherErrorsShowTheNumberWriteRescueFilesAndEnd) {
     std::string shown;
     for (int column = 1; column <= 4; ++column) shown += static_cast<char>(machine.screen().charAt(5, column));
     EXPECT_EQ(shown, " 61 ");
-    for (const char* name : {"RESCUE1.PIK", "RESCUE2.PIK", "RESCUE3.PIK"}) {
+    for (const char* name : {"RESCUE1.PIK", "RESCUE2.PIK"}) {
         ASSERT_TRUE(std::filesystem::exists(name)) << name;
         EXPECT_EQ(std::filesystem::file_size(name), static_cast<std::uintmax_t>(platform::kPictureFileBytes));
     }
+    EXPECT_FALSE(std::filesystem::exists("RESCUE3.PIK")) << "an empty page has nothing to rescue";
     // Page 2 was kept in the page store: its picture holds the box.
     std::ifstream in("RESCUE2.PIK", std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -89,13 +91,15 @@ TEST_F(ErrorRecoveryTest, OtherErrorsShowTheNumberWriteRescueFilesAndEnd) {
 
 TEST_F(ErrorRecoveryTest, RescueFilesNeverReplaceOldOnes) {
     { std::ofstream("RESCUE1.PIK") << "keep me"; }
+    machine.screen().fillBox(10, 20, 30, 40, 1);
+    state.pageStore[2] = machine.screen().getBlock(0, 8, 639, 199);
     EXPECT_THROW(core::errorRecovery(state, 70), platform::ProgramEnd);
     std::ifstream in("RESCUE1.PIK");
     std::string kept;
     std::getline(in, kept);
     EXPECT_EQ(kept, "keep me");
-    for (const char* name : {"RESCUE11.PIK", "RESCUE21.PIK", "RESCUE31.PIK"})
-        EXPECT_TRUE(std::filesystem::exists(name)) << name;
+    for (const char* name : {"RESCUE11.PIK", "RESCUE31.PIK"}) EXPECT_TRUE(std::filesystem::exists(name)) << name;
+    EXPECT_FALSE(std::filesystem::exists("RESCUE21.PIK")) << "page 2 is empty";
 }
 
 TEST_F(ErrorRecoveryTest, AMainStepGoesOnAfterAHandledFailure) {

@@ -78,22 +78,6 @@ TEST_F(PictureFilesTest, SavingOverAPictureReplacesItWhole) {
     EXPECT_EQ(readFile("HOUSE.PIK").size(), 16391u);
 }
 
-TEST_F(PictureFilesTest, AFolderWhereThePictureShouldGoEndsTheProgramButRescuesThePages) {
-    std::filesystem::create_directory(folder() / "HOUSE.PIK");
-    const auto result = run("d666v2d66shouse{Enter}");
-    EXPECT_EQ(result.exitStatus, 75);
-    EXPECT_TRUE(std::filesystem::is_directory(folder() / "HOUSE.PIK")) << "nothing replaced";
-    auto lit = [&](const std::string& name) {
-        const auto bytes = readFile(name);
-        int count = 0;
-        for (std::size_t i = 7; i < bytes.size(); ++i) count += __builtin_popcount(bytes[i]);
-        return count;
-    };
-    EXPECT_EQ(lit("RESCUE1.PIK"), 36) << "page 1 from the page store";
-    EXPECT_EQ(lit("RESCUE2.PIK"), 24) << "page 2 from the screen, the marker taken off by the save";
-    EXPECT_EQ(readFile("RESCUE3.PIK").size(), 16391u);
-}
-
 TEST_F(PictureFilesTest, AnyHeaderLoadsButOnlyTheRightLength) {
     auto bytes = picture(20);
     std::fill(bytes.begin(), bytes.begin() + 7, 0x11);

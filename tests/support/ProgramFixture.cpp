@@ -54,6 +54,13 @@ std::vector<std::uint8_t> ProgramTest::readFile(const std::string& name) const {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::vector<std::uint8_t> ProgramTest::drawnPicture(const std::string& keys) {
+    run(keys + "sdrawn{Enter}");
+    auto bytes = readFile("DRAWN.PIK");
+    std::filesystem::remove(folder_.path() / "DRAWN.PIK");
+    return bytes;
+}
+
 bool ProgramTest::fileExists(const std::string& name) const {
     return std::filesystem::exists(folder_.path() / name);
 }

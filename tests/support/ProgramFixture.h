@@ -41,6 +41,9 @@ protected:
     void writeFile(const std::string& name, const std::string& text) const;
     std::vector<std::uint8_t> readFile(const std::string& name) const;
     bool fileExists(const std::string& name) const;
+    // The picture file the program saves after `keys`: the drawing alone, without the status row
+    // and the marker. What a rescued or kept page must equal.
+    std::vector<std::uint8_t> drawnPicture(const std::string& keys);
 
 
 private:

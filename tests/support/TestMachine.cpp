@@ -1,6 +1,6 @@
 #include "tests/support/TestMachine.h"
 
-#include "core/Startup.h"
+#include "core/program/Startup.h"
 #include "platform/DeviceError.h"
 #include "platform/Keyboard.h"
 

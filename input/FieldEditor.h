@@ -5,10 +5,10 @@
 
 #include "core/ProgramState.h"
 
-namespace veldris::graph {
+namespace veldris::input {
 
 // Starts at the text cursor, which the caller placed on the field's first cell; the field is as
 // wide as `text`. Enter or Escape ends the editing.
 void fieldEditor(core::ProgramState& state, std::string_view text);
 
-}  // namespace veldris::graph
+}  // namespace veldris::input

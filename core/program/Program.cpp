@@ -1,11 +1,12 @@
-#include "core/Program.h"
+#include "core/program/Program.h"
 
 #include <memory>
 
 #include "core/ErrorRecovery.h"
-#include "core/MainLoop.h"
+#include "core/program/MainLoop.h"
 #include "core/ProgramState.h"
-#include "core/Startup.h"
+#include "core/program/Startup.h"
+#include "platform/Signals.h"
 
 namespace veldris::core {
 
@@ -17,6 +18,12 @@ int runProgram(platform::Machine& machine, const std::vector<std::string>& tailW
         mainLoop(*state);
     } catch (const platform::ProgramEnd& end) {
         return end.status;
+    } catch (const platform::Terminated& signal) {
+        try {
+            endWithRescue(*state, "was ended by signal " + std::to_string(signal.signal), "", 1);
+        } catch (const platform::ProgramEnd& end) {
+            return end.status;
+        }
     } catch (const platform::ForcedClose&) {
         try {
             endWithRescue(*state, "was closed before it could ask about the pictures", "", 1);

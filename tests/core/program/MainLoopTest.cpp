@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/Dispatcher.h"
-#include "core/MainLoop.h"
+#include "core/program/Dispatcher.h"
+#include "core/program/MainLoop.h"
 #include "tests/support/ProgramFixture.h"
 
 namespace veldris::testing {
@@ -64,13 +64,6 @@ TEST_F(MainLoopTest, EveryLetterAndSymbolHasItsPlaceInTheDispatchSequence) {
     for (const auto& entry : core::dispatchTable()) keys += std::string(entry.keys) + "|";
     EXPECT_EQ(keys,
               "\x1b/|Dd|Ee|Mm|[]|Jj|Hh|Cc|Bb|Tt|Ll|Ss|Pp|Ww|Ii|Qq|Aa|Zz|Rr|Oo|Uu|Vv|Gg|\\|Xx|Kk|Ff|Nn|Yy|?|");
-}
-
-TEST_F(MainLoopTest, PenKeyClassification) {
-    const std::vector<std::string> penKeys{"1", "9", "&", "(", "#", "!", std::string("\0\x48", 2), std::string("\0\x3b", 2)};
-    for (const std::string& key : penKeys) EXPECT_TRUE(core::isPenKey(key)) << key;
-    const std::vector<std::string> otherKeys{"0", "", "a", " ", "\r", "%", "$"};
-    for (const std::string& key : otherKeys) EXPECT_FALSE(core::isPenKey(key)) << key;
 }
 
 TEST_F(MainLoopTest, AnAltKeyPlaysItsMacroThroughTheKeyReader) {

@@ -107,11 +107,10 @@ TEST_F(QuitTest, AnOperationInProgressFinishesBeforeTheQuitQuestion) {
 TEST_F(QuitTest, ClosingAgainWhileTheQuestionsWaitRescuesThePages) {
     const auto result = run("d666{close}{close}");
     EXPECT_NE(result.exitStatus, 0);
-    for (const char* name : {"RESCUE1.PIK", "RESCUE2.PIK", "RESCUE3.PIK"}) EXPECT_TRUE(fileExists(name)) << name;
-    const auto page1 = readFile("RESCUE1.PIK");
-    int lit = 0;
-    for (std::size_t i = 7; i < page1.size(); ++i) lit += __builtin_popcount(page1[i]);
-    EXPECT_GE(lit, 36) << "the stroke is in the rescued page";
+    EXPECT_FALSE(fileExists("RESCUE2.PIK")) << "empty pages are not rescued";
+    EXPECT_FALSE(fileExists("RESCUE3.PIK"));
+    EXPECT_EQ(readFile("RESCUE1.PIK"), drawnPicture("d666"))
+        << "the stroke alone: no question in the status row, no marker over the drawing";
     // Closing once more after the user stayed is a new first request.
     const auto again = run("{close}nn{close}");
     EXPECT_EQ(again.exitStatus, 0);

@@ -1,11 +1,11 @@
-#include "core/Quit.h"
+#include "core/program/Quit.h"
 
 #include <string>
 
 #include "core/ErrorRecovery.h"
-#include "core/Startup.h"
+#include "core/StatusRow.h"
+#include "core/program/Startup.h"
 #include "draw/PageCommands.h"
-#include "draw/Pen.h"
 #include "files/PictureFiles.h"
 #include "input/KeyReader.h"
 #include "input/MenuBar.h"
@@ -22,12 +22,12 @@ bool ask(ProgramState& state, const std::string& question) {
 }
 
 void offerPagesForSaving(ProgramState& state) {
-    draw::toggleMarker(state);
+    core::toggleMarker(state);
     draw::storeCurrentPage(state);
-    draw::toggleMarker(state);
+    core::toggleMarker(state);
     for (int page = 1; page <= 3; ++page) {
         draw::showPage(state, page);
-        draw::toggleMarker(state);
+        core::toggleMarker(state);
         // A failed save abandons that page only; the next one is still offered.
         runMainStep(state, [&] { files::saveScreenCommand(state); });
     }
@@ -57,7 +57,7 @@ void quitCommand(ProgramState& state) {
         throw platform::ProgramEnd{0};
     }
     state.chooserFileName = "";
-    input::clearStatusRow(state);
+    core::clearStatusRow(state);
 }
 
 }  // namespace veldris::core

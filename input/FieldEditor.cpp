@@ -1,4 +1,4 @@
-#include "graph/FieldEditor.h"
+#include "input/FieldEditor.h"
 
 #include <algorithm>
 #include <string>
@@ -6,7 +6,7 @@
 #include "input/KeyReader.h"
 #include "platform/Keyboard.h"
 
-namespace veldris::graph {
+namespace veldris::input {
 
 void fieldEditor(core::ProgramState& state, std::string_view text) {
     auto& screen = state.screen;
@@ -46,4 +46,4 @@ void fieldEditor(core::ProgramState& state, std::string_view text) {
     screen.locate(row, column, false);
 }
 
-}  // namespace veldris::graph
+}  // namespace veldris::input

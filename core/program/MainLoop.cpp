@@ -1,6 +1,6 @@
-#include "core/MainLoop.h"
+#include "core/program/MainLoop.h"
 
-#include "core/Dispatcher.h"
+#include "core/program/Dispatcher.h"
 #include "core/ErrorRecovery.h"
 #include "draw/Pen.h"
 #include "input/KeyReader.h"
@@ -8,14 +8,6 @@
 #include "platform/NumericValue.h"
 
 namespace veldris::core {
-
-bool isPenKey(const std::string& key) {
-    if (key.empty()) return false;
-    if (key[0] == '\0') return true;
-    if (key.size() != 1) return false;
-    const char c = key[0];
-    return (c >= '1' && c <= '9') || c == '&' || c == '(' || c == '#' || c == '!';
-}
 
 void writeStatusLine(ProgramState& state) {
     auto& screen = state.screen;
@@ -49,7 +41,7 @@ void mainLoop(ProgramState& state) {
         bool closeRequested = false;
         for (;;) {
             state.keyString = readMainLoopKey(state, closeRequested);
-            if (!isPenKey(state.keyString)) break;
+            if (!draw::isPenKey(state.keyString)) break;
 
             runMainStep(state, [&] { draw::movePen(state.screen, state.pen, state.keyString); });
             // A key the pen does not use starts the macro bound to it.

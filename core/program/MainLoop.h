@@ -9,9 +9,6 @@ namespace veldris::core {
 // Never returns; the program ends by ProgramEnd.
 [[noreturn]] void mainLoop(ProgramState& state);
 
-// Any extended key, the digits 1-9 and the corner keys & ( # !.
-bool isPenKey(const std::string& key);
-
 void writeStatusLine(ProgramState& state);
 
 }  // namespace veldris::core

@@ -1,15 +1,16 @@
-#include "files/FileChooser.h"
+#include "input/FileChooser.h"
 
 #include <algorithm>
 
 #include "core/ErrorRecovery.h"
-#include "graph/FieldEditor.h"
+#include "core/StatusRow.h"
+#include "input/FieldEditor.h"
 #include "input/KeyReader.h"
 #include "input/MenuBar.h"
 #include "platform/Keyboard.h"
 #include "platform/TextForms.h"
 
-namespace veldris::files {
+namespace veldris::input {
 
 namespace {
 
@@ -28,7 +29,7 @@ public:
         makeBar();
         core::runMainStep(state_, [&] { listFiles(); });
         if (entries().empty()) {
-            state_.errorFlag = 5;
+            state_.errorFlag = core::kFileErrorFlag;
         } else {
             last_ = std::min(count(), kWindowEntries);
             showWindow();
@@ -79,7 +80,7 @@ private:
                     return;
                 }
                 if (key == "\x1b") {
-                    state_.graph.graphAbort = 5;
+                    state_.graph.graphAbort = core::kGraphAborted;
                     return;
                 }
                 if (key == extendedKey(scan::Left)) {
@@ -138,7 +139,7 @@ private:
         screen_.locate(1, 20);
         screen_.printText(state_.chooserFileName);
         screen_.locate(1, 20);
-        graph::fieldEditor(state_, state_.chooserFileName);
+        fieldEditor(state_, state_.chooserFileName);
         std::string typed;
         for (int c = 20; c <= 31; ++c) {
             const int code = screen_.charAt(1, c);
@@ -177,7 +178,7 @@ private:
             }
         }
         entries().clear();
-        input::clearStatusRow(state_);
+        core::clearStatusRow(state_);
     }
 
     core::ProgramState& state_;
@@ -198,4 +199,16 @@ std::string chooserEntry(const std::string& fileName) {
 
 void fileChooser(core::ProgramState& state) { Chooser(state).run(); }
 
-}  // namespace veldris::files
+ChooserResult chooseFile(core::ProgramState& state, std::string_view extension) {
+    state.chooserFileName = std::string(extension);
+    fileChooser(state);
+    const std::string& name = state.chooserFileName;
+    if (state.errorFlag == core::kFileErrorFlag) return {ChooserResult::Outcome::NoFiles, {}};
+    const bool endsInExtension = name.size() > extension.size() &&
+                                 name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
+    if (state.graph.graphAbort == core::kGraphAborted || !endsInExtension)
+        return {ChooserResult::Outcome::Cancelled, {}};
+    return {ChooserResult::Outcome::Chosen, name};
+}
+
+}  // namespace veldris::input

@@ -1,42 +1,26 @@
-#include "core/Dispatcher.h"
+#include "core/program/Dispatcher.h"
 
 #include <array>
 
 #include "core/ErrorRecovery.h"
-#include "core/Quit.h"
+#include "core/StatusRow.h"
+#include "core/program/Quit.h"
 #include "draw/PageCommands.h"
+#include "draw/PenModeCommands.h"
 #include "draw/PenCommands.h"
 #include "files/PictureFiles.h"
 #include "input/DosShell.h"
 #include "input/MenuTree.h"
-#include "input/MenuBar.h"
 
 namespace veldris::core {
 
 namespace {
 
-void setMode(ProgramState& state, int mode, const char* label) {
-    state.pen.penMode = mode;
-    state.pen.modeLabel = label;
-}
-
-void drawMode(ProgramState& state) { setMode(state, Draw, "Draw "); }
-void eraseMode(ProgramState& state) { setMode(state, Erase, "Erase"); }
-void moveMode(ProgramState& state) { setMode(state, Move, "Move "); }
-
-void pauseCommand(ProgramState& state) {
-    input::clearStatusRow(state);
-    state.screen.locate(1, 1);
-    state.screen.printText("Strike a key to continue ...", true);
-    // Never answered by a playing macro.
-    state.machine.keyboard.waitKey();
-}
-
 constexpr std::array<DispatchEntry, 30> kTable{{
     {"\x1b/", input::mainMenu},
-    {"Dd", drawMode},
-    {"Ee", eraseMode},
-    {"Mm", moveMode},
+    {"Dd", draw::drawModeCommand},
+    {"Ee", draw::eraseModeCommand},
+    {"Mm", draw::moveModeCommand},
     {"[]", nullptr},  // macro editor
     {"Jj", draw::blankPenCommand},
     {"Hh", draw::penHelp},
@@ -62,7 +46,7 @@ constexpr std::array<DispatchEntry, 30> kTable{{
     {"Ff", draw::reverseCommand},
     {"Nn", draw::blankCommand},
     {"Yy", nullptr},  // slide show
-    {"?", pauseCommand},
+    {"?", draw::pauseCommand},
 }};
 
 bool matches(const DispatchEntry& entry, const std::string& key) {

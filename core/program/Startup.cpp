@@ -1,6 +1,7 @@
-#include "core/Startup.h"
+#include "core/program/Startup.h"
 
 #include "core/ErrorRecovery.h"
+#include "core/StatusRow.h"
 #include "draw/Pen.h"
 #include "input/MenuBar.h"
 #include "platform/CommandTail.h"
@@ -29,9 +30,29 @@ platform::BlockImage solidImage(int bitWidth, int height) {
 }
 
 void loadPatternTable(ProgramState& state) {
-    auto file = state.machine.files.openRecordFile(kPatternFileName, kPatternRecordLength);
+    auto& files = state.machine.files;
+    if (!files.fileLength(kPatternFileName)) {
+        // A new folder gets its file; one that cannot take it (read-only) still lets the program
+        // start, with every record empty.
+        try {
+            files.openRecordFile(kPatternFileName, kPatternRecordLength);
+        } catch (const platform::DeviceError&) {
+        }
+    }
+    // Only read, so a read-only file or folder serves as well as any; a file that cannot be read
+    // at all leaves the records empty rather than keep the program from starting.
+    std::vector<std::uint8_t> bytes;
+    try {
+        if (files.fileLength(kPatternFileName)) bytes = files.readWhole(kPatternFileName);
+    } catch (const platform::DeviceError&) {
+    }
     for (int record = 1; record <= kPatternRecords; ++record) {
-        runMainStep(state, [&] { state.patternTable[static_cast<std::size_t>(record - 1)] = file.read(record); });
+        // A record beyond the end of the file reads as zero bytes.
+        std::string& slot = state.patternTable[static_cast<std::size_t>(record - 1)];
+        slot.assign(kPatternRecordLength, '\0');
+        const std::size_t start = static_cast<std::size_t>(record - 1) * kPatternRecordLength;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(kPatternRecordLength) && start + i < bytes.size(); ++i)
+            slot[i] = static_cast<char>(bytes[start + i]);
     }
 }
 
@@ -78,10 +99,11 @@ void startUp(ProgramState& state, const std::vector<std::string>& tailWords) {
     state.printBand3 = solidImage(640, 3);
     state.menuHighlight = solidImage(88, 8);
 
-    input::clearStatusRow(state);
+    core::clearStatusRow(state);
     state.pen.penX = 318;
     state.pen.penY = 97;
     screen.putBlock(state.pen.penX, state.pen.penY, state.pen.penMarker, platform::PutAction::Pset);
+    state.pen.markerShown = true;
     state.pen.modeLabel = "Move";
     state.pen.penMode = Move;
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Startup.h"
+#include "core/program/Startup.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/TestMachine.h"
 

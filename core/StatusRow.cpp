@@ -1,0 +1,26 @@
+// Status-row and pen-marker helpers shared by every command.
+#include "core/StatusRow.h"
+
+namespace veldris::core {
+
+void clearStatusRow(ProgramState& state) { state.screen.fillBox(0, 0, 639, 7, 0); }
+
+void writeStatusRow(ProgramState& state, std::string_view text, bool lineEnd) {
+    clearStatusRow(state);
+    state.screen.locate(1, 1);
+    state.screen.printText(text, lineEnd);
+}
+
+void toggleMarker(platform::ScreenDevice& screen, PenState& pen) {
+    screen.putBlock(pen.penX, pen.penY, pen.penMarker, platform::PutAction::Xor);
+    pen.markerShown = !pen.markerShown;
+}
+
+void holdPicture(ProgramState& state) {
+    state.screenSave = state.screen.getBlock(0, 8, 639, 199);
+    state.pictureHeld = true;
+}
+
+void releasePicture(ProgramState& state) { state.pictureHeld = false; }
+
+}  // namespace veldris::core

@@ -1,0 +1,27 @@
+#pragma once
+// The status row (text row 1, pixel rows 0-7) and the pen marker, as every command uses them:
+// prompts and messages are written at its first column after clearing it, and the marker is
+// always combined by exclusive-or, so showing it twice removes it.
+#include <string_view>
+
+#include "core/ProgramState.h"
+
+namespace veldris::core {
+
+// Clears pixel rows 0-7 to colour 0.
+void clearStatusRow(ProgramState& state);
+
+// Clears the row and writes `text` from row 1, column 1, ending the line when `lineEnd` is set.
+void writeStatusRow(ProgramState& state, std::string_view text, bool lineEnd = false);
+
+// Shows or removes the pen marker, and keeps count of whether it is shown.
+void toggleMarker(platform::ScreenDevice& screen, PenState& pen);
+inline void toggleMarker(ProgramState& state) { toggleMarker(state.screen, state.pen); }
+
+// A command is about to show something else than the picture: keeps the drawing area in
+// screenSave, where the rescue finds the current page until releasePicture.
+void holdPicture(ProgramState& state);
+// The picture is back on the screen (or the command's own new picture is there).
+void releasePicture(ProgramState& state);
+
+}  // namespace veldris::core

@@ -1,0 +1,32 @@
+// The message of a write that failed, with its cause.
+#include "core/WriteFailure.h"
+
+#include "core/StatusRow.h"
+#include "platform/TextForms.h"
+
+namespace veldris::core {
+
+std::string failureCause(const platform::DeviceError& failure) {
+    using namespace platform::error;
+    switch (failure.number()) {
+        case PermissionDenied: return "permission denied";
+        case DiskFull: return "the disk is full";
+        case PathFileAccessError: return "a folder is in the way";
+        case BadFileName:
+        case BadFileNameOrNumber: return "not a file name of this folder";
+        case PathNotFound: return "the folder is gone";
+        case TooManyFiles: return "too many files are open";
+        default: return "error " + std::to_string(failure.number());
+    }
+}
+
+void reportWriteFailure(ProgramState& state, const std::string& fileName, const platform::DeviceError& failure) {
+    const std::string message = "Cannot write " + platform::capitals(fileName) + ": " + failureCause(failure) +
+                                ".  Strike a key...";
+    // Cut to the row, so the message never runs into the picture.
+    writeStatusRow(state, platform::padded(message.substr(0, 79), 79));
+    state.machine.keyboard.waitKey();
+    clearStatusRow(state);
+}
+
+}  // namespace veldris::core

@@ -1,0 +1,84 @@
+// Reads every #include line of the sources and fails when a lower layer includes a higher one,
+// or a folder includes another of its own rank: the layers stay as the list in layers.txt says.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSourceDir = VELDRIS_SOURCE_DIR;
+
+// Folder → rank, from the list.
+std::map<std::string, int> readLayers() {
+    std::map<std::string, int> ranks;
+    std::ifstream in(kSourceDir / "tests/layers/layers.txt");
+    std::string line;
+    int rank = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        for (std::string folder; words >> folder;) ranks[folder] = rank;
+        ++rank;
+    }
+    return ranks;
+}
+
+// The folder of the longest listed prefix of `path` ("core/program/Quit.h" → "core/program").
+std::string layerOf(const std::string& path, const std::map<std::string, int>& ranks) {
+    std::string best;
+    for (const auto& [folder, rank] : ranks)
+        if (path.rfind(folder + "/", 0) == 0 && folder.size() > best.size()) best = folder;
+    return best;
+}
+
+struct Include {
+    std::string file;
+    std::string included;
+};
+
+std::vector<Include> projectIncludes(const std::map<std::string, int>& ranks) {
+    static const std::regex kInclude(R"(^\s*#\s*include\s+"([^"]+)\")");
+    std::vector<Include> found;
+    for (const auto& [folder, rank] : ranks) {
+        if (!fs::is_directory(kSourceDir / folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(kSourceDir / folder)) {
+            const auto extension = entry.path().extension();
+            if (extension != ".h" && extension != ".cpp") continue;
+            const std::string file = fs::relative(entry.path(), kSourceDir).string();
+            if (layerOf(file, ranks) != folder) continue;  // a deeper listed folder reads it
+            std::ifstream in(entry.path());
+            std::string line;
+            std::smatch match;
+            while (std::getline(in, line))
+                if (std::regex_search(line, match, kInclude)) found.push_back({file, match[1]});
+        }
+    }
+    return found;
+}
+
+TEST(Layers, EveryListedFolderIsThere) {
+    for (const auto& [folder, rank] : readLayers()) EXPECT_TRUE(fs::is_directory(kSourceDir / folder)) << folder;
+}
+
+TEST(Layers, NoFileIncludesAHigherLayerOrASideways) {
+    const auto ranks = readLayers();
+    ASSERT_FALSE(ranks.empty());
+    const auto includes = projectIncludes(ranks);
+    ASSERT_FALSE(includes.empty()) << "the sources were found";
+    for (const Include& include : includes) {
+        const std::string from = layerOf(include.file, ranks);
+        const std::string to = layerOf(include.included, ranks);
+        if (to.empty() || from == to) continue;  // the standard library, generated files, its own folder
+        EXPECT_LT(ranks.at(to), ranks.at(from)) << include.file << " includes " << include.included;
+    }
+}
+
+}  // namespace
