@@ -28,7 +28,7 @@ test:
 scenarios-update: deps
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELDRIS_SANITIZE=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS) --target veldris_scenarios_tests
-	VELDRIS_SCENARIOS_UPDATE=1 $(TEST_BUILD)/tests/veldris_scenarios_tests
+	VELDRIS_SCENARIOS_UPDATE=1 $(TEST_BUILD)/tests/veldris_scenarios_tests --gtest_brief=1
 	@echo "--- changed models:"
 	@git --no-pager diff --stat -- tests/scenarios
 	@git status --short --untracked-files=all -- tests/scenarios | grep '^??' || true
