@@ -6,7 +6,7 @@ BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: run test bench deps build clean
+.PHONY: run test bench deps build clean scenarios-update
 
 deps:
 	@tools/ensure-deps.sh
@@ -23,6 +23,16 @@ test:
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELDRIS_SANITIZE=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Writes every scenario's model from the program as it is now, then shows what changed.
+scenarios-update: deps
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELDRIS_SANITIZE=ON
+	cmake --build $(TEST_BUILD) -j $(JOBS) --target veldris_scenarios_tests
+	VELDRIS_SCENARIOS_UPDATE=1 $(TEST_BUILD)/tests/veldris_scenarios_tests --gtest_brief=1
+	@echo "--- changed models:"
+	@git --no-pager diff --stat -- tests/scenarios
+	@git status --short --untracked-files=all -- tests/scenarios | grep '^??' || true
+	@git --no-pager diff -- 'tests/scenarios/*/model/*.txt'
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVELDRIS_BENCH=ON

@@ -9,8 +9,8 @@ class PageCommandsTest : public ProgramTest {};
 
 TEST_F(PageCommandsTest, EachPageKeepsItsOwnPicture) {
     const auto drawn = run("d666");
+    // Page 2 shown empty but for the marker: the scenario page_two_starts_empty.
     const auto onPage2 = run("d666v2");
-    EXPECT_EQ(litPixels(onPage2.screen, 0, 8, 639, 199), 9) << "page 2 starts empty: only the marker";
     EXPECT_EQ(rowText(onPage2.screen, 1), "    [Esc]: Menu System     [H]: Help Screen      Page:  2    Draw");
     const auto back = run("d666v2v1");
     EXPECT_EQ(back.screen.dumpVideoMemory(), drawn.screen.dumpVideoMemory());
@@ -22,15 +22,9 @@ TEST_F(PageCommandsTest, ChoosingTheShownPageLeavesThePictureAndEscapeChoosesPag
     EXPECT_EQ(rowText(escaped.screen, 1), "    [Esc]: Menu System     [H]: Help Screen      Page:  3    Move");
 }
 
-TEST_F(PageCommandsTest, ABlankedPageIsStoredEmpty) {
-    const auto result = run("d666v2v1nyv3v1");
-    EXPECT_EQ(litPixels(result.screen, 0, 8, 639, 199), 9);
-}
-
+// A blanked page stored empty, and the reversed picture itself: the scenarios
+// blank_page_stored_empty and reverse.
 TEST_F(PageCommandsTest, ReversingTwiceGivesThePictureBack) {
-    const auto once = run("d666fy");
-    EXPECT_EQ(once.screen.getPixel(330, 99), 0) << "the stroke turned black";
-    EXPECT_EQ(litPixels(once.screen, 0, 8, 639, 90), 640 * 83) << "the background turned white";
     EXPECT_EQ(run("d666fyf{F3}").screen.dumpVideoMemory(), run("d666").screen.dumpVideoMemory());
 }
 

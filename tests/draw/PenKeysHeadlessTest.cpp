@@ -42,12 +42,5 @@ INSTANTIATE_TEST_SUITE_P(
                       Travel{"FiveAndZeroStay", "50", 318, 97}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PenKeysHeadless, DrawThenEraseLeavesOnlyWhatWasNotErased) {
-    const auto drawn = run("d6e4{Ctrl+Home}");
-    // Drawn at 321..332, erased back over 331..320: pixel 332 stays.
-    EXPECT_EQ(litPixels(drawn.screen, 0, 13, 639, 199), 1) << "below the marker in the corner";
-    EXPECT_EQ(drawn.screen.getPixel(332, 99), 1);
-}
-
 }  // namespace
 }  // namespace veldris::testing

@@ -25,8 +25,7 @@ TEST_F(QuitTest, NoAndNoGoesOnWithNothingChanged) {
     const auto stayed = run("d666xnn");
     EXPECT_EQ(stayed.exitStatus, 0);
     EXPECT_EQ(stayed.screen.dumpVideoMemory(), drawn.screen.dumpVideoMemory());
-    // The program went on: it still draws.
-    EXPECT_EQ(litPixels(run("d666xnn6&").screen, 321, 99, 368, 99), 48);
+    // That it goes on drawing afterwards is the scenario quit_no_and_no_goes_on.
 }
 
 TEST_F(QuitTest, QuittingWritesThePatternFileBack) {
@@ -61,14 +60,9 @@ TEST_F(QuitTest, EachPageIsOfferedForSavingInTurn) {
     const auto result = run("d6v2666v1" "x" "y" "one{Enter}" "two{Enter}" "{Enter}" "n");
     EXPECT_EQ(rowText(result.screen, 1), "    [Esc]: Menu System     [H]: Help Screen      Page:  3    Draw")
         << "the user stayed, on page 3";
-    auto strokeIn = [&](const std::string& name) {
-        const auto bytes = readFile(name);
-        int lit = 0;
-        for (std::size_t i = 7; i < bytes.size(); ++i) lit += __builtin_popcount(bytes[i]);
-        return lit;
-    };
-    EXPECT_EQ(strokeIn("ONE.PIK"), 12);
-    EXPECT_EQ(strokeIn("TWO.PIK"), 36);
+    // What each file holds is the scenario quit_saving_each_page.
+    EXPECT_TRUE(fileExists("ONE.PIK"));
+    EXPECT_TRUE(fileExists("TWO.PIK"));
     EXPECT_FALSE(fileExists(".PIK"));
 }
 
