@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <numbers>
+#include <ostream>
 #include <string>
 
 #include "platform/ScreenDevice.h"
@@ -192,6 +194,8 @@ struct AngleCase {
     double angle;
     bool legal;
 };
+
+void PrintTo(const AngleCase& c, std::ostream* out) { *out << std::setprecision(9) << c.angle; }
 
 class CurvesAngleTest : public ::testing::TestWithParam<AngleCase> {};
 

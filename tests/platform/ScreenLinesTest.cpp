@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -162,6 +163,8 @@ struct OctantCase {
     std::vector<Pixel> pixels;  // in walking order from the start
 };
 
+void PrintTo(const OctantCase& c, std::ostream* out) { *out << "(10,10)-(" << c.x2 << "," << c.y2 << ")"; }
+
 class ScreenLineOctantTest : public ::testing::TestWithParam<OctantCase> {};
 
 TEST_P(ScreenLineOctantTest, WalksFromTheUpperEndAndTiesGoToTheStartsSide) {
@@ -223,6 +226,10 @@ struct PhaseCase {
     std::uint16_t style;
     std::vector<Pixel> lit;
 };
+
+void PrintTo(const PhaseCase& c, std::ostream* out) {
+    *out << "(" << c.x1 << "," << c.y1 << ")-(" << c.x2 << "," << c.y2 << ") style " << std::hex << c.style;
+}
 
 class ScreenLinePhaseTest : public ::testing::TestWithParam<PhaseCase> {};
 
