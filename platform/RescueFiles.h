@@ -8,7 +8,10 @@
 namespace veldris::platform {
 
 // Writes picture n as RESCUEn.PIK, or RESCUEnd.PIK with the first digit d that makes all the
-// names new; never replaces a file. Returns the paths written (empty when no place took them).
-std::vector<std::filesystem::path> writeRescueFiles(const std::vector<std::vector<std::uint8_t>>& pictures);
+// names new; never replaces a file. A name that cannot be examined (a symlink loop, a folder
+// that cannot be searched, a name too long) counts as taken, and a folder that cannot take
+// every picture is left for the next. Never throws. Returns the paths written (empty when no
+// place took them).
+std::vector<std::filesystem::path> writeRescueFiles(const std::vector<std::vector<std::uint8_t>>& pictures) noexcept;
 
 }  // namespace veldris::platform
