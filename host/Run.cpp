@@ -54,7 +54,7 @@ int runHeadless(const CommandLine& line) {
 int runWindowed(const CommandLine& line) {
     std::unique_ptr<WindowHost> window;
     try {
-        window = std::make_unique<WindowHost>();
+        window = std::make_unique<WindowHost>(line.scale);
     } catch (const WindowError& failure) {
         std::cerr << "veldris: " << failure.what() << '\n';
         return kFailureStatus;
@@ -69,6 +69,9 @@ int runWindowed(const CommandLine& line) {
     } catch (const platform::ProgramEnd& end) {
         status = end.status;
     }
+    // An error ended the program: the rescue wrote what happened and where the pictures went on
+    // the screen, which must not vanish before it is read.
+    if (status != 0) window->showUntilDismissed();
     if (line.screenshot) {
         try {
             writeScreenshot(*line.screenshot, machine->screen);

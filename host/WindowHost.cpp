@@ -1,5 +1,7 @@
 #include "host/WindowHost.h"
 
+#include <algorithm>
+
 #include "platform/DeviceError.h"
 #include "platform/Keyboard.h"
 
@@ -9,6 +11,8 @@ namespace {
 
 constexpr int kInitialWidth = 1280;
 constexpr int kInitialHeight = 960;
+// How often the window looks at the frame extents the window manager sets after mapping.
+constexpr int kFrameExtentTries = 10;
 constexpr std::uint64_t kFrameMs = 16;
 // The cursor of the old adapter blinked about twice a second.
 constexpr std::uint64_t kCursorPhaseMs = 267;
@@ -17,22 +21,11 @@ constexpr int kKeyWaitMs = 10;
 
 bool cursorPhase() { return (SDL_GetTicks64() / kCursorPhaseMs) % 2 == 0; }
 
-// The largest 4:3 rectangle centred in the output.
-SDL_Rect letterbox(int width, int height) {
-    SDL_Rect shown{0, 0, width, height};
-    if (width * 3 > height * 4) {
-        shown.w = height * 4 / 3;
-        shown.x = (width - shown.w) / 2;
-    } else {
-        shown.h = width * 3 / 4;
-        shown.y = (height - shown.h) / 2;
-    }
-    return shown;
-}
+SDL_Rect toSdl(const PixelRect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
 }  // namespace
 
-WindowHost::WindowHost() {
+WindowHost::WindowHost(ScaleMode scale) : scale_(scale) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
     // Without a display SDL falls back to drawing nowhere; a user would wait for a window that
@@ -42,12 +35,14 @@ WindowHost::WindowHost() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw WindowError("no display to open a window on (is DISPLAY set?); --headless runs without one");
     }
-    // Pixels stay sharp squares of the old screen however far they are stretched.
+    // Textures are enlarged by exact blocks; only the one smooth shrink sets its own filter.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     window_ = SDL_CreateWindow("VELDRIS", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kInitialWidth,
-                               kInitialHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               kInitialHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window_) {
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        // Sharp scaling draws into a texture; a renderer that cannot falls back to nearest scaling.
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {
@@ -57,10 +52,45 @@ WindowHost::WindowHost() {
         throw WindowError("cannot open a window: " + reason);
     }
     SDL_SetWindowMinimumSize(window_, 320, 240);
+    placeFirstWindow();
     SDL_StartTextInput();
 }
 
+// The largest 4:3 window that fits the usable area of the screen it opens on, frame included,
+// so that the status row at its top is never under a panel or off the screen.
+void WindowHost::placeFirstWindow() {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        SDL_ShowWindow(window_);
+        return;
+    }
+    const PixelRect area{usable.x, usable.y, usable.w, usable.h};
+    PixelRect place = firstWindow(area);
+    SDL_SetWindowSize(window_, place.width, place.height);
+    SDL_SetWindowPosition(window_, place.x, place.y);
+    SDL_ShowWindow(window_);
+    // The window manager tells the frame's size only once the window is shown; a driver without
+    // one (SDL_VIDEODRIVER=dummy) has none to tell.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "dummy" || driver == "offscreen") return;
+    WindowFrame frame;
+    for (int i = 0; i < kFrameExtentTries; ++i) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+            frame.top + frame.left + frame.bottom + frame.right > 0)
+            break;
+        frame = {};
+        SDL_Delay(5);
+    }
+    const PixelRect framed = firstWindow(area, frame);
+    if (framed == place) return;
+    SDL_SetWindowSize(window_, framed.width, framed.height);
+    SDL_SetWindowPosition(window_, framed.x, framed.y);
+}
+
 WindowHost::~WindowHost() {
+    if (enlarged_) SDL_DestroyTexture(enlarged_);
     if (texture_) SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -92,6 +122,39 @@ void WindowHost::idle(platform::WaitKind kind) {
 void WindowHost::present() {
     takeEvents();
     presentIfDue();
+}
+
+WindowHost::Dismissal WindowHost::showUntilDismissed() {
+    // The user who insisted on closing has seen enough.
+    if (closePending_ || closeForced_) return Dismissal::Closed;
+    // Only events from now on are looked at: keys already taken were typed before the message
+    // was there to read.
+    windowDamaged_ = true;
+    lastPresentMs_ = 0;
+    for (;;) {
+        presentIfDue();
+        SDL_Event event;
+        if (!SDL_WaitEventTimeout(&event, kKeyWaitMs)) continue;
+        switch (event.type) {
+        case SDL_QUIT:
+            return Dismissal::Closed;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.scancode == SDL_SCANCODE_F11) {
+                handle(event);  // still the window's full-screen key
+                break;
+            }
+            if (!event.key.repeat) return Dismissal::Key;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) return Dismissal::Closed;
+            handle(event);
+            break;
+        default:
+            // Exposure and device resets as always.
+            handle(event);
+            break;
+        }
+    }
 }
 
 void WindowHost::takeEvents() {
@@ -177,12 +240,50 @@ void WindowHost::draw() {
     }
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const SDL_Rect shown = letterbox(width, height);
+    const FrameScaling scaling = scaleFrame(frame_.width, frame_.height, width, height, scale_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &shown);
+    if (!scaling.smoothed || !drawSharp(scaling)) {
+        const SDL_Rect shown = toSdl(scaling.shown);
+        SDL_RenderCopy(renderer_, texture_, nullptr, &shown);
+    }
     SDL_RenderPresent(renderer_);
     windowDamaged_ = false;
+}
+
+// Enlarges the frame by the whole-number factors into a texture of its own, then shrinks that
+// with linear filtering onto the letterbox. False when the renderer cannot do it.
+bool WindowHost::drawSharp(const FrameScaling& scaling) {
+    if (enlargeFailed_) return false;
+    const int width = frame_.width * scaling.factorX;
+    const int height = frame_.height * scaling.factorY;
+    if (enlargedWidth_ != width || enlargedHeight_ != height) {
+        if (enlarged_) SDL_DestroyTexture(enlarged_);
+        enlarged_ = nullptr;
+        enlargedWidth_ = width;
+        enlargedHeight_ = height;
+        if (!SDL_RenderTargetSupported(renderer_)) {
+            enlargeFailed_ = true;
+            return false;
+        }
+        enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (enlarged_ && SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear) != 0) {
+            SDL_DestroyTexture(enlarged_);
+            enlarged_ = nullptr;
+        }
+    }
+    // Too large for the renderer: this size is shown nearest-scaled, the next size tries again.
+    if (!enlarged_) return false;
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    if (SDL_SetRenderTarget(renderer_, enlarged_) != 0) {
+        enlargeFailed_ = true;
+        return false;
+    }
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    const SDL_Rect shown = toSdl(scaling.shown);
+    SDL_RenderCopy(renderer_, enlarged_, nullptr, &shown);
+    return true;
 }
 
 void WindowHost::toggleFullScreen() {
