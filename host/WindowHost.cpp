@@ -21,8 +21,6 @@ constexpr int kKeyWaitMs = 10;
 
 bool cursorPhase() { return (SDL_GetTicks64() / kCursorPhaseMs) % 2 == 0; }
 
-SDL_Rect toSdl(const PixelRect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
-
 }  // namespace
 
 WindowHost::WindowHost(ScaleMode scale) : scale_(scale) {
@@ -51,6 +49,7 @@ WindowHost::WindowHost(ScaleMode scale) : scale_(scale) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw WindowError("cannot open a window: " + reason);
     }
+    scaler_ = std::make_unique<FrameScaler>(renderer_);
     SDL_SetWindowMinimumSize(window_, 320, 240);
     placeFirstWindow();
     SDL_StartTextInput();
@@ -90,7 +89,7 @@ void WindowHost::placeFirstWindow() {
 }
 
 WindowHost::~WindowHost() {
-    if (enlarged_) SDL_DestroyTexture(enlarged_);
+    scaler_.reset();
     if (texture_) SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -243,47 +242,9 @@ void WindowHost::draw() {
     const FrameScaling scaling = scaleFrame(frame_.width, frame_.height, width, height, scale_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    if (!scaling.smoothed || !drawSharp(scaling)) {
-        const SDL_Rect shown = toSdl(scaling.shown);
-        SDL_RenderCopy(renderer_, texture_, nullptr, &shown);
-    }
+    scaler_->draw(texture_, frame_.width, frame_.height, scaling);
     SDL_RenderPresent(renderer_);
     windowDamaged_ = false;
-}
-
-// Enlarges the frame by the whole-number factors into a texture of its own, then shrinks that
-// with linear filtering onto the letterbox. False when the renderer cannot do it.
-bool WindowHost::drawSharp(const FrameScaling& scaling) {
-    if (enlargeFailed_) return false;
-    const int width = frame_.width * scaling.factorX;
-    const int height = frame_.height * scaling.factorY;
-    if (enlargedWidth_ != width || enlargedHeight_ != height) {
-        if (enlarged_) SDL_DestroyTexture(enlarged_);
-        enlarged_ = nullptr;
-        enlargedWidth_ = width;
-        enlargedHeight_ = height;
-        if (!SDL_RenderTargetSupported(renderer_)) {
-            enlargeFailed_ = true;
-            return false;
-        }
-        enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (enlarged_ && SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear) != 0) {
-            SDL_DestroyTexture(enlarged_);
-            enlarged_ = nullptr;
-        }
-    }
-    // Too large for the renderer: this size is shown nearest-scaled, the next size tries again.
-    if (!enlarged_) return false;
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    if (SDL_SetRenderTarget(renderer_, enlarged_) != 0) {
-        enlargeFailed_ = true;
-        return false;
-    }
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    const SDL_Rect shown = toSdl(scaling.shown);
-    SDL_RenderCopy(renderer_, enlarged_, nullptr, &shown);
-    return true;
 }
 
 void WindowHost::toggleFullScreen() {

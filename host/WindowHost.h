@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "host/FrameScaler.h"
 #include "host/KeyTranslator.h"
 #include "host/WindowGeometry.h"
 #include "platform/FrameRenderer.h"
@@ -52,18 +54,13 @@ private:
     void draw();
     void toggleFullScreen();
     void placeFirstWindow();
-    bool drawSharp(const FrameScaling& scaling);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0;
     int textureHeight_ = 0;
-    // The frame enlarged by whole numbers, shrunk smoothly onto the letterbox (sharp scaling).
-    SDL_Texture* enlarged_ = nullptr;
-    int enlargedWidth_ = 0;
-    int enlargedHeight_ = 0;
-    bool enlargeFailed_ = false;  // the renderer cannot draw into textures: plain nearest scaling
+    std::unique_ptr<FrameScaler> scaler_;
     ScaleMode scale_;
     const platform::ScreenDevice* screen_ = nullptr;
 
