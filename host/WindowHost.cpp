@@ -35,8 +35,15 @@ WindowHost::WindowHost(ScaleMode scale) : scale_(scale) {
     }
     // Textures are enlarged by exact blocks; only the one smooth shrink sets its own filter.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    window_ = SDL_CreateWindow("VELDRIS", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kInitialWidth,
-                               kInitialHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    // The largest 4:3 window that fits the usable area of the main screen: the status row at
+    // its top is never under a panel or off the screen.
+    SDL_Rect usable{};
+    const bool knowsUsable = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+    const PixelRect area{usable.x, usable.y, usable.w, usable.h};
+    const PixelRect place = knowsUsable ? firstWindow(area) : PixelRect{0, 0, kInitialWidth, kInitialHeight};
+    window_ = SDL_CreateWindow("VELDRIS", knowsUsable ? place.x : SDL_WINDOWPOS_CENTERED,
+                               knowsUsable ? place.y : SDL_WINDOWPOS_CENTERED, place.width, place.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) {
         // Sharp scaling draws into a texture; a renderer that cannot falls back to nearest scaling.
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
@@ -51,26 +58,14 @@ WindowHost::WindowHost(ScaleMode scale) : scale_(scale) {
     }
     scaler_ = std::make_unique<FrameScaler>(renderer_);
     SDL_SetWindowMinimumSize(window_, 320, 240);
-    placeFirstWindow();
+    if (knowsUsable) fitFrameInto(area, place);
     SDL_StartTextInput();
 }
 
-// The largest 4:3 window that fits the usable area of the screen it opens on, frame included,
-// so that the status row at its top is never under a panel or off the screen.
-void WindowHost::placeFirstWindow() {
-    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
-        SDL_ShowWindow(window_);
-        return;
-    }
-    const PixelRect area{usable.x, usable.y, usable.w, usable.h};
-    PixelRect place = firstWindow(area);
-    SDL_SetWindowSize(window_, place.width, place.height);
-    SDL_SetWindowPosition(window_, place.x, place.y);
-    SDL_ShowWindow(window_);
-    // The window manager tells the frame's size only once the window is shown; a driver without
-    // one (SDL_VIDEODRIVER=dummy) has none to tell.
+// Shrinks and moves the first window once the window manager has told the size of the frame
+// it put around it, so that the frame fits the usable area too.
+void WindowHost::fitFrameInto(const PixelRect& area, const PixelRect& place) {
+    // A driver without a window manager (SDL_VIDEODRIVER=dummy) has no frame to tell.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver == "dummy" || driver == "offscreen") return;
     WindowFrame frame;

@@ -53,7 +53,7 @@ private:
     void presentIfDue();
     void draw();
     void toggleFullScreen();
-    void placeFirstWindow();
+    void fitFrameInto(const PixelRect& area, const PixelRect& place);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
