@@ -39,7 +39,7 @@ PixelRect letterbox(int outputWidth, int outputHeight);
 FrameScaling scaleFrame(int frameWidth, int frameHeight, int outputWidth, int outputHeight, ScaleMode mode);
 
 // The first window: the largest 4:3 client area, at most 1280 x 960, that fits the display's
-// usable area together with the window frame (`frameTop` etc., 0 when not known), centred in
+// usable area together with the window manager's frame around it (all 0 when not known), centred in
 // that area. The rectangle is the client area's place and size.
 struct WindowFrame {
     int top = 0;
