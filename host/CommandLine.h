@@ -1,11 +1,13 @@
 #pragma once
 // The program's command line:
 //   veldris [TAIL...] [--no-title] [--printer PATH] [--headless --keys FILE | --keys-text TEXT]
-//           [--screenshot FILE.png] [--tones FILE] [--help] [--version]
+//           [--screenshot FILE.png] [--tones FILE] [--scale sharp|integer] [--help] [--version]
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "host/WindowGeometry.h"
 
 namespace veldris::host {
 
@@ -17,6 +19,7 @@ struct CommandLine {
     std::optional<std::string> keysText;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> tonesFile;
+    ScaleMode scale = ScaleMode::Sharp;  // how the window enlarges the screen
     bool help = false;
     bool version = false;
     std::string error;  // non-empty when the line is not understood

@@ -57,7 +57,7 @@ int runWindowed(const CommandLine& line) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::unique_ptr<WindowHost> window;
     try {
-        window = std::make_unique<WindowHost>();
+        window = std::make_unique<WindowHost>(line.scale);
     } catch (const WindowError& failure) {
         std::cerr << "veldris: " << failure.what() << '\n';
         return kFailureStatus;
@@ -72,6 +72,9 @@ int runWindowed(const CommandLine& line) {
     } catch (const platform::ProgramEnd& end) {
         status = end.status;
     }
+    // An error ended the program: the rescue wrote what happened and where the pictures went on
+    // the screen, which must not vanish before it is read.
+    if (status != 0) window->showUntilDismissed();
     if (line.screenshot) {
         try {
             writeScreenshot(*line.screenshot, machine->screen);
