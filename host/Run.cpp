@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/DeviceError.h"
 #include "platform/Machine.h"
+#include "platform/Signals.h"
 
 namespace veldris::host {
 
@@ -74,7 +75,8 @@ int runWindowed(const CommandLine& line) {
     }
     // An error ended the program: the rescue wrote what happened and where the pictures went on
     // the screen, which must not vanish before it is read.
-    if (status != 0) window->showUntilDismissed();
+    // A signal asked for the end at once: nobody is there to strike a key.
+    if (status != 0 && status < platform::kSignalStatusBase) window->showUntilDismissed();
     if (line.screenshot) {
         try {
             writeScreenshot(*line.screenshot, machine->screen);

@@ -20,7 +20,8 @@ int runProgram(platform::Machine& machine, const std::vector<std::string>& tailW
         return end.status;
     } catch (const platform::Terminated& signal) {
         try {
-            endWithRescue(*state, "was ended by signal " + std::to_string(signal.signal), "", 1);
+            endWithRescue(*state, "was ended by signal " + std::to_string(signal.signal), "",
+                          platform::kSignalStatusBase + signal.signal);
         } catch (const platform::ProgramEnd& end) {
             return end.status;
         }

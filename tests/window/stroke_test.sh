@@ -51,40 +51,38 @@ check dark 300 99 320 99
 check dark 300 103 360 103
 echo "stroke found in the window's screenshot"
 
-# A picture saved into a file that takes no bytes ends the program on an error; the rescue
-# writes the pages and names them on the screen.
-mkdir failing
-cd failing
-ln -s /dev/full FULL.PIK
+# A polite kill (as from a logout or `kill`) rescues the picture at once, without questions and
+# without waiting for a key.
+mkdir killed
+cd killed
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    "$veldris" --no-title --screenshot shot.png 2>stderr.txt &
+    "$veldris" --no-title 2>stderr.txt &
 pid=$!
 window=$(timeout 30 xdotool search --sync --name VELDRIS | head -n 1)
 xdotool windowfocus --sync "$window"
-xdotool key --delay 20 s F U L L Return
-
-# The rescue is done when the third page is written; the window must then still be there.
-tries=0
-while [ ! -s RESCUE3.PIK ] || ! grep -q "ended on error" stderr.txt; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 100 ]; then
-        echo "the program did not end on an error" >&2
-        cat stderr.txt >&2
-        exit 1
-    fi
-    sleep 0.1
-done
+xdotool key d
+xdotool key --delay 20 Right Right Right Right Right Right Right Right Right Right
+# The keys are in once the marker has moved; give the window a moment to read them.
 sleep 1
-if ! kill -0 "$pid" 2>/dev/null || [ -e shot.png ]; then
-    echo "the window closed without waiting for a key after the error" >&2
-    exit 1
-fi
-xdotool windowfocus --sync "$window"
-xdotool key space
+kill -TERM "$pid"
 status=0
+timeout 10 sh -c "while kill -0 $pid 2>/dev/null; do sleep 0.1; done" || { echo "still running after SIGTERM" >&2; exit 1; }
 wait "$pid" || status=$?
-if [ "$status" -eq 0 ] || [ ! -e shot.png ]; then
-    echo "after the error screen: status $status, screenshot $(ls shot.png 2>/dev/null)" >&2
+if [ "$status" -ne 143 ]; then
+    echo "after SIGTERM: status $status" >&2
+    cat stderr.txt >&2
     exit 1
 fi
-echo "the error screen stayed until a key was pressed"
+python3 - RESCUE1.PIK <<'CHECK'
+import sys
+data = open(sys.argv[1], "rb").read()
+assert len(data) == 16391, len(data)
+def lit(x, y):
+    offset = 7 + (8192 if y % 2 else 0) + (y // 2) * 80 + x // 8
+    return (data[offset] >> (7 - x % 8)) & 1
+assert all(lit(x, 99) for x in range(321, 330)), "the stroke is in the rescued page"
+assert not lit(320, 97) and not lit(318, 99), "no marker in the rescued page"
+assert not any(data[7 + o] for o in range(4 * 80)), "no status row in the rescued page"
+CHECK
+[ ! -e RESCUE2.PIK ] || { echo "an empty page was rescued" >&2; exit 1; }
+echo "SIGTERM rescued the stroke and ended at once"
