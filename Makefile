@@ -15,8 +15,12 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target veldris
 
+# Pictures are saved in pictures/ of the checkout, never among the sources.
+PICTURES ?= pictures
+
 run: build
-	$(BUILD)/app/veldris $(ARGS)
+	mkdir -p $(PICTURES)
+	cd $(PICTURES) && $(abspath $(BUILD))/app/veldris $(ARGS)
 
 test:
 	@tools/ensure-deps.sh --with-window-test

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "tests/support/ProgramFixture.h"
@@ -67,6 +68,23 @@ TEST_F(MainTest, KeyScriptErrorGoesToStandardError) {
     const Outcome outcome = runBinary("--keys-text 'a{Foo}'");
     EXPECT_EQ(outcome.status, 2);
     EXPECT_NE(outcome.output.find("key script: unknown key name {Foo} at line 1, column 2"), std::string::npos);
+}
+
+TEST_F(MainTest, TheReadmeExampleDrawsSavesAndWritesAPicture) {
+    std::ifstream readme(std::string(VELDRIS_SOURCE_DIR) + "/README.md");
+    std::string line, example;
+    const std::string program = "    build/app/veldris ";
+    while (std::getline(readme, line))
+        if (line.rfind(program, 0) == 0 && line.find("--headless") != std::string::npos) example = line;
+    ASSERT_FALSE(example.empty()) << "the README shows a headless example";
+    const Outcome outcome = runBinary(example.substr(program.size()));
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    const auto picture = readFile("STROKE.PIK");
+    ASSERT_EQ(picture.size(), 16391u);
+    int lit = 0;
+    for (std::size_t i = 7; i < picture.size(); ++i) lit += __builtin_popcount(picture[i]);
+    EXPECT_GT(lit, 0) << "the stroke was saved";
+    EXPECT_TRUE(fileExists("stroke.png"));
 }
 
 }  // namespace
