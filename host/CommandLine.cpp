@@ -7,6 +7,14 @@ namespace {
 // The command tail that skips the title screen.
 const std::string kNoTitleTail = "\xff";
 
+bool isPictureWord(const std::string& word) {
+    if (word.size() < 5) return false;
+    std::string extension = word.substr(word.size() - 4);
+    for (char& c : extension)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return extension == ".PIK";
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
@@ -50,6 +58,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             }
         } else if (word.size() > 1 && word[0] == '-') {
             line.error = "unknown option " + word;
+        } else if (isPictureWord(word)) {
+            if (line.picture)
+                line.error = "only one picture can be opened: " + word;
+            else
+                line.picture = word;
         } else {
             line.tailWords.push_back(word);
         }
@@ -65,11 +78,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string usageText() {
-    return "usage: veldris [TAIL...] [--no-title] [--printer PATH]\n"
+    return "usage: veldris [PICTURE.PIK] [TAIL...] [--no-title] [--printer PATH]\n"
            "               [--headless --keys FILE | --keys-text TEXT]\n"
            "               [--screenshot FILE.png] [--tones FILE] [--scale sharp|integer]\n"
            "               [--help] [--version]\n"
            "\n"
+           "  PICTURE.PIK        start in the picture's folder with the picture on page 1\n"
            "  TAIL...            the command tail handed to the program\n"
            "  --no-title         start without the title screen\n"
            "  --printer PATH     where printed output goes (default LPT1.PRN)\n"
