@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/BlockImage.h"
+#include "core/UndoHistory.h"
 #include "platform/Machine.h"
 
 namespace veldris::core {
@@ -72,6 +73,8 @@ struct ProgramState {
     BlockImage printBand3;
 
     GraphData graph;
+    // Ctrl+Z and Ctrl+Y at the main loop.
+    UndoHistory undoHistory;
     // The file chooser's list of names, emptied again when it ends.
     std::vector<std::string> chooserEntries;
 };
