@@ -71,6 +71,10 @@ struct ProgramState {
     BlockImage printBand2;
     BlockImage printBand3;
 
+    // The slide show's delay: "" at start (no pause), then as the delay prompt or a slide file
+    // left it; it stays from one visit to the slide show to the next.
+    std::string slideDelay;
+
     GraphData graph;
     // The file chooser's list of names, emptied again when it ends.
     std::vector<std::string> chooserEntries;

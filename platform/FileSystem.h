@@ -44,6 +44,9 @@ public:
     void deleteFile(std::string_view name);
 
     std::vector<std::uint8_t> readWhole(std::string_view name) const;
+    // Up to `length` bytes from `offset` on, fewer where the file ends. Opens the file for
+    // reading only, so a read-only file or folder reads as well as any other.
+    std::vector<std::uint8_t> readPart(std::string_view name, std::uintmax_t offset, std::size_t length) const;
     // Written to a temporary file in the same folder, then renamed over the old one, so a
     // failure never leaves a half-written file in place of a good one.
     void writeWhole(std::string_view name, std::span<const std::uint8_t> bytes);
