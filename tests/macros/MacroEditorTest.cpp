@@ -147,6 +147,13 @@ TEST_F(MacroEditorTest, ThePictureComesBackWithTheMarker) {
     EXPECT_EQ(rowText(edited.screen, 1), statusLine("Draw"));
 }
 
+TEST_F(MacroEditorTest, ARescueDuringTheEditorKeepsThePicture) {
+    const auto drawn = drawnPicture("d666");
+    const auto result = run("d666[q{Enter}ab{close}{close}");
+    EXPECT_NE(result.exitStatus, 0);
+    EXPECT_EQ(readFile("RESCUE1.PIK"), drawn);
+}
+
 TEST_F(MacroEditorTest, AStoredMacroPlaysOnItsAltKey) {
     const auto drawn = run("d666");
     run("[r{Enter}d666{Esc}");

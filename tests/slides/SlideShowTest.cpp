@@ -266,6 +266,17 @@ TEST_F(SlideShowTest, TheUsersPictureComesBackWhenTheSlideShowEnds) {
     }
 }
 
+TEST_F(SlideShowTest, ARescueDuringTheSlideShowKeepsTheUsersPicture) {
+    const auto drawn = drawnPicture("d666");
+    for (const char* keys : {"yk{close}{close}", "ykA{Esc}dk{Enter}b {close}{close}", "yk{Esc}d{close}{close}",
+                             "y{close}{close}"}) {
+        std::filesystem::remove(folder() / "RESCUE1.PIK");
+        const auto result = run(std::string("d666") + keys);
+        EXPECT_NE(result.exitStatus, 0) << keys;
+        EXPECT_EQ(readFile("RESCUE1.PIK"), drawn) << keys << ": the picture, not the slide show's screen";
+    }
+}
+
 TEST_F(SlideShowTest, ALoadedListShowsItsMenuOverThePicture) {
     writeFile("SHOW.SLD", slideText("    K", {"A"}));
     const auto result = run("d666yd{Enter}");
