@@ -62,7 +62,6 @@ bool showSlide(core::ProgramState& state, const SlideList& list, int frame) {
         return false;
     }
     if (!fileName || !loadPicture(state, *fileName)) {
-        screen.clearScreen();
         writeMessage(state, name + " is not a valid screen file.");
         return false;
     }
