@@ -72,6 +72,10 @@ struct ProgramState {
     BlockImage printBand2;
     BlockImage printBand3;
 
+    // The slide show's delay: "" at start (no pause), then as the delay prompt or a slide file
+    // left it; it stays from one visit to the slide show to the next.
+    std::string slideDelay;
+
     GraphData graph;
     // Ctrl+Z and Ctrl+Y at the main loop.
     UndoHistory undoHistory;

@@ -55,6 +55,9 @@ public:
 
     // Opened for reading only: a file the user may read but not write loads all the same.
     std::vector<std::uint8_t> readWhole(std::string_view name) const;
+    // Up to `length` bytes from `offset` on, fewer where the file ends. Opens the file for
+    // reading only, so a read-only file or folder reads as well as any other.
+    std::vector<std::uint8_t> readPart(std::string_view name, std::uintmax_t offset, std::size_t length) const;
     // Written to a temporary file in the same folder, then renamed over the old one: a failure
     // (a read-only folder, a folder of that name, a full disk, the host's file-size limit)
     // leaves any older file of that name as it was and no temporary file behind.

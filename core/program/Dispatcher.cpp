@@ -11,6 +11,8 @@
 #include "files/PictureFiles.h"
 #include "input/DosShell.h"
 #include "input/MenuTree.h"
+#include "macros/MacroEditor.h"
+#include "slides/SlideShow.h"
 
 namespace veldris::core {
 
@@ -21,7 +23,7 @@ constexpr std::array<DispatchEntry, 30> kTable{{
     {"Dd", draw::drawModeCommand},
     {"Ee", draw::eraseModeCommand},
     {"Mm", draw::moveModeCommand},
-    {"[]", nullptr},  // macro editor
+    {"[]", macros::macroEditor},
     {"Jj", draw::blankPenCommand},
     {"Hh", draw::penHelp},
     {"Cc", nullptr},  // circle
@@ -45,7 +47,7 @@ constexpr std::array<DispatchEntry, 30> kTable{{
     {"Kk", input::dosShell},
     {"Ff", draw::reverseCommand},
     {"Nn", draw::blankCommand},
-    {"Yy", nullptr},  // slide show
+    {"Yy", slides::slideShow},
     {"?", draw::pauseCommand},
 }};
 
