@@ -74,7 +74,8 @@ void drawScaled(core::ProgramState& state, const PartImage& image, const Target&
             screen.fillBox(left, top, right, bottom, 1);
         } else {
             if (!cutToTarget(y, y, target.height(), top, bottom)) continue;
-            screen.drawLine(left, top, right, top, 1);
+            // The line from (X, Y) to (XE, Y), drawn as the one-row bar of the same pixels.
+            screen.fillBox(left, top, right, top, 1);
         }
     }
 }

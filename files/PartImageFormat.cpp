@@ -1,6 +1,8 @@
 // Both directions of the part-image format, on bytes in memory.
 #include "files/PartImageFormat.h"
 
+#include <algorithm>
+
 namespace veldris::files {
 
 namespace {
@@ -23,15 +25,17 @@ PartImage scanPartImage(const platform::BlockImage& strip, int width) {
     PartImage image{width, strip.height(), {}};
     const int stripWidth = strip.bitWidth();
     for (int y = 0; y < strip.height(); ++y) {
+        const std::uint8_t* row = strip.row(y);
         int x = 0;
         while (x < width && x < stripWidth) {
             if (!lit(strip, x, y)) {
-                ++x;
+                // Whole bytes of paper are passed over at once.
+                x = (x & 7) == 0 && row[x >> 3] == 0 ? x + 8 : x + 1;
                 continue;
             }
             const int start = x;
-            while (x < stripWidth && lit(strip, x, y)) ++x;
-            image.runs.push_back({start, y, x});
+            while (x < stripWidth && lit(strip, x, y)) x = (x & 7) == 0 && row[x >> 3] == 0xFF ? x + 8 : x + 1;
+            image.runs.push_back({start, y, std::min(x, stripWidth)});
             // The scan goes on after the unlit pixel that ended the run.
             ++x;
         }
