@@ -65,6 +65,7 @@ AfterJob runJob(core::ProgramState& state, Layout layout) {
     for (int line = 0; line < lineCount(kind); ++line) {
         // A stopped line is sent empty, so the paper still moves on past what was printed.
         const bool stopped = stopAsked(state, lineSteps(kind));
+        // The held picture is the screen's as far as the bands still to be sent go.
         std::string bytes = stopped ? std::string() : jobLine(kind, state.screenSave, line);
         bytes += "\r\n";
         printer.write(bytes);
