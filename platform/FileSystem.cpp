@@ -44,7 +44,7 @@ std::string_view trimTrailingBlanks(std::string_view text) {
 }
 
 [[noreturn]] void failNotAFile(const std::string& detail, mode_t mode) {
-    fail(error::PathFileAccessError, detail, S_ISDIR(mode) ? "is a folder" : "not a file");
+    fail(error::PathFileAccessError, detail, S_ISDIR(mode) ? "a folder is in the way" : "not a file");
 }
 
 // Closes a descriptor when the scope ends, whatever way it ends.
@@ -131,7 +131,7 @@ std::string errorCauseFor(const std::error_code& code) {
         case EROFS:
             return "read-only disk";
         case EISDIR:
-            return "is a folder";
+            return "a folder is in the way";
         case ENOTDIR:
             return "not a folder";
         case ENOENT:

@@ -2,7 +2,7 @@
 // Files in the current directory under 8.3 names, matched without regard to case. Host failures
 // arrive as DeviceError numbers: 53 missing file, 64 bad name, 61 disk full, 70 permission
 // denied, 75 a folder or anything else standing where the file should go; each error's cause()
-// says in plain words what the host reported ("permission denied", "is a folder", "disk full",
+// says in plain words what the host reported ("permission denied", "a folder is in the way", "disk full",
 // "file too large"). Reading never asks for write access.
 #include <cstdint>
 #include <filesystem>

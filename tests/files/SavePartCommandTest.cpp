@@ -114,7 +114,7 @@ TEST_F(SavePartCommandTest, AFailedWriteLeavesTheOlderFileWholeAndNoTornOne) {
     };
     const auto asked = runUnprivileged(optionsFor(keys), folder(), limit);
     ASSERT_FALSE(asked.screenRows.empty()) << "the program ran";
-    EXPECT_EQ(asked.screenRows[0], "Cannot write PART.CGA: the disk is full.  Strike a key...");
+    EXPECT_EQ(asked.screenRows[0], "Cannot write PART.CGA: file too large.  Strike a key...");
     EXPECT_EQ(readFile("PART.CGA"), older);
     for (const auto& entry : std::filesystem::directory_iterator(folder())) {
         const std::string name = entry.path().filename().string();

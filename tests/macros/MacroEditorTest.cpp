@@ -242,7 +242,7 @@ TEST_F(MacroEditorTest, AFailedWriteIsReportedAndThePictureStays) {
     const auto drawn = run("d666");
     std::filesystem::create_directory(folder() / "VELDRIS.MAC");
     const auto message = run("d666[q{Enter}abc{Esc}");
-    EXPECT_EQ(rowText(message.screen, 1), "Cannot write VELDRIS.MAC: is a folder.  Strike a key...");
+    EXPECT_EQ(rowText(message.screen, 1), "Cannot write VELDRIS.MAC: a folder is in the way.  Strike a key...");
     const auto after = run("d666[q{Enter}abc{Esc} ");
     EXPECT_EQ(after.screen.videoMemory(), drawn.screen.videoMemory());
     EXPECT_EQ(rowText(after.screen, 1), statusLine("Draw"));
