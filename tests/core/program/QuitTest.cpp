@@ -66,6 +66,16 @@ TEST_F(QuitTest, TheFrameDigitIsWrittenWhateverStoodThere) {
     EXPECT_EQ(record(21), std::vector<std::uint8_t>(8, 0)) << "the missing records are written as zero bytes";
 }
 
+TEST_F(QuitTest, APatternFileThatCannotBeWrittenIsReportedAndTheProgramStillEnds) {
+    std::filesystem::create_directory(folder() / "VELDRIS.PAT");
+    const auto reported = run("xny");
+    EXPECT_EQ(rowText(reported.screen, 1), "Cannot write VELDRIS.PAT: a folder is in the way.  Strike a key...");
+    const auto ended = run("xny " "this key is never read");
+    EXPECT_EQ(ended.exitStatus, 0);
+    EXPECT_EQ(ended.screen.textWidth(), 80);
+    EXPECT_TRUE(std::filesystem::is_directory(folder() / "VELDRIS.PAT"));
+}
+
 TEST_F(QuitTest, EachPageIsOfferedForSavingInTurn) {
     // Page 1 a short stroke, page 2 a long one, page 3 empty.
     const auto result = run("d6v2666v1" "x" "y" "one{Enter}" "two{Enter}" "{Enter}" "n");

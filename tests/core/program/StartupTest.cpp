@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "core/DefaultTiles.h"
 #include "core/program/Startup.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/TestMachine.h"
+#include "tests/support/Unprivileged.h"
 
 namespace veldris::testing {
 namespace {
@@ -79,6 +82,24 @@ TEST_F(PatternFileAtStart, AMissingFileIsCreatedWithTheBuiltInTiles) {
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
     EXPECT_EQ(bytes, core::encodePatternFile(core::defaultPatternTable()));
     ASSERT_EQ(bytes.size(), 168u);
+}
+
+class PatternFileInAReadOnlyFolder : public ProgramTest {};
+
+TEST_F(PatternFileInAReadOnlyFolder, StartsWithTheBuiltInTilesAndWritesNothing) {
+    if (const std::string why = unprivilegedUnavailable(); !why.empty()) GTEST_SKIP() << why;
+    // The tile bar shows the tiles the program started with.
+    const auto inAWritableFolder = run("z");
+    std::filesystem::remove(folder() / "VELDRIS.PAT");
+    ::chmod(folder().c_str(), 0555);
+    const auto result = runUnprivileged(optionsFor("z"), folder());
+    ::chmod(folder().c_str(), 0755);
+    ASSERT_FALSE(result.screenRows.empty()) << "the program started";
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(std::vector<std::uint8_t>(result.videoMemory.begin(), result.videoMemory.begin() + 8000),
+              std::vector<std::uint8_t>(inAWritableFolder.screen.videoMemory().begin(),
+                                        inAWritableFolder.screen.videoMemory().begin() + 8000));
+    EXPECT_TRUE(std::filesystem::is_empty(folder())) << "no file written";
 }
 
 TEST_F(PatternFileAtStart, MissingRecordsOfAShortFileReadAsZeroBytes) {
