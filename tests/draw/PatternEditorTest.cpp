@@ -152,6 +152,15 @@ TEST_F(PatternEditorProgramTest, TheEditedTileIsKeptShownInTheBarAndWrittenToThe
     EXPECT_EQ(readFile("VELDRIS.PAT").size(), 168u);
 }
 
+TEST_F(PatternEditorProgramTest, ClosingInTheEditorOrAtTheTileBarRescuesThePictureAlone) {
+    for (const char* keys : {"d666m4z6e {close}{close}", "d666m4z66{close}{close}"}) {
+        const auto result = run(keys);
+        EXPECT_NE(result.exitStatus, 0) << keys;
+        EXPECT_EQ(readFile("RESCUE1.PIK"), drawnPicture("d666m4")) << keys << ": no editor, no arrow, no marker";
+        std::filesystem::remove(folder() / "RESCUE1.PIK");
+    }
+}
+
 TEST_F(PatternEditorProgramTest, AFailedWriteIsReportedAndTheEditKept) {
     // A folder where the file should be: start-up gives the built-in tiles and cannot write them.
     std::filesystem::create_directory(folder() / "VELDRIS.PAT");
