@@ -5,7 +5,10 @@
 #include "core/ErrorRecovery.h"
 #include "core/StatusRow.h"
 #include "core/program/Quit.h"
+#include "draw/ClipboardCommand.h"
+#include "draw/MoveImageCommand.h"
 #include "draw/PageCommands.h"
+#include "draw/PatternFillCommand.h"
 #include "draw/PenModeCommands.h"
 #include "draw/PenCommands.h"
 #include "files/ImportCommand.h"
@@ -35,11 +38,11 @@ constexpr std::array<DispatchEntry, 30> kTable{{
     {"Ll", files::loadScreenCommand},
     {"Ss", files::saveScreenCommand},
     {"Pp", print::printCommand},
-    {"Ww", nullptr},  // move part of the screen
+    {"Ww", draw::moveImageCommand},
     {"Ii", files::importCommand},
     {"Qq", files::savePartCommand},
-    {"Aa", nullptr},  // clipboard
-    {"Zz", nullptr},  // pattern fill of an area
+    {"Aa", draw::clipboardCommand},
+    {"Zz", draw::patternFillCommand},
     {"Rr", draw::penWidthCommand},
     {"Oo", nullptr},  // ellipse
     {"Uu", nullptr},  // arc
