@@ -133,6 +133,21 @@ bool isPenKey(const std::string& key) {
 }
 
 void movePen(platform::ScreenDevice& screen, core::PenState& pen, std::string& key) {
+    platform::ScreenPoint click;
+    if (platform::mouseClickPoint(key, click)) {
+        // A click puts the pen point on the pixel under the pointer, as a corner jump: no trace.
+        key.clear();
+        core::toggleMarker(screen, pen);
+        pen.penX = std::clamp(click.x - 2, kPenMinX, kPenMaxX);
+        pen.penY = std::clamp(click.y - 2, kPenMinY, kPenMaxY);
+        core::toggleMarker(screen, pen);
+        return;
+    }
+    // The right button only means something where a point is being picked.
+    if (platform::isMouseCancel(key)) {
+        key.clear();
+        return;
+    }
     const PenKey* penKey = lookUp(key);
     if (!penKey) return;
     key.clear();

@@ -13,8 +13,12 @@ bool pickPenPoint(core::ProgramState& state) {
     const std::string f3 = platform::extendedKey(platform::scan::F3);
     for (;;) {
         std::string key = input::keyReader(state);
-        if (key == "\x1b") return false;
+        // The right button is Escape here; a left click picks the pixel under the pointer.
+        if (key == "\x1b" || platform::isMouseCancel(key)) return false;
+        platform::ScreenPoint click;
+        const bool clicked = platform::mouseClickPoint(key, click);
         movePen(state.screen, state.pen, key);
+        if (clicked) return true;
         if (key == " " || key == f3) return true;
     }
 }

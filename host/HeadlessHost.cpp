@@ -1,7 +1,9 @@
 #include "host/HeadlessHost.h"
 
+#include <algorithm>
 #include <fstream>
 
+#include "host/MouseTranslator.h"
 #include "host/ScreenText.h"
 #include "host/ScreenshotWriter.h"
 #include "platform/DeviceError.h"
@@ -33,8 +35,35 @@ void RecordedTone::playTone(double frequency, double ticks) {
     if (ticks > 0) clock_.advance(ticks * kTick);
 }
 
+namespace {
+
+// The mouse of a script turns into the keys it sends, as the window's does: what it sends
+// depends on the mouse alone, never on the program.
+std::deque<ScriptItem> withMouseAsKeys(std::vector<ScriptItem> script) {
+    MouseTranslator mouse;
+    std::deque<ScriptItem> items;
+    for (ScriptItem& item : script) {
+        std::vector<std::string> keys;
+        switch (item.kind) {
+        case ScriptItem::Kind::MouseMove: {
+            const bool inside = item.x >= 0 && item.x < 640 && item.y >= 0 && item.y < 200;
+            keys = mouse.moveTo({std::clamp(item.x, 0, 639), std::clamp(item.y, 0, 199), inside});
+            break;
+        }
+        case ScriptItem::Kind::MousePress: keys = mouse.pressLeft(); break;
+        case ScriptItem::Kind::MouseRelease: keys = mouse.releaseLeft(); break;
+        case ScriptItem::Kind::MouseRightPress: keys = mouse.pressRight(); break;
+        default: items.push_back(std::move(item)); continue;
+        }
+        for (std::string& key : keys) items.push_back({ScriptItem::Kind::Key, std::move(key), {}});
+    }
+    return items;
+}
+
+}  // namespace
+
 HeadlessHost::HeadlessHost(std::vector<ScriptItem> script, platform::VirtualClock& clock)
-    : script_(std::make_move_iterator(script.begin()), std::make_move_iterator(script.end())), clock_(clock) {}
+    : script_(withMouseAsKeys(std::move(script))), clock_(clock) {}
 
 void HeadlessHost::pumpEvents(platform::Keyboard& keyboard) {
     if (keyboard.hasKey()) return;
@@ -100,7 +129,12 @@ void HeadlessHost::runDirective(const ScriptItem& item) {
         break;
     }
     case ScriptItem::Kind::Key:
-    case ScriptItem::Kind::Close: break;
+    case ScriptItem::Kind::Close:
+    // The mouse became keys when the script was taken.
+    case ScriptItem::Kind::MouseMove:
+    case ScriptItem::Kind::MousePress:
+    case ScriptItem::Kind::MouseRelease:
+    case ScriptItem::Kind::MouseRightPress: break;
     }
 }
 

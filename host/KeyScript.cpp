@@ -1,6 +1,7 @@
 #include "host/KeyScript.h"
 
 #include <charconv>
+#include <cstdio>
 #include <optional>
 
 #include "host/KeyNames.h"
@@ -54,6 +55,19 @@ ScriptItem braced(std::string_view inside, Place at) {
     shown.append(1, '{').append(inside).append(1, '}');
     if (inside == "{") return {ScriptItem::Kind::Key, "{", {}};
     if (platform::capitals(trimmed(inside)) == "CLOSE") return {ScriptItem::Kind::Close, {}, {}};
+    if (platform::capitals(trimmed(inside)) == "PRESS") return {ScriptItem::Kind::MousePress, {}, {}};
+    if (platform::capitals(trimmed(inside)) == "RELEASE") return {ScriptItem::Kind::MouseRelease, {}, {}};
+    if (platform::capitals(trimmed(inside)) == "PRESS RIGHT") return {ScriptItem::Kind::MouseRightPress, {}, {}};
+    if (startsWithWord(inside, "mouse")) {
+        int x = 0, y = 0;
+        char extra = 0;
+        const std::string numbers(inside.substr(5));
+        if (std::sscanf(numbers.c_str(), " %d %d %c", &x, &y, &extra) != 2) fail("bad position in " + shown + " (X Y)", at);
+        ScriptItem item{ScriptItem::Kind::MouseMove, {}, {}};
+        item.x = x;
+        item.y = y;
+        return item;
+    }
     for (const auto& [word, kind] : {std::pair{"png", ScriptItem::Kind::Png}, std::pair{"pik", ScriptItem::Kind::Pik},
                                      std::pair{"text", ScriptItem::Kind::Text}}) {
         if (startsWithWord(inside, word)) {

@@ -193,10 +193,36 @@ void WindowHost::handle(const SDL_Event& event) {
             return;
         }
         break;
+    case SDL_MOUSEMOTION:
+        for (std::string& key : mouse_.moveTo(pointerAt(event.motion.x, event.motion.y))) keys_.push_back(std::move(key));
+        return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        mouse_.moveTo(pointerAt(event.button.x, event.button.y));
+        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        std::vector<std::string> keys;
+        if (event.button.button == SDL_BUTTON_LEFT) keys = down ? mouse_.pressLeft() : mouse_.releaseLeft();
+        if (event.button.button == SDL_BUTTON_RIGHT && down) keys = mouse_.pressRight();
+        for (std::string& key : keys) keys_.push_back(std::move(key));
+        return;
+    }
     default:
         break;
     }
     for (std::string& key : translator_.translate(event)) keys_.push_back(std::move(key));
+}
+
+PointerPixel WindowHost::pointerAt(int windowX, int windowY) {
+    // The pointer comes in window units, the picture is placed in output pixels (they differ on
+    // a screen with scaled pixels).
+    int outputWidth = 0, outputHeight = 0, windowWidth = 0, windowHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    if (windowWidth <= 0 || windowHeight <= 0 || frame_.width <= 0) return {};
+    const int x = static_cast<int>(static_cast<long long>(windowX) * outputWidth / windowWidth);
+    const int y = static_cast<int>(static_cast<long long>(windowY) * outputHeight / windowHeight);
+    const PixelRect shown = scaleFrame(frame_.width, frame_.height, outputWidth, outputHeight, scale_).shown;
+    return pointerPixel(x, y, shown.x, shown.y, shown.width, shown.height);
 }
 
 void WindowHost::endIfCloseForced() {

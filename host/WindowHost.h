@@ -12,6 +12,7 @@
 
 #include "host/FrameScaler.h"
 #include "host/KeyTranslator.h"
+#include "host/MouseTranslator.h"
 #include "host/WindowGeometry.h"
 #include "platform/FrameRenderer.h"
 #include "platform/Host.h"
@@ -53,6 +54,8 @@ private:
     void presentIfDue();
     void draw();
     void toggleFullScreen();
+    // Where a pointer at window coordinates lies on the screen's pixels.
+    PointerPixel pointerAt(int windowX, int windowY);
     void fitFrameInto(const PixelRect& area, const PixelRect& place);
 
     SDL_Window* window_ = nullptr;
@@ -65,6 +68,7 @@ private:
     const platform::ScreenDevice* screen_ = nullptr;
 
     KeyTranslator translator_;
+    MouseTranslator mouse_;
     std::deque<std::string> keys_;  // translated, not yet handed to the keyboard
     bool closePending_ = false;
     bool closeForced_ = false;

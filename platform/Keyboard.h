@@ -36,6 +36,33 @@ inline std::string extendedKey(int scanCode) {
     return std::string(1, '\0') + static_cast<char>(scanCode);
 }
 
+// The mouse speaks to the program through the keyboard buffer, as extended keys no keyboard
+// sends: a left click at a pixel of the screen, and the right button.
+constexpr int kMouseClickCode = 0xF0;
+constexpr int kMouseCancelCode = 0xF1;
+
+inline std::string mouseClickKey(int x, int y) {
+    std::string key = extendedKey(kMouseClickCode);
+    key += static_cast<char>(x & 0xFF);
+    key += static_cast<char>((x >> 8) & 0xFF);
+    key += static_cast<char>(y & 0xFF);
+    return key;
+}
+inline std::string mouseCancelKey() { return extendedKey(kMouseCancelCode); }
+
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+};
+// The pixel of a click key; false for every other key.
+inline bool mouseClickPoint(const std::string& key, ScreenPoint& point) {
+    if (key.size() != 5 || key[0] != '\0' || static_cast<unsigned char>(key[1]) != kMouseClickCode) return false;
+    point.x = static_cast<unsigned char>(key[2]) | (static_cast<unsigned char>(key[3]) << 8);
+    point.y = static_cast<unsigned char>(key[4]);
+    return true;
+}
+inline bool isMouseCancel(const std::string& key) { return key == mouseCancelKey(); }
+
 namespace scan {
 constexpr int ShiftTab = 15;
 constexpr int F1 = 59, F3 = 61, F10 = 68;

@@ -32,6 +32,12 @@ xdotool windowfocus --sync "$window"
 xdotool key d
 xdotool key --delay 20 Right Right Right Right Right Right Right Right Right Right \
     Right Right Right Right Right Right Right Right Right Right
+# The mouse: the window shows the screen at 1280 x 960, two window pixels a column and 4.8 a
+# row, so (200, 240) is the screen's (100, 50); a drag to (280, 240) draws to (140, 50).
+xdotool mousemove --window "$window" 201 242 mousedown 1
+xdotool mousemove --window "$window" 241 242
+xdotool mousemove --window "$window" 281 242 mouseup 1
+sleep 0.3
 # Quit without saving: the keys arrive in order after the stroke.
 xdotool key x n y
 
@@ -49,6 +55,8 @@ check() { python3 "$here/png_pixels.py" shot.png 640 200 "$@"; }
 check lit 321 99 339 99
 check dark 300 99 320 99
 check dark 300 103 360 103
+check lit 101 50 139 50
+check dark 90 50 100 50
 echo "stroke found in the window's screenshot"
 
 # A polite kill (as from a logout or `kill`) rescues the picture at once, without questions and
