@@ -11,5 +11,8 @@ double numericValue(std::string_view text);
 int roundToInteger(double value);
 // The print form of a number: a blank (or "-"), the digits, one trailing blank (" 1 ").
 std::string numberPrintForm(double value);
+// The text form of a single-precision number: the sign position ("-" or a blank), then the
+// magnitude to seven significant digits, in fixed or exponent notation.
+std::string numberText(float value);
 
 }  // namespace veldris::platform

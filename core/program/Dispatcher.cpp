@@ -9,6 +9,7 @@
 #include "draw/PenModeCommands.h"
 #include "draw/PenCommands.h"
 #include "files/PictureFiles.h"
+#include "graph/GraphMenus.h"
 #include "input/DosShell.h"
 #include "input/MenuTree.h"
 
@@ -39,7 +40,7 @@ constexpr std::array<DispatchEntry, 30> kTable{{
     {"Oo", nullptr},  // ellipse
     {"Uu", nullptr},  // arc
     {"Vv", draw::pageCommand},
-    {"Gg", nullptr},  // graph menu
+    {"Gg", graph::graphMenu},
     {"\\", nullptr},  // line segment
     {"Xx", quitCommand},
     {"Kk", input::dosShell},
