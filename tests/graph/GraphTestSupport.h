@@ -35,10 +35,12 @@ protected:
     }
     // A file loaded (the first one the chooser lists), `keys` in its chart menu, then saved.
     std::string loadedOneAxis(const std::string& keys) {
+        std::filesystem::remove(folder() / "OUT.2AX");  // else the chooser would list it first
         run("g1d{Enter}" + keys + "sout{Enter}");
         return fileText("OUT.2AX");
     }
     std::string loadedTwoAxis(const std::string& keys) {
+        std::filesystem::remove(folder() / "OUT.3AX");
         run("g2d{Enter}" + keys + "sout{Enter}");
         return fileText("OUT.3AX");
     }
