@@ -3,6 +3,7 @@
 #include "core/ErrorRecovery.h"
 #include "core/StatusRow.h"
 #include "draw/Pen.h"
+#include "files/PictureFiles.h"
 #include "input/MenuBar.h"
 #include "platform/CommandTail.h"
 #include "platform/NumericValue.h"
@@ -76,6 +77,17 @@ void titleScreen(ProgramState& state) {
     writeAt(screen, 21, 6, "Strike any key to continue...", false);
     // The key only ends the title; it is not a command.
     state.machine.keyboard.waitKey();
+}
+
+void openStartPicture(ProgramState& state, const std::string& name) {
+    toggleMarker(state);
+    if (!files::showPictureFile(state, name)) {
+        state.screen.clearScreen();
+        files::refusePicture(state);
+    }
+    clearStatusRow(state);
+    toggleMarker(state);
+    state.errorFlag = 0;
 }
 
 void startUp(ProgramState& state, const std::vector<std::string>& tailWords) {

@@ -17,6 +17,8 @@ constexpr char kSkipTitleTail = static_cast<char>(255);
 void startUp(ProgramState& state, const std::vector<std::string>& tailWords);
 
 void loadPatternTable(ProgramState& state);
+// Shows the picture file `name` as page 1, or says that it is not one.
+void openStartPicture(ProgramState& state, const std::string& name);
 void titleScreen(ProgramState& state);
 
 // A solid image of the given size, every bit set.

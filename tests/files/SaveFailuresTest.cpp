@@ -64,7 +64,7 @@ TEST_P(SaveFailuresTest, IsReportedAndNothingIsLost) {
 INSTANTIATE_TEST_SUITE_P(
     Causes, SaveFailuresTest,
     ::testing::Values(
-        SaveFailure{"FolderInTheWay", "a folder is in the way",
+        SaveFailure{"FolderInTheWay", "is a folder",
                     [](const std::filesystem::path& folder) {
                         std::filesystem::remove(folder / "HOUSE.PIK");
                         std::filesystem::create_directory(folder / "HOUSE.PIK");
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                         ::chmod(folder.c_str(), 0555);
                     },
                     {}},
-        SaveFailure{"FileSizeLimit", "the disk is full", [](const std::filesystem::path&) {},
+        SaveFailure{"FileSizeLimit", "file too large", [](const std::filesystem::path&) {},
                     [] {
                         // Smaller than a picture; the program must see a failed write, not a signal.
                         rlimit limit{10000, 10000};
