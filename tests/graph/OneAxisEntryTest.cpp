@@ -137,5 +137,19 @@ TEST_F(OneAxisEntryTest, WhileTheFormIsShownTheRescueKeepsThePicture) {
     EXPECT_EQ(state.screenSave.bytes(), picture.bytes());
 }
 
+TEST_F(OneAxisEntryTest, EditAllKeepsTheChartOnTheScreenForTheRescue) {
+    TestMachine machine;
+    auto& state = machine.state();
+    machine.screen().fillBox(300, 20, 400, 190, 1);  // the chart the form covers
+    const auto chart = machine.screen().getBlock(0, 8, 639, 199);
+    state.screenSave = platform::BlockImage{};        // nothing kept before
+    state.graph.itemCount = 2;
+    machine.type(scriptKeys("ab"));
+    EXPECT_THROW(graph::oneAxisEntry(state), platform::ProgramEnd);
+    EXPECT_EQ(machine.screen().screenMode(), 0);
+    EXPECT_TRUE(state.pictureHeld);
+    EXPECT_EQ(state.screenSave, chart);
+}
+
 }  // namespace
 }  // namespace veldris::testing
