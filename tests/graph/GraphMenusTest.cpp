@@ -174,6 +174,11 @@ TEST_F(GraphMenusTest, EditAllPutsThePictureBackAndTypedEntryStartsOnAnEmptyScre
         const auto edited = run(keys);
         EXPECT_EQ(edited.screen.getBlock(0, 8, 639, 199), picture.screen.getBlock(0, 8, 639, 199)) << keys;
     }
+    std::filesystem::remove(folder() / "TABLE.3AX");
+    writeFile("EMPTY.3AX", fileLines({"\"T\"", "0,2", "\"a\"", "\"b\""}));
+    const auto empty = run("d666g2d{Enter}ee");
+    EXPECT_EQ(empty.screen.getBlock(0, 8, 639, 199), picture.screen.getBlock(0, 8, 639, 199))
+        << "a table with no rows opens no form and leaves the picture";
     const auto typed = run("d666g1k1{Enter}{Esc}{Enter}");
     EXPECT_EQ(litPixels(typed.screen, 0, 8, 639, 199), 0);
 }
