@@ -17,7 +17,7 @@ std::string toCapitals(std::string key) {
 }  // namespace
 
 
-std::string menuBar(core::ProgramState& state, std::string_view itemText, std::string_view letters) {
+MenuPick menuPick(core::ProgramState& state, std::string_view itemText, std::string_view letters) {
     auto& screen = state.screen;
     core::clearStatusRow(state);
     screen.locate(1, 1);
@@ -30,11 +30,11 @@ std::string menuBar(core::ProgramState& state, std::string_view itemText, std::s
 
     const std::string left = platform::extendedKey(platform::scan::Left);
     const std::string right = platform::extendedKey(platform::scan::Right);
-    std::string choice;
+    MenuPick choice;
     for (;;) {
         const std::string key = toCapitals(keyReader(state));
         if (key == "\x1b") {
-            choice = std::string(1, letters.back());
+            choice = {std::string(1, letters.back()), static_cast<int>(letters.size()) - 1, true};
             break;
         }
         if (key == left || key == right) {
@@ -46,17 +46,23 @@ std::string menuBar(core::ProgramState& state, std::string_view itemText, std::s
             continue;
         }
         if (key == "\r") {
-            choice = std::string(1, letters[static_cast<std::size_t>(position / kItemPixels)]);
+            const int item = position / kItemPixels;
+            choice = {std::string(1, letters[static_cast<std::size_t>(item)]), item, false};
             break;
         }
         // A macro that ends at the menu gives "", which is found in every letters string.
-        if (letters.find(key) != std::string_view::npos) {
-            choice = key;
+        if (key.empty()) break;
+        if (const auto item = letters.find(key); item != std::string_view::npos) {
+            choice = {key, static_cast<int>(item), false};
             break;
         }
     }
     core::clearStatusRow(state);
     return choice;
+}
+
+std::string menuBar(core::ProgramState& state, std::string_view itemText, std::string_view letters) {
+    return menuPick(state, itemText, letters).letter;
 }
 
 }  // namespace veldris::input

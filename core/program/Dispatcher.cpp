@@ -14,6 +14,7 @@
 #include "files/ImportCommand.h"
 #include "files/PictureFiles.h"
 #include "files/SavePartCommand.h"
+#include "graph/GraphMenus.h"
 #include "input/DosShell.h"
 #include "input/MenuTree.h"
 #include "macros/MacroEditor.h"
@@ -47,7 +48,7 @@ constexpr std::array<DispatchEntry, 30> kTable{{
     {"Oo", nullptr},  // ellipse
     {"Uu", nullptr},  // arc
     {"Vv", draw::pageCommand},
-    {"Gg", nullptr},  // graph menu
+    {"Gg", graph::graphMenu},
     {"\\", nullptr},  // line segment
     {"Xx", quitCommand},
     {"Kk", input::dosShell},

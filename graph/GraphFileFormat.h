@@ -1,0 +1,24 @@
+#pragma once
+// The graph data files: ".2AX" holds one-axis data (a title line, then one line of label and
+// value per item), ".3AX" two-axis data (title, the two counts, the X-axis labels, the Y-axis
+// labels, then the values of the table row by row, one to a line). Both directions as pure
+// functions on the lines of the file.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/ProgramState.h"
+
+namespace veldris::graph {
+
+std::vector<std::string> encodeOneAxisFile(const core::GraphData& data);
+std::vector<std::string> encodeTwoAxisFile(const core::GraphData& data);
+
+// The one-axis data of a file: title, items and their range (which always includes 0). Nothing
+// when the file is empty, has a line that is not a label and a value, or more than 20 items.
+std::optional<core::GraphData> decodeOneAxisFile(const std::vector<std::string>& lines);
+// The two-axis data of a file: title, counts, labels and values. Nothing when a line is missing
+// or not what its place asks for, a count is outside 0-20, or lines follow the last value.
+std::optional<core::GraphData> decodeTwoAxisFile(const std::vector<std::string>& lines);
+
+}  // namespace veldris::graph
