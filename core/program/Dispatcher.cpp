@@ -5,9 +5,15 @@
 #include "core/ErrorRecovery.h"
 #include "core/StatusRow.h"
 #include "core/program/Quit.h"
+#include "draw/ArcCommand.h"
+#include "draw/BoxCommand.h"
+#include "draw/CircleCommand.h"
+#include "draw/EllipseCommand.h"
+#include "draw/LineCommand.h"
 #include "draw/PageCommands.h"
 #include "draw/PenModeCommands.h"
 #include "draw/PenCommands.h"
+#include "draw/TextCommand.h"
 #include "files/PictureFiles.h"
 #include "input/DosShell.h"
 #include "input/MenuTree.h"
@@ -24,9 +30,9 @@ constexpr std::array<DispatchEntry, 30> kTable{{
     {"[]", nullptr},  // macro editor
     {"Jj", draw::blankPenCommand},
     {"Hh", draw::penHelp},
-    {"Cc", nullptr},  // circle
-    {"Bb", nullptr},  // box
-    {"Tt", nullptr},  // type text
+    {"Cc", draw::circleCommand},
+    {"Bb", draw::boxCommand},
+    {"Tt", draw::typeTextCommand},
     {"Ll", files::loadScreenCommand},
     {"Ss", files::saveScreenCommand},
     {"Pp", nullptr},  // print
@@ -36,11 +42,11 @@ constexpr std::array<DispatchEntry, 30> kTable{{
     {"Aa", nullptr},  // clipboard
     {"Zz", nullptr},  // pattern fill of an area
     {"Rr", draw::penWidthCommand},
-    {"Oo", nullptr},  // ellipse
-    {"Uu", nullptr},  // arc
+    {"Oo", draw::ellipseCommand},
+    {"Uu", [](ProgramState& state) { draw::arcCommand(state, draw::kArcPi); }},  // handed its pi
     {"Vv", draw::pageCommand},
     {"Gg", nullptr},  // graph menu
-    {"\\", nullptr},  // line segment
+    {"\\", draw::lineCommand},
     {"Xx", quitCommand},
     {"Kk", input::dosShell},
     {"Ff", draw::reverseCommand},
