@@ -30,7 +30,7 @@ TEST_P(BoxCases, DrawsTheRectangleBetweenThePickedPenPoints) {
             s.drawBox(c.x1, c.y1, c.x2, c.y2, 1);
         },
         c.penX, c.penY);
-    EXPECT_EQ(drawingArea(result.screen), expected);
+    EXPECT_TRUE(samePicture(result.screen, expected));
     EXPECT_EQ(rowText(result.screen, 1), "    [Esc]: Menu System     [H]: Help Screen      Page:  1    Move");
 }
 
@@ -67,7 +67,7 @@ TEST_F(BoxCommandTest, GivingUpAtTheSecondCornerKeepsThePicturePixelUnderTheFirs
     const auto before = run(dot + "{Right}{Right}");
     for (const char* giveUp : {"b {Right}{Right}{Esc}", "b {Esc}{Right}{Right}"}) {
         const auto after = run(dot + giveUp);
-        EXPECT_EQ(drawingArea(after.screen), drawingArea(before.screen)) << giveUp;
+        EXPECT_TRUE(samePicture(after.screen, drawingArea(before.screen))) << giveUp;
     }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The picture a shape command must leave, drawn on a screen of its own with the device's
 // services and the pen marker where the pen ends: the tests compare whole drawing areas.
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <string>
 
 #include "draw/Pen.h"
 #include "platform/ScreenDevice.h"
@@ -31,6 +34,24 @@ inline platform::BlockImage expectedDrawingArea(const std::function<void(platfor
 // Nothing drawn: only the marker.
 inline platform::BlockImage markerOnlyAt(int penX, int penY) {
     return expectedDrawingArea([](platform::ScreenDevice&) {}, penX, penY);
+}
+
+// Whether the screen's drawing area equals `expected`; tells the first pixel that differs.
+inline ::testing::AssertionResult samePicture(const platform::ScreenDevice& screen,
+                                              const platform::BlockImage& expected) {
+    const platform::BlockImage actual = drawingArea(screen);
+    if (actual == expected) return ::testing::AssertionSuccess();
+    int differing = 0;
+    std::string first;
+    for (int y = 0; y < actual.height() && y < expected.height(); ++y)
+        for (int x = 0; x < actual.bitWidth(); ++x) {
+            const int a = (actual.row(y)[x / 8] >> (7 - x % 8)) & 1;
+            const int e = (expected.row(y)[x / 8] >> (7 - x % 8)) & 1;
+            if (a == e) continue;
+            if (differing++ == 0)
+                first = "(" + std::to_string(x) + ", " + std::to_string(y + 8) + ") is " + std::to_string(a);
+        }
+    return ::testing::AssertionFailure() << differing << " pixels differ, the first " << first;
 }
 
 }  // namespace veldris::testing
