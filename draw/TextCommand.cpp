@@ -111,10 +111,18 @@ void typeCharacter(platform::ScreenDevice& screen, Typing& t, unsigned char char
     if (t.x > t.rightLimit) newLine(t);
 }
 
+// While a key is awaited the page is the picture with the text typed so far, without the
+// cursor: kept in screenSave for the rescue (in the four-colour mode the same bytes).
+void holdTypedPicture(core::ProgramState& state, const Typing& t) {
+    state.screenSave = state.screen.getBlock(0, 8, t.rightLimit + kCell, 199);
+    state.pictureHeld = true;
+}
+
 // Reads and acts on keys until Escape or character 21.
 void typingLoop(core::ProgramState& state, Typing& t, const platform::BlockImage& cursor) {
     auto& screen = state.screen;
     for (;;) {
+        holdTypedPicture(state, t);
         screen.putBlock(t.x, t.y, cursor, PutAction::Xor);
         const std::string key = input::keyReader(state);
         screen.putBlock(t.x, t.y, cursor, PutAction::Xor);
@@ -186,6 +194,7 @@ void typeTextCommand(core::ProgramState& state) {
     screen.setScreenMode(2);
     screen.clearScreen();
     screen.putBlock(0, 8, state.screenSave, PutAction::Xor);
+    core::releasePicture(state);
     pen.penX = doubleWidth ? t.x * 2 : t.x;
     pen.penY = t.y;
     core::toggleMarker(state);

@@ -132,6 +132,17 @@ TEST_F(TextCommandTest, AMacroTypesItsCharactersOnceEach) {
     EXPECT_TRUE(samePicture(result.screen, typed({{'a', 318, 97}, {'b', 326, 97}, {'c', 334, 97}}, 342, 97)));
 }
 
+TEST_F(TextCommandTest, AForcedCloseWhileTypingRescuesThePictureWithTheTypedText) {
+    for (const char* width : {"8", "4"}) {
+        const std::string keys = std::string("d666t") + width + "ab";
+        const auto result = run(keys + "{close}{close}");
+        EXPECT_NE(result.exitStatus, 0) << width;
+        // Without the typing cursor, and with the text typed so far.
+        EXPECT_EQ(readFile("RESCUE1.PIK"), drawnPicture(keys + "{Esc}")) << width;
+        std::filesystem::remove(folder() / "RESCUE1.PIK");
+    }
+}
+
 TEST(BoxCharacters, EveryFunctionKeyOfTheTableAndNothingElse) {
     using platform::extendedKey;
     EXPECT_EQ(draw::boxCharacterFor(extendedKey(59)), 201);
