@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ArcCommandTest, RadiiOutsideOneToSixHundredEndTheCommandAtOnce) {
     for (const char* keys : {"u{Enter}", "u0{Enter}", "u601{Enter}", "u40{Enter}700{Enter}", "u40{Enter}601{Enter}",
-                             "u40{Enter}{Enter}", "uabc{Enter}"}) {
+                             "u40{Enter}{Enter}", "uabc{Enter}", "u{Esc}{Enter}",
+                             "u40{Enter}{Esc}{Enter}"}) {
         const auto result = run(keys);
         EXPECT_TRUE(samePicture(result.screen, markerOnlyAt(kStartPenX, kStartPenY))) << keys;
         EXPECT_EQ(rowText(result.screen, 1).substr(0, 8), "    [Esc") << keys;

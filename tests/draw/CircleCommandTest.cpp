@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CircleCase{"BeyondSixteenBits", "c99999{Enter}", 0, false},
                       CircleCase{"Letters", "cabc{Enter}", 0, false},
                       CircleCase{"EscapeAtTheFillQuestion", "c40{Enter}{Esc}", 0, false},
+                      // Escape is no character of a typed line: Enter alone after it leaves.
+                      CircleCase{"EscapeThenEnterAtTheRadius", "c{Esc}{Enter}", 0, false},
                       CircleCase{"FromTheShapesMenu", "/sc30{Enter}n", 30, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -75,7 +75,8 @@ TEST_F(EllipseCommandTest, OutlineAndFillAgreeWithTheDeviceEllipse) {
 
 TEST_F(EllipseCommandTest, RadiiOutOfRangeEndTheCommandWithoutDrawing) {
     for (const char* keys : {"o{Enter}", "o0{Enter}", "o601{Enter}", "oabc{Enter}", "o-3{Enter}", "o30{Enter}{Enter}",
-                             "o30{Enter}801{Enter}", "o30{Enter}0{Enter}", "o99999{Enter}"}) {
+                             "o30{Enter}801{Enter}", "o30{Enter}0{Enter}", "o99999{Enter}",
+                             "o{Esc}{Enter}", "o30{Enter}{Esc}{Enter}"}) {
         const auto result = run(keys);
         EXPECT_TRUE(samePicture(result.screen, markerOnlyAt(kStartPenX, kStartPenY))) << keys;
         EXPECT_EQ(rowText(result.screen, 1).substr(0, 8), "    [Esc") << keys;

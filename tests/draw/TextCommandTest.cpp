@@ -132,6 +132,16 @@ TEST_F(TextCommandTest, AMacroTypesItsCharactersOnceEach) {
     EXPECT_TRUE(samePicture(result.screen, typed({{'a', 318, 97}, {'b', 326, 97}, {'c', 334, 97}}, 342, 97)));
 }
 
+TEST_F(TextCommandTest, AMacroEndingAtTheWidthMenuTypesNothing) {
+    std::string record = "t";
+    record.resize(75, '\0');
+    writeFile("VELDRIS.MAC", record);
+    const auto result = run("{Alt+Q}");
+    EXPECT_EQ(result.screen.screenMode(), 2);
+    EXPECT_TRUE(samePicture(result.screen, markerOnlyAt(kStartPenX, kStartPenY)));
+    EXPECT_EQ(rowText(result.screen, 1), kStatusLine);
+}
+
 TEST_F(TextCommandTest, AForcedCloseWhileTypingRescuesThePictureWithTheTypedText) {
     for (const char* width : {"8", "4"}) {
         const std::string keys = std::string("d666t") + width + "ab";
