@@ -6,7 +6,7 @@ BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: run test bench deps build clean scenarios-update
+.PHONY: run test bench deps build clean scenarios-update deb
 
 deps:
 	@tools/ensure-deps.sh
@@ -15,8 +15,12 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target veldris
 
+# Pictures are saved in pictures/ of the checkout, never among the sources.
+PICTURES ?= pictures
+
 run: build
-	$(BUILD)/app/veldris $(ARGS)
+	mkdir -p $(PICTURES)
+	cd $(PICTURES) && $(abspath $(BUILD))/app/veldris $(ARGS)
 
 test:
 	@tools/ensure-deps.sh --with-window-test
@@ -33,6 +37,14 @@ scenarios-update: deps
 	@git --no-pager diff --stat -- tests/scenarios
 	@git status --short --untracked-files=all -- tests/scenarios | grep '^??' || true
 	@git --no-pager diff -- 'tests/scenarios/*/model/*.txt'
+
+# A Debian package of the release build: installs with `apt install ./veldris_*.deb`.
+deb: deps
+	@tools/ensure-deps.sh --with-packaging
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DVELDRIS_TESTS=OFF
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && cpack
+	@ls $(BUILD)/veldris_*.deb
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVELDRIS_BENCH=ON

@@ -1,10 +1,13 @@
-// What the window pays for one new frame: the screen turned into pixels and handed to the
-// streaming texture it is drawn from.
+// What the host pays for its own work: one new frame for the window (the screen turned into
+// pixels and handed to the streaming texture it is drawn from) and reading a long key script.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <string>
 
+#include "host/FrameScaler.h"
+#include "host/KeyScript.h"
 #include "platform/FrameRenderer.h"
 #include "platform/ScreenDevice.h"
 
@@ -90,5 +93,37 @@ void BM_FramePresentedAt1280x960(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FramePresentedAt1280x960)->Unit(benchmark::kMicrosecond);
+
+// The same present with sharp scaling: enlarged 2 x 5 into a texture, shrunk smoothly to 960 rows.
+void BM_FramePresentedSharpAt1280x960(benchmark::State& state) {
+    const ScreenDevice screen = busyScreen();
+    SoftwareTexture target;
+    if (!target.texture) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    veldris::host::FrameScaler scaler(target.renderer);
+    const auto scaling = veldris::host::scaleFrame(640, 200, 1280, 960, veldris::host::ScaleMode::Sharp);
+    Frame frame;
+    for (auto _ : state) {
+        veldris::platform::renderFrame(screen, frame, false);
+        SDL_UpdateTexture(target.texture, nullptr, frame.pixels.data(), frame.width * 4);
+        SDL_RenderClear(target.renderer);
+        scaler.draw(target.texture, 640, 200, scaling);
+        SDL_RenderPresent(target.renderer);
+    }
+}
+BENCHMARK(BM_FramePresentedSharpAt1280x960)->Unit(benchmark::kMicrosecond);
+
+// A recorded session of 100,000 keys on one line, named keys and typed letters mixed.
+void BM_ParseSingleLineScriptOf100000Keys(benchmark::State& state) {
+    std::string script;
+    for (int i = 0; i < 50000; ++i) script += i % 2 == 0 ? "{Right}d" : "{Ctrl+Home}x";
+    for (auto _ : state) {
+        auto items = veldris::host::parseKeyScript(script);
+        benchmark::DoNotOptimize(items.data());
+    }
+}
+BENCHMARK(BM_ParseSingleLineScriptOf100000Keys)->Unit(benchmark::kMillisecond);
 
 }  // namespace

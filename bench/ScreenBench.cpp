@@ -6,6 +6,7 @@
 
 #include "platform/BlockImage.h"
 #include "platform/FrameRenderer.h"
+#include "platform/NumericValue.h"
 #include "platform/ScreenDevice.h"
 
 namespace {
@@ -157,5 +158,35 @@ void BM_Ellipse(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Ellipse)->Unit(benchmark::kMicrosecond);
+
+// A dotted chart grid: 32 lines in every direction across the whole screen, each walked from
+// its upper end with its mask, as the charts draw their grids.
+void BM_DottedLinesEveryDirection(benchmark::State& state) {
+    ScreenDevice screen;
+    screen.setScreenMode(2);
+    for (auto _ : state) {
+        for (int i = 0; i < 8; ++i) {
+            screen.drawLine(0, 199 - i * 25, 639, i * 25, 1, 0x8080);
+            screen.drawLine(639, 199 - i * 25, 0, i * 25, 1, 0x8000);
+            screen.drawLine(i * 80, 0, 639 - i * 80, 199, 1, 0x1000);
+            screen.drawLine(639 - i * 80, 199, i * 80, 0, 1, 0xF0F0);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel("32 lines");
+}
+BENCHMARK(BM_DottedLinesEveryDirection)->Unit(benchmark::kMicrosecond);
+
+// The text of a chart's value labels: one number in fixed and one in exponent notation.
+void BM_NumberText(benchmark::State& state) {
+    float value = 1234.567f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(veldris::platform::numberText(value));
+        benchmark::DoNotOptimize(veldris::platform::numberText(value * 1e-9f));
+        value += 0.25f;
+    }
+    state.SetLabel("2 numbers");
+}
+BENCHMARK(BM_NumberText)->Unit(benchmark::kNanosecond);
 
 }  // namespace

@@ -11,6 +11,9 @@ namespace veldris::core {
 
 namespace {
 
+// The exit status of a program that ended on an error after rescuing its pages.
+constexpr int kErrorEndStatus = 1;
+
 void printerMessage(ProgramState& state) {
     auto& screen = state.screen;
     screen.locate(1, 1);
@@ -53,7 +56,7 @@ void errorRecovery(ProgramState& state, int number) {
             return;
         default:
             endWithRescue(state, "ended on error " + std::to_string(number), " " + std::to_string(number) + " ",
-                          number);
+                          kErrorEndStatus);
     }
 }
 

@@ -7,17 +7,9 @@
 namespace veldris::core {
 
 std::string failureCause(const platform::DeviceError& failure) {
-    using namespace platform::error;
-    switch (failure.number()) {
-        case PermissionDenied: return "permission denied";
-        case DiskFull: return "the disk is full";
-        case PathFileAccessError: return "a folder is in the way";
-        case BadFileName:
-        case BadFileNameOrNumber: return "not a file name of this folder";
-        case PathNotFound: return "the folder is gone";
-        case TooManyFiles: return "too many files are open";
-        default: return "error " + std::to_string(failure.number());
-    }
+    // The device layer words the host's own reason ("permission denied", "file too large").
+    if (!failure.cause().empty()) return failure.cause();
+    return "error " + std::to_string(failure.number());
 }
 
 void reportWriteFailure(ProgramState& state, const std::string& fileName, const platform::DeviceError& failure) {

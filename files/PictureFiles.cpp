@@ -17,7 +17,19 @@ namespace {
 constexpr const char* kExtension = ".PIK";
 constexpr const char* kNotAPicture = "This is not a valid picture file.  Strike any key to return to program.";
 
-void refuse(core::ProgramState& state) {
+// A picture that cannot be written is reported and the program goes on: the user can retry
+// under another name or elsewhere, and an older file of that name is left as it was.
+void writePicture(core::ProgramState& state, const std::string& fileName) {
+    try {
+        state.machine.files.writeWhole(fileName, platform::encodePictureFile(state.screen.dumpVideoMemory()));
+    } catch (const platform::DeviceError& failure) {
+        core::reportWriteFailure(state, fileName, failure);
+    }
+}
+
+}  // namespace
+
+void refusePicture(core::ProgramState& state) {
     core::clearStatusRow(state);
     state.screen.locate(1, 1);
     state.screen.printText(kNotAPicture);
@@ -26,7 +38,7 @@ void refuse(core::ProgramState& state) {
 
 // Shows the picture; false when the file is not one or cannot be read. A file that cannot be
 // read is a file error of this load, whatever the host said: the old picture comes back.
-bool showPicture(core::ProgramState& state, const std::string& name) {
+bool showPictureFile(core::ProgramState& state, const std::string& name) {
     std::vector<std::uint8_t> bytes;
     try {
         // The length is tested first, so that no other file is read whole.
@@ -42,18 +54,6 @@ bool showPicture(core::ProgramState& state, const std::string& name) {
     state.screen.loadVideoMemory(*image);
     return true;
 }
-
-// A picture that cannot be written is reported and the program goes on: the user can retry
-// under another name or elsewhere, and an older file of that name is left as it was.
-void writePicture(core::ProgramState& state, const std::string& fileName) {
-    try {
-        state.machine.files.writeWhole(fileName, platform::encodePictureFile(state.screen.dumpVideoMemory()));
-    } catch (const platform::DeviceError& failure) {
-        core::reportWriteFailure(state, fileName, failure);
-    }
-}
-
-}  // namespace
 
 bool isPictureName(const std::string& name) {
     for (const char c : name) {
@@ -95,8 +95,8 @@ void loadScreenCommand(core::ProgramState& state) {
     bool shown = false;
     if (choice.chosen()) {
         screen.clearScreen();
-        shown = showPicture(state, choice.name);
-        if (!shown) refuse(state);
+        shown = showPictureFile(state, choice.name);
+        if (!shown) refusePicture(state);
     }
     if (!shown) {
         screen.clearScreen();

@@ -7,6 +7,14 @@ namespace {
 // The command tail that skips the title screen.
 const std::string kNoTitleTail = "\xff";
 
+bool isPictureWord(const std::string& word) {
+    if (word.size() < 5) return false;
+    std::string extension = word.substr(word.size() - 4);
+    for (char& c : extension)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return extension == ".PIK";
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
@@ -39,8 +47,22 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             if (auto file = value()) line.screenshot = *file;
         } else if (word == "--tones") {
             if (auto file = value()) line.tonesFile = *file;
+        } else if (word == "--scale") {
+            if (auto mode = value()) {
+                if (*mode == "sharp")
+                    line.scale = ScaleMode::Sharp;
+                else if (*mode == "integer")
+                    line.scale = ScaleMode::Integer;
+                else
+                    line.error = "--scale is sharp or integer, not " + *mode;
+            }
         } else if (word.size() > 1 && word[0] == '-') {
             line.error = "unknown option " + word;
+        } else if (isPictureWord(word)) {
+            if (line.picture)
+                line.error = "only one picture can be opened: " + word;
+            else
+                line.picture = word;
         } else {
             line.tailWords.push_back(word);
         }
@@ -56,10 +78,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string usageText() {
-    return "usage: veldris [TAIL...] [--no-title] [--printer PATH]\n"
+    return "usage: veldris [PICTURE.PIK] [TAIL...] [--no-title] [--printer PATH]\n"
            "               [--headless --keys FILE | --keys-text TEXT]\n"
-           "               [--screenshot FILE.png] [--tones FILE] [--help] [--version]\n"
+           "               [--screenshot FILE.png] [--tones FILE] [--scale sharp|integer]\n"
+           "               [--help] [--version]\n"
            "\n"
+           "  PICTURE.PIK        start in the picture's folder with the picture on page 1\n"
            "  TAIL...            the command tail handed to the program\n"
            "  --no-title         start without the title screen\n"
            "  --printer PATH     where printed output goes (default LPT1.PRN)\n"
@@ -68,6 +92,8 @@ std::string usageText() {
            "  --keys-text TEXT   the key script given on the command line; implies --headless\n"
            "  --screenshot FILE  write the last screen as a PNG when the program ends\n"
            "  --tones FILE       headless: write each tone played as \"frequency duration\"\n"
+           "  --scale sharp      window: even pixels, softened by at most one screen pixel (default)\n"
+           "  --scale integer    window: whole-number blocks only, with a black border\n"
            "  --help             show this text\n"
            "  --version          show the version\n";
 }

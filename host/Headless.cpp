@@ -50,7 +50,7 @@ HeadlessResult runHeadless(const HeadlessOptions& options) {
     host.attach(*machine);
     try {
         try {
-            result.exitStatus = core::runProgram(*machine, options.tailWords);
+            result.exitStatus = core::runProgram(*machine, options.tailWords, options.startPicture);
         } catch (const platform::ProgramEnd& end) {
             result.exitStatus = end.status;
         }

@@ -17,6 +17,7 @@ struct HeadlessOptions {
     std::filesystem::path printer = "LPT1.PRN";
     std::optional<std::filesystem::path> tonesFile;
     std::optional<std::filesystem::path> screenshot;  // PNG of the last screen
+    std::string startPicture;                         // a picture file shown on page 1 at the start
 };
 
 struct Tone {

@@ -100,12 +100,13 @@ std::vector<ScriptItem> parseKeyScript(std::string_view script) {
             continue;
         }
         if (c == '{') {
-            // The first closing brace ends it, so "{{}" is the brace key itself.
+            // The first closing brace ends it, so "{{}" is the brace key itself. Only the text up
+            // to that brace is searched for a line end, so a long line is read once, not once a name.
             const std::size_t close = script.find('}', i + 1);
-            const std::size_t lineEnd = script.find_first_of("\r\n", i + 1);
-            if (close == std::string_view::npos || (lineEnd != std::string_view::npos && lineEnd < close))
-                fail("unclosed brace", place);
-            items.push_back(braced(script.substr(i + 1, close - i - 1), place));
+            if (close == std::string_view::npos) fail("unclosed brace", place);
+            const std::string_view inside = script.substr(i + 1, close - i - 1);
+            if (inside.find_first_of("\r\n") != std::string_view::npos) fail("unclosed brace", place);
+            items.push_back(braced(inside, place));
             place.column += static_cast<int>(close - i + 1);
             i = close + 1;
             continue;

@@ -14,6 +14,7 @@ constexpr int kLetterScanCodes[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37
                                       49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
 
 constexpr int kCtrlLeft = 115, kCtrlRight = 116;
+constexpr int kCtrlUp = 141, kCtrlKeypad5 = 143, kCtrlDown = 145, kCtrlIns = 146, kCtrlDel = 147;
 constexpr int kShiftF1 = 84, kCtrlF1 = 94;
 constexpr int kAltDigit0 = 129, kAltMinus = 130;
 
@@ -36,8 +37,8 @@ int keypadDigit(SDL_Scancode code) {
     return -1;
 }
 
-// The scan code of a cursor-block key, or of a keypad key acting as one (NumLock off), or 0.
-int navigationScanCode(SDL_Scancode code, bool numLock) {
+// The scan code of a cursor-block key, or 0.
+int cursorBlockScanCode(SDL_Scancode code) {
     namespace scan = platform::scan;
     switch (code) {
     case SDL_SCANCODE_HOME: return scan::Home;
@@ -50,9 +51,14 @@ int navigationScanCode(SDL_Scancode code, bool numLock) {
     case SDL_SCANCODE_PAGEDOWN: return scan::PgDn;
     case SDL_SCANCODE_INSERT: return scan::Ins;
     case SDL_SCANCODE_DELETE: return scan::Del;
-    default: break;
+    default: return 0;
     }
-    if (numLock) return 0;
+}
+
+// The cursor key a keypad key stands for when it does not type its digit, or 0 (also for 5,
+// which has none).
+int keypadCursorScanCode(SDL_Scancode code) {
+    namespace scan = platform::scan;
     switch (code) {
     case SDL_SCANCODE_KP_7: return scan::Home;
     case SDL_SCANCODE_KP_8: return scan::Up;
@@ -68,6 +74,8 @@ int navigationScanCode(SDL_Scancode code, bool numLock) {
     }
 }
 
+// Ctrl with a cursor key. Up, Down, Ins and Del have codes of their own, so that Ctrl with them
+// is never taken for the plain key (the pen would step).
 int ctrlNavigationScanCode(int plain) {
     namespace scan = platform::scan;
     switch (plain) {
@@ -77,8 +85,19 @@ int ctrlNavigationScanCode(int plain) {
     case scan::PgDn: return scan::CtrlPgDn;
     case scan::Left: return kCtrlLeft;
     case scan::Right: return kCtrlRight;
+    case scan::Up: return kCtrlUp;
+    case scan::Down: return kCtrlDown;
+    case scan::Ins: return kCtrlIns;
+    case scan::Del: return kCtrlDel;
     default: return plain;
     }
+}
+
+// The digit or point a keypad key types, or 0 for a key that is not one of them.
+char keypadCharacter(SDL_Scancode code) {
+    if (const int digit = keypadDigit(code); digit >= 0) return static_cast<char>('0' + digit);
+    if (code == SDL_SCANCODE_KP_PERIOD) return '.';
+    return 0;
 }
 
 // F1 to F10 as 0 to 9, or -1.
@@ -179,23 +198,29 @@ std::vector<std::string> KeyTranslator::keyDown(const SDL_KeyboardEvent& key) {
         if (shift) return oneExtended(kShiftF1 + function);
         return oneExtended(platform::scan::F1 + function);
     }
-    if (const int navigation = navigationScanCode(code, numLock); navigation != 0)
+    if (const int navigation = cursorBlockScanCode(code); navigation != 0)
         return oneExtended(ctrl ? ctrlNavigationScanCode(navigation) : navigation);
+    if (const char typed = keypadCharacter(code)) {
+        // The pen's keypad: Ctrl with a key jumps to its corner whatever NumLock says, Shift or
+        // NumLock types the digit (the fast step), and otherwise the key is the cursor key.
+        const int cursor = keypadCursorScanCode(code);
+        // Alt with a digit composes a code above; Alt with the point is Del or nothing.
+        if (alt) return numLock || cursor == 0 ? std::vector<std::string>{} : oneExtended(cursor);
+        if (ctrl) return oneExtended(cursor != 0 ? ctrlNavigationScanCode(cursor) : kCtrlKeypad5);
+        if (numLock || shift) return one(std::string(1, typed));
+        if (cursor == 0) return {};
+        return oneExtended(cursor);
+    }
 
     switch (code) {
     case SDL_SCANCODE_RETURN: case SDL_SCANCODE_RETURN2: case SDL_SCANCODE_KP_ENTER: return one("\r");
     case SDL_SCANCODE_ESCAPE: return one("\x1b");
     case SDL_SCANCODE_BACKSPACE: return one("\b");
     case SDL_SCANCODE_TAB: return shift ? oneExtended(platform::scan::ShiftTab) : one("\t");
-    case SDL_SCANCODE_KP_5: if (!numLock) return {}; break;
     default: break;
     }
     if (alt) return {};
     if (const char op = keypadOperator(code)) return one(std::string(1, op));
-    if (numLock) {
-        if (const int digit = keypadDigit(code); digit >= 0) return one(std::string(1, static_cast<char>('0' + digit)));
-        if (code == SDL_SCANCODE_KP_PERIOD) return one(".");
-    }
     if (ctrl) {
         // Control characters follow the letter the layout puts on the key.
         const SDL_Keycode sym = key.keysym.sym;

@@ -7,6 +7,10 @@
 // the text event that follows it, so that no key arrives twice. Alt combinations are taken by
 // the physical key position, and Alt with keypad digits composes a character code that is
 // delivered when Alt is let go. Right Alt (AltGr) is a layout shift, not Alt.
+//
+// The keypad is the pen's: its keys are cursor keys, with NumLock or Shift they type their
+// digits (the fast steps), and with Ctrl they are the Ctrl cursor keys (the corners) whatever
+// NumLock says.
 #include <SDL.h>
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "host/Run.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/DeviceError.h"
 #include "platform/Machine.h"
+#include "platform/Signals.h"
 
 namespace veldris::host {
 
@@ -46,6 +48,7 @@ int runHeadless(const CommandLine& line) {
     options.printer = line.printer;
     options.tonesFile = line.tonesFile;
     options.screenshot = line.screenshot;
+    options.startPicture = line.pictureName;
     const HeadlessResult result = runHeadless(options);
     if (!result.errorMessage.empty()) std::cerr << "veldris: " << result.errorMessage << '\n';
     return result.exitStatus;
@@ -57,7 +60,7 @@ int runWindowed(const CommandLine& line) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::unique_ptr<WindowHost> window;
     try {
-        window = std::make_unique<WindowHost>();
+        window = std::make_unique<WindowHost>(line.scale);
     } catch (const WindowError& failure) {
         std::cerr << "veldris: " << failure.what() << '\n';
         return kFailureStatus;
@@ -68,10 +71,14 @@ int runWindowed(const CommandLine& line) {
     window->attach(machine->screen);
     int status = 0;
     try {
-        status = core::runProgram(*machine, line.tailWords);
+        status = core::runProgram(*machine, line.tailWords, line.pictureName);
     } catch (const platform::ProgramEnd& end) {
         status = end.status;
     }
+    // An error ended the program: the rescue wrote what happened and where the pictures went on
+    // the screen, which must not vanish before it is read.
+    // A signal asked for the end at once: nobody is there to strike a key.
+    if (status != 0 && status < platform::kSignalStatusBase) window->showUntilDismissed();
     if (line.screenshot) {
         try {
             writeScreenshot(*line.screenshot, machine->screen);
@@ -92,7 +99,36 @@ int runInWindow(const CommandLine& line) {
 
 }  // namespace
 
-int runFromCommandLine(const CommandLine& line) {
+// The program works in the folder of a picture named on the command line: the paths the user
+// gave relative to where they started are made absolute first.
+bool enterPictureFolder(CommandLine& line) {
+    namespace fs = std::filesystem;
+    std::error_code code;
+    auto absolute = [&](fs::path& path) {
+        if (path.is_relative()) path = fs::absolute(path, code);
+    };
+    absolute(line.printer);
+    if (line.screenshot) absolute(*line.screenshot);
+    if (line.tonesFile) absolute(*line.tonesFile);
+    if (line.keysFile && *line.keysFile != "-") {
+        fs::path keys = *line.keysFile;
+        absolute(keys);
+        line.keysFile = keys.string();
+    }
+    const fs::path folder = line.picture->parent_path();
+    if (!folder.empty()) {
+        fs::current_path(folder, code);
+        if (code) {
+            std::cerr << "veldris: cannot open the folder " << folder.string() << ": " << code.message() << '\n';
+            return false;
+        }
+    }
+    line.pictureName = line.picture->filename().string();
+    return true;
+}
+
+int runFromCommandLine(CommandLine line) {
+    if (line.picture && !enterPictureFolder(line)) return kFailureStatus;
     return line.headless ? runHeadless(line) : runInWindow(line);
 }
 

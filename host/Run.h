@@ -5,6 +5,6 @@
 namespace veldris::host {
 
 // Returns the program's exit status.
-int runFromCommandLine(const CommandLine& line);
+int runFromCommandLine(CommandLine line);
 
 }  // namespace veldris::host

@@ -64,6 +64,10 @@ SdlTone::SdlTone() {
 
 SdlTone::~SdlTone() {
     if (device_ == 0) return;
+    // A tone still queued is cut off: closing a playing device waits for its buffers to drain,
+    // and the program must end as soon as the user said so.
+    SDL_PauseAudioDevice(device_, 1);
+    SDL_ClearQueuedAudio(device_);
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

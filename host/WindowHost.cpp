@@ -1,10 +1,10 @@
 #include "host/WindowHost.h"
 
-#include "platform/Signals.h"
-#include "platform/Signals.h"
+#include <algorithm>
 
 #include "platform/DeviceError.h"
 #include "platform/Keyboard.h"
+#include "platform/Signals.h"
 
 namespace veldris::host {
 
@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kInitialWidth = 1280;
 constexpr int kInitialHeight = 960;
+// How often the window looks at the frame extents the window manager sets after mapping.
+constexpr int kFrameExtentTries = 10;
 constexpr std::uint64_t kFrameMs = 16;
 // The cursor of the old adapter blinked about twice a second.
 constexpr std::uint64_t kCursorPhaseMs = 267;
@@ -20,22 +22,9 @@ constexpr int kKeyWaitMs = 10;
 
 bool cursorPhase() { return (SDL_GetTicks64() / kCursorPhaseMs) % 2 == 0; }
 
-// The largest 4:3 rectangle centred in the output.
-SDL_Rect letterbox(int width, int height) {
-    SDL_Rect shown{0, 0, width, height};
-    if (width * 3 > height * 4) {
-        shown.w = height * 4 / 3;
-        shown.x = (width - shown.w) / 2;
-    } else {
-        shown.h = width * 3 / 4;
-        shown.y = (height - shown.h) / 2;
-    }
-    return shown;
-}
-
 }  // namespace
 
-WindowHost::WindowHost() {
+WindowHost::WindowHost(ScaleMode scale) : scale_(scale) {
     platform::installProgramSignals();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
@@ -46,12 +35,21 @@ WindowHost::WindowHost() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw WindowError("no display to open a window on (is DISPLAY set?); --headless runs without one");
     }
-    // Pixels stay sharp squares of the old screen however far they are stretched.
+    // Textures are enlarged by exact blocks; only the one smooth shrink sets its own filter.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    window_ = SDL_CreateWindow("VELDRIS", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kInitialWidth,
-                               kInitialHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The largest 4:3 window that fits the usable area of the main screen: the status row at
+    // its top is never under a panel or off the screen.
+    SDL_Rect usable{};
+    const bool knowsUsable = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+    const PixelRect area{usable.x, usable.y, usable.w, usable.h};
+    const PixelRect place = knowsUsable ? firstWindow(area) : PixelRect{0, 0, kInitialWidth, kInitialHeight};
+    window_ = SDL_CreateWindow("VELDRIS", knowsUsable ? place.x : SDL_WINDOWPOS_CENTERED,
+                               knowsUsable ? place.y : SDL_WINDOWPOS_CENTERED, place.width, place.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) {
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        // Sharp scaling draws into a texture; a renderer that cannot falls back to nearest scaling.
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {
@@ -60,11 +58,35 @@ WindowHost::WindowHost() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw WindowError("cannot open a window: " + reason);
     }
+    scaler_ = std::make_unique<FrameScaler>(renderer_);
     SDL_SetWindowMinimumSize(window_, 320, 240);
+    if (knowsUsable) fitFrameInto(area, place);
     SDL_StartTextInput();
 }
 
+// Shrinks and moves the first window once the window manager has told the size of the frame
+// it put around it, so that the frame fits the usable area too.
+void WindowHost::fitFrameInto(const PixelRect& area, const PixelRect& place) {
+    // A driver without a window manager (SDL_VIDEODRIVER=dummy) has no frame to tell.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "dummy" || driver == "offscreen") return;
+    WindowFrame frame;
+    for (int i = 0; i < kFrameExtentTries; ++i) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+            frame.top + frame.left + frame.bottom + frame.right > 0)
+            break;
+        frame = {};
+        SDL_Delay(5);
+    }
+    const PixelRect framed = firstWindow(area, frame);
+    if (framed == place) return;
+    SDL_SetWindowSize(window_, framed.width, framed.height);
+    SDL_SetWindowPosition(window_, framed.x, framed.y);
+}
+
 WindowHost::~WindowHost() {
+    scaler_.reset();
     if (texture_) SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -96,6 +118,39 @@ void WindowHost::idle(platform::WaitKind kind) {
 void WindowHost::present() {
     takeEvents();
     presentIfDue();
+}
+
+WindowHost::Dismissal WindowHost::showUntilDismissed() {
+    // The user who insisted on closing has seen enough.
+    if (closePending_ || closeForced_) return Dismissal::Closed;
+    // Only events from now on are looked at: keys already taken were typed before the message
+    // was there to read.
+    windowDamaged_ = true;
+    lastPresentMs_ = 0;
+    for (;;) {
+        presentIfDue();
+        SDL_Event event;
+        if (!SDL_WaitEventTimeout(&event, kKeyWaitMs)) continue;
+        switch (event.type) {
+        case SDL_QUIT:
+            return Dismissal::Closed;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.scancode == SDL_SCANCODE_F11) {
+                handle(event);  // still the window's full-screen key
+                break;
+            }
+            if (!event.key.repeat) return Dismissal::Key;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) return Dismissal::Closed;
+            handle(event);
+            break;
+        default:
+            // Exposure and device resets as always.
+            handle(event);
+            break;
+        }
+    }
 }
 
 void WindowHost::takeEvents() {
@@ -181,10 +236,10 @@ void WindowHost::draw() {
     }
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const SDL_Rect shown = letterbox(width, height);
+    const FrameScaling scaling = scaleFrame(frame_.width, frame_.height, width, height, scale_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &shown);
+    scaler_->draw(texture_, frame_.width, frame_.height, scaling);
     SDL_RenderPresent(renderer_);
     windowDamaged_ = false;
 }

@@ -1,14 +1,18 @@
 #pragma once
-// The SDL window: the emulated screen drawn crisply at the 4:3 shape of the old monitor,
-// letterboxed in a resizable window, full screen on F11, keys translated to the old keyboard's.
+// The SDL window: the emulated screen drawn at the 4:3 shape of the old monitor with even
+// pixels (sharp or integer scaling), letterboxed in a resizable window that first fits the
+// screen, full screen on F11, keys translated to the old keyboard's.
 #include <SDL.h>
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "host/FrameScaler.h"
 #include "host/KeyTranslator.h"
+#include "host/WindowGeometry.h"
 #include "platform/FrameRenderer.h"
 #include "platform/Host.h"
 #include "platform/ScreenDevice.h"
@@ -23,7 +27,7 @@ public:
 class WindowHost : public platform::Host {
 public:
     // Throws WindowError when there is no display to open a window on.
-    WindowHost();
+    explicit WindowHost(ScaleMode scale = ScaleMode::Sharp);
     ~WindowHost() override;
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
@@ -37,6 +41,11 @@ public:
     bool closePending() const override { return closePending_; }
     void closeHandled() override { closePending_ = false; }
 
+    // After the program ended on an error: keeps its last screen in the window until a key is
+    // pressed or the window is closed. Keys typed before the call do not count.
+    enum class Dismissal { Key, Closed };
+    Dismissal showUntilDismissed();
+
 private:
     void takeEvents();
     void handle(const SDL_Event& event);
@@ -44,12 +53,15 @@ private:
     void presentIfDue();
     void draw();
     void toggleFullScreen();
+    void fitFrameInto(const PixelRect& area, const PixelRect& place);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0;
     int textureHeight_ = 0;
+    std::unique_ptr<FrameScaler> scaler_;
+    ScaleMode scale_;
     const platform::ScreenDevice* screen_ = nullptr;
 
     KeyTranslator translator_;

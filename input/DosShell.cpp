@@ -1,6 +1,7 @@
 #include "input/DosShell.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/StatusRow.h"
 #include "platform/DeviceError.h"
@@ -67,15 +68,22 @@ void dosShell(core::ProgramState& state) {
     screen.setScreenMode(0);
     screen.setTextWidth(80);
 
-    for (;;) {
-        screen.locate(std::nullopt, 1);
-        screen.printText("Type EXIT to return to program... Path = ");
-        platform::runShell("CD", screen, state.machine.host);
-        const std::string line = state.machine.inputLine("DOS Command:>");
-        if (capitals(trimmed(line)) == "EXIT") break;
-        // The line runs as typed: unlike the old interpreter, this system's commands care about case.
-        runCommandLine(state, line);
-        screen.printText("", true);
+    std::optional<platform::DeviceError> failure;
+    try {
+        for (;;) {
+            screen.locate(std::nullopt, 1);
+            screen.printText("Type EXIT to return to program... Path = ");
+            platform::runShell("CD", screen, state.machine.host);
+            const std::string line = state.machine.inputLine("DOS Command:>");
+            if (capitals(trimmed(line)) == "EXIT") break;
+            // The line runs as typed: unlike the old interpreter, this system's commands care about case.
+            runCommandLine(state, line);
+            screen.printText("", true);
+        }
+    } catch (const platform::DeviceError& error) {
+        // A shell that cannot start, or a folder that is gone, must not leave the program in the
+        // text mode with the picture put away: the picture comes back first, then the message.
+        failure = error;
     }
 
     screen.setScreenMode(2);
@@ -83,6 +91,11 @@ void dosShell(core::ProgramState& state) {
     screen.putBlock(0, 8, state.screenSave, platform::PutAction::Pset);
     core::releasePicture(state);
     core::toggleMarker(state);
+    if (failure) {
+        core::writeStatusRow(state, platform::padded("The command shell failed: " + failure->cause() + ".  Strike a key...", 79));
+        state.machine.keyboard.waitKey();
+        core::clearStatusRow(state);
+    }
 }
 
 }  // namespace veldris::input

@@ -21,6 +21,10 @@ constexpr int kWindowEntries = 5;
 constexpr int kEntryColumns = 15;  // 12 characters and three blanks
 constexpr int kLastBarColumn = 61;
 
+bool showable(const std::string& name) {
+    return std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c < 127; });
+}
+
 class Chooser {
 public:
     explicit Chooser(core::ProgramState& state) : state_(state), screen_(state.screen) {}
@@ -52,6 +56,9 @@ private:
         entries().clear();
         for (const auto& name : state_.machine.files.listMatching(state_.chooserFileName)) {
             if (count() == kMaxChooserEntries) break;
+            // The chosen name is read back from the screen, so a name with a byte that has no
+            // glyph of its own could never be opened.
+            if (!showable(name)) continue;
             entries().push_back(chooserEntry(name));
         }
     }

@@ -1,3 +1,4 @@
+// Files of the current folder under the old system's 8.3 names, on top of the host's file calls.
 #include "platform/FileSystem.h"
 
 #include <fcntl.h>
@@ -5,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <set>
 
@@ -32,10 +34,17 @@ std::string_view trimTrailingBlanks(std::string_view text) {
     return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
 }
 
-[[noreturn]] void fail(int number, const std::string& detail) { throw DeviceError(number, detail); }
+[[noreturn]] void fail(int number, const std::string& detail, const std::string& cause = {}) {
+    throw DeviceError(number, detail, cause);
+}
 
 [[noreturn]] void failFromErrno(const std::string& detail) {
-    fail(errorNumberFor(std::error_code(errno, std::generic_category())), detail);
+    const std::error_code code(errno, std::generic_category());
+    fail(errorNumberFor(code), detail, errorCauseFor(code));
+}
+
+[[noreturn]] void failNotAFile(const std::string& detail, mode_t mode) {
+    fail(error::PathFileAccessError, detail, S_ISDIR(mode) ? "a folder is in the way" : "not a file");
 }
 
 // Closes a descriptor when the scope ends, whatever way it ends.
@@ -66,7 +75,7 @@ void writeAll(int fd, const std::uint8_t* data, std::size_t size, const std::str
             if (errno == EINTR) continue;
             failFromErrno(detail);
         }
-        if (written == 0) fail(error::DiskFull, detail);
+        if (written == 0) fail(error::DiskFull, detail, "disk full");
         data += written;
         size -= static_cast<std::size_t>(written);
     }
@@ -81,8 +90,7 @@ mode_t newFileMode() {
 // A folder or a device standing where a file of the program should be.
 void requireNoForeignEntry(const fs::path& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-        fail(error::PathFileAccessError, path.string() + " is not a file");
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) failNotAFile(path.string(), info.st_mode);
 }
 
 // The new contents go to a temporary file beside the old one, which is then renamed over it:
@@ -109,6 +117,49 @@ void replaceFile(const fs::path& target, std::span<const std::uint8_t> bytes) {
 }
 
 }  // namespace
+
+std::string errorCauseFor(const std::error_code& code) {
+    if (code.category() != std::generic_category() && code.category() != std::system_category()) {
+        std::string text = code.message();
+        if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+        return text;
+    }
+    switch (code.value()) {
+        case EACCES:
+        case EPERM:
+            return "permission denied";
+        case EROFS:
+            return "read-only disk";
+        case EISDIR:
+            return "a folder is in the way";
+        case ENOTDIR:
+            return "not a folder";
+        case ENOENT:
+            return "not found";
+        case ENOSPC:
+            return "disk full";
+        case EDQUOT:
+            return "disk quota exceeded";
+        case EFBIG:
+            return "file too large";
+        case ENAMETOOLONG:
+            return "name too long";
+        case ELOOP:
+            return "link loop";
+        case EEXIST:
+            return "already exists";
+        case EMFILE:
+        case ENFILE:
+            return "too many open files";
+        case EIO:
+            return "input/output error";
+        default: {
+            std::string text = std::generic_category().message(code.value());
+            if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+            return text;
+        }
+    }
+}
 
 int errorNumberFor(const std::error_code& code) {
     if (code.category() != std::generic_category() && code.category() != std::system_category())
@@ -163,12 +214,20 @@ std::string normalizeFileName(std::string_view name) {
     return result;
 }
 
-RecordFile::RecordFile(fs::path path, int recordLength) : path_(std::move(path)), recordLength_(recordLength) {
+RecordFile::RecordFile(fs::path path, int recordLength, FileAccess access)
+    : path_(std::move(path)), recordLength_(recordLength), access_(access) {
     if (recordLength_ <= 0) fail(error::IllegalFunctionCall, "record length " + std::to_string(recordLength_));
     // The file stays where it was opened even if the program changes folder afterwards.
     std::error_code ignored;
     if (path_.is_relative()) path_ = fs::absolute(path_, ignored);
     requireNoForeignEntry(path_);
+    if (access_ == FileAccess::ReadOnly) {
+        // Nothing is created; a file that is there must be readable.
+        const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 && errno != ENOENT) failFromErrno(path_.string());
+        if (fd >= 0) ::close(fd);
+        return;
+    }
     const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) failFromErrno(path_.string());
     ::close(fd);
@@ -178,7 +237,10 @@ std::string RecordFile::read(int record) const {
     if (record < 1) fail(error::BadRecordNumber, "record " + std::to_string(record));
     std::string data(static_cast<std::size_t>(recordLength_), '\0');
     Descriptor file(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) failFromErrno(path_.string());
+    if (file.get() < 0) {
+        if (access_ == FileAccess::ReadOnly && errno == ENOENT) return data;  // a missing file is empty
+        failFromErrno(path_.string());
+    }
     const off_t start = static_cast<off_t>(record - 1) * recordLength_;
     std::size_t done = 0;
     while (done < data.size()) {
@@ -195,6 +257,7 @@ std::string RecordFile::read(int record) const {
 }
 
 void RecordFile::write(int record, std::string_view data) {
+    if (access_ == FileAccess::ReadOnly) fail(error::BadFileMode, path_.string(), "opened for reading only");
     if (record < 1) fail(error::BadRecordNumber, "record " + std::to_string(record));
     std::string padded(data.substr(0, static_cast<std::size_t>(recordLength_)));
     padded.resize(static_cast<std::size_t>(recordLength_), ' ');
@@ -210,7 +273,7 @@ void RecordFile::write(int record, std::string_view data) {
             if (errno == EINTR) continue;
             failFromErrno(path_.string());
         }
-        if (put == 0) fail(error::DiskFull, path_.string());
+        if (put == 0) fail(error::DiskFull, path_.string(), "disk full");
         done += static_cast<std::size_t>(put);
     }
     if (file.release() != 0) failFromErrno(path_.string());
@@ -243,7 +306,7 @@ void FileSystem::deleteFile(std::string_view name) {
     const fs::path path = resolve(name);
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0) failFromErrno(path.string());
-    if (S_ISDIR(info.st_mode)) fail(error::PathFileAccessError, path.string() + " is a folder");
+    if (S_ISDIR(info.st_mode)) failNotAFile(path.string(), info.st_mode);
     if (::unlink(path.c_str()) != 0) failFromErrno(path.string());
 }
 
@@ -253,7 +316,7 @@ std::vector<std::uint8_t> FileSystem::readWhole(std::string_view name) const {
     if (file.get() < 0) failFromErrno(path.string());
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) failFromErrno(path.string());
-    if (!S_ISREG(info.st_mode)) fail(error::PathFileAccessError, path.string() + " is not a file");
+    if (!S_ISREG(info.st_mode)) failNotAFile(path.string(), info.st_mode);
     std::vector<std::uint8_t> bytes;
     std::uint8_t buffer[65536];
     for (;;) {
@@ -268,12 +331,35 @@ std::vector<std::uint8_t> FileSystem::readWhole(std::string_view name) const {
     return bytes;
 }
 
+std::vector<std::uint8_t> FileSystem::readPart(std::string_view name, std::uintmax_t offset,
+                                               std::size_t length) const {
+    const fs::path path = resolve(name);
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) failFromErrno(path.string());
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) failFromErrno(path.string());
+    if (!S_ISREG(info.st_mode)) fail(error::PathFileAccessError, path.string() + " is not a file");
+    std::vector<std::uint8_t> bytes(length);
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t got = ::pread(file.get(), bytes.data() + done, length - done, static_cast<off_t>(offset + done));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            failFromErrno(path.string());
+        }
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
 void FileSystem::writeWhole(std::string_view name, std::span<const std::uint8_t> bytes) {
     replaceFile(resolve(name), bytes);
 }
 
-RecordFile FileSystem::openRecordFile(std::string_view name, int recordLength) {
-    return RecordFile(resolve(name), recordLength);
+RecordFile FileSystem::openRecordFile(std::string_view name, int recordLength, FileAccess access) {
+    return RecordFile(resolve(name), recordLength, access);
 }
 
 std::vector<std::string> FileSystem::readLines(std::string_view name) const {
@@ -335,7 +421,7 @@ std::vector<std::string> FileSystem::listMatching(std::string_view extension) co
 fs::path FileSystem::currentDirectory() const {
     std::error_code code;
     fs::path here = fs::current_path(code);
-    if (code) fail(errorNumberFor(code), "current folder");
+    if (code) fail(errorNumberFor(code), "current folder", errorCauseFor(code));
     return here;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Files in the current directory under 8.3 names, matched without regard to case. Host failures
 // arrive as DeviceError numbers: 53 missing file, 64 bad name, 61 disk full, 70 permission
-// denied, 75 a folder or anything else standing where the file should go.
+// denied, 75 a folder or anything else standing where the file should go; each error's cause()
+// says in plain words what the host reported ("permission denied", "a folder is in the way", "disk full",
+// "file too large"). Reading never asks for write access.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,19 +18,27 @@ namespace veldris::platform {
 // blanks between the name part and the dot are not part of the name. Throws DeviceError 64.
 std::string normalizeFileName(std::string_view name);
 
-// A file of fixed-length records numbered from 1. Opening creates the file when it is missing.
+// How a record file is opened: for reading and writing (the file is created when missing), or
+// for reading only (nothing is created and no write access is needed; a missing file reads
+// as an empty one).
+enum class FileAccess { ReadWrite, ReadOnly };
+
+// A file of fixed-length records numbered from 1.
 class RecordFile {
 public:
-    RecordFile(std::filesystem::path path, int recordLength);
+    RecordFile(std::filesystem::path path, int recordLength, FileAccess access = FileAccess::ReadWrite);
     int recordLength() const { return recordLength_; }
+    FileAccess access() const { return access_; }
     // A record beyond the end of the file reads as zero bytes.
     std::string read(int record) const;
-    // Cut or padded with blanks to the record length.
+    // Cut or padded with blanks to the record length. Throws 54 (bad file mode) when the file
+    // was opened for reading only.
     void write(int record, std::string_view data);
 
 private:
     std::filesystem::path path_;
     int recordLength_;
+    FileAccess access_;
 };
 
 class FileSystem {
@@ -43,12 +53,17 @@ public:
     std::optional<std::uintmax_t> fileLength(std::string_view name) const;
     void deleteFile(std::string_view name);
 
+    // Opened for reading only: a file the user may read but not write loads all the same.
     std::vector<std::uint8_t> readWhole(std::string_view name) const;
-    // Written to a temporary file in the same folder, then renamed over the old one, so a
-    // failure never leaves a half-written file in place of a good one.
+    // Up to `length` bytes from `offset` on, fewer where the file ends. Opens the file for
+    // reading only, so a read-only file or folder reads as well as any other.
+    std::vector<std::uint8_t> readPart(std::string_view name, std::uintmax_t offset, std::size_t length) const;
+    // Written to a temporary file in the same folder, then renamed over the old one: a failure
+    // (a read-only folder, a folder of that name, a full disk, the host's file-size limit)
+    // leaves any older file of that name as it was and no temporary file behind.
     void writeWhole(std::string_view name, std::span<const std::uint8_t> bytes);
 
-    RecordFile openRecordFile(std::string_view name, int recordLength);
+    RecordFile openRecordFile(std::string_view name, int recordLength, FileAccess access = FileAccess::ReadWrite);
 
     // Text files: lines end in carriage return and line feed.
     std::vector<std::string> readLines(std::string_view name) const;
@@ -65,5 +80,7 @@ public:
 
 // Maps a host failure onto the old machine's error numbers.
 int errorNumberFor(const std::error_code& code);
+// The host failure in a few plain lower-case words, for the user.
+std::string errorCauseFor(const std::error_code& code);
 
 }  // namespace veldris::platform

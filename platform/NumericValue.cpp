@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace veldris::platform {
 
@@ -13,6 +14,9 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr int kSignificantDigits = 7;
+// Decimal places after the first digit that write any single-precision value exactly (the
+// smallest one, 2^-149, has 105 significant digits).
+constexpr int kExactPlaces = 120;
 
 }  // namespace
 
@@ -67,39 +71,62 @@ int roundToInteger(double value) {
     return static_cast<int>(rounded);
 }
 
-std::string numberPrintForm(double value) {
-    if (value == 0.0 || !std::isfinite(value)) return " 0 ";
-    const std::string sign = value < 0 ? "-" : " ";
+std::string numberText(float value) {
+    if (std::isnan(value)) return " 0";
+    if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
+    const std::string sign = std::signbit(value) && value != 0 ? "-" : " ";
+    if (value == 0) return " 0";
 
-    // Seven significant digits as the single-precision value shows them.
-    char scientific[32];
-    std::snprintf(scientific, sizeof scientific, "%.*e", kSignificantDigits - 1, std::fabs(value));
+    // The exact decimal expansion of the single-precision value (enough places for the smallest
+    // one), cut after eight significant digits: the eighth decides the rounding, half going up.
+    char expansion[160];
+    std::snprintf(expansion, sizeof expansion, "%.*e", kExactPlaces, static_cast<double>(std::fabs(value)));
     std::string digits;
-    const char* p = scientific;
+    const char* p = expansion;
     for (; *p && *p != 'e'; ++p)
-        if (isDigit(*p)) digits += *p;
-    const int exponent = std::atoi(p + 1);
+        if (isDigit(*p) && digits.size() < kSignificantDigits + 1) digits += *p;
+    while (*p && *p != 'e') ++p;
+    int leadPower = std::atoi(p + 1);  // the power of ten of the first digit
+
+    const bool roundUp = digits[kSignificantDigits] >= '5';
+    digits.resize(kSignificantDigits);
+    if (roundUp) {
+        int i = kSignificantDigits - 1;
+        for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i) digits[static_cast<std::size_t>(i)] = '0';
+        if (i >= 0) {
+            ++digits[static_cast<std::size_t>(i)];
+        } else {  // 9999999.5 becomes 10000000
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++leadPower;
+        }
+    }
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
+    // The number is digits x 10^e, e being the power of ten of the last digit.
+    const int n = static_cast<int>(digits.size());
+    const int e = leadPower - (n - 1);
     std::string body;
-    if (exponent >= kSignificantDigits || exponent < -2) {
-        // Too large or too small for seven places: mantissa and a two-digit exponent.
+    if (std::abs(e) <= kSignificantDigits && n + e <= kSignificantDigits) {
+        if (n + e > 0) {
+            const auto whole = static_cast<std::size_t>(std::min(n, n + e));
+            body = digits.substr(0, whole);
+            if (e > 0) body += std::string(static_cast<std::size_t>(e), '0');
+            if (whole < digits.size()) body += "." + digits.substr(whole);
+        } else {
+            body = "." + std::string(static_cast<std::size_t>(-(n + e)), '0') + digits;
+        }
+    } else {
         body = digits.substr(0, 1);
-        if (digits.size() > 1) body += "." + digits.substr(1);
+        if (n > 1) body += "." + digits.substr(1);
+        const int exponent = n + e - 1;
         char tail[16];
         std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         body += tail;
-    } else if (exponent < 0) {
-        body = "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    } else {
-        const auto whole = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= whole) {
-            body = digits + std::string(whole - digits.size(), '0');
-        } else {
-            body = digits.substr(0, whole) + "." + digits.substr(whole);
-        }
     }
-    return sign + body + " ";
+    return sign + body;
 }
+
+std::string numberPrintForm(double value) { return numberText(static_cast<float>(value)) + " "; }
 
 }  // namespace veldris::platform

@@ -1,5 +1,6 @@
 #pragma once
-// The number written at the start of a text, as the program's typed prompts read it.
+// Numbers and their texts: the number written at the start of a typed text, and the text forms
+// in which the program shows and stores single-precision numbers.
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,18 @@ namespace veldris::platform {
 double numericValue(std::string_view text);
 // Rounded to the nearest integer, halves to the even neighbour; outside the 16-bit range -32768.
 int roundToInteger(double value);
-// The print form of a number: a blank (or "-"), the digits, one trailing blank (" 1 ").
+// The text of a single-precision number, at most 13 characters: a sign position ("-" or a
+// blank), then the magnitude rounded to 7 significant digits (an eighth digit of 5 or more
+// rounds up) with trailing zeros dropped. Fixed notation while the number fits in 7 places
+// and its last digit is within 10^-7 ... 10^7, with no zero before the point (" 100", "-12.5",
+// " .5", " .0001234", " 1234567"); otherwise one digit, the rest after a point, and a signed
+// two-digit exponent (" 1.234E-05", " 1E+07", " 1.234568E+07"). Zero is " 0". Not finite:
+// " 0" for NaN, the largest single-precision magnitude with its sign for an infinity.
+// Callers that want the number without its sign position drop a leading blank.
+std::string numberText(float value);
+
+// The print form of a number on the screen: its number text and one trailing blank (" 1 ",
+// "-3 ", " .001 ").
 std::string numberPrintForm(double value);
 
 }  // namespace veldris::platform

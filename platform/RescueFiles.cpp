@@ -1,21 +1,28 @@
+// Last-resort writing of the pictures. This runs while the program is already ending on an
+// error, so nothing in it may fail in turn: every host call reports through an error code or
+// a return value, and a name or folder that cannot be examined is simply not used.
 #include "platform/RescueFiles.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 namespace veldris::platform {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-std::vector<std::filesystem::path> candidateFolders() {
-    std::vector<std::filesystem::path> folders;
+std::vector<fs::path> candidateFolders() {
+    std::vector<fs::path> folders;
     std::error_code ignored;
-    folders.push_back(std::filesystem::current_path(ignored));
+    folders.push_back(fs::current_path(ignored));
     if (const char* home = std::getenv("HOME"); home && *home) folders.emplace_back(home);
-    folders.push_back(std::filesystem::temp_directory_path(ignored));
+    folders.push_back(fs::temp_directory_path(ignored));
     return folders;
 }
 
@@ -25,13 +32,23 @@ std::string rescueName(std::size_t page, int digit) {
     return name + ".PIK";
 }
 
-// Creates the file only when it does not exist yet.
-bool writeNew(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+// A name is free only when the host says for certain that nothing stands there. Anything
+// else (an entry of any kind, a symlink loop, a folder that cannot be searched, a name too
+// long) counts as taken.
+bool isFree(const fs::path& path) {
+    std::error_code code;
+    const fs::file_status status = fs::symlink_status(path, code);
+    return status.type() == fs::file_type::not_found;
+}
+
+// Creates the file only when it does not exist yet; never follows a link standing there.
+bool writeNew(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             ::close(fd);
             ::unlink(path.c_str());
@@ -39,32 +56,51 @@ bool writeNew(const std::filesystem::path& path, const std::vector<std::uint8_t>
         }
         done += static_cast<std::size_t>(n);
     }
-    return ::close(fd) == 0;
+    if (::close(fd) == 0) return true;
+    ::unlink(path.c_str());
+    return false;
+}
+
+void removeAll(const std::vector<fs::path>& paths) {
+    for (const auto& path : paths) ::unlink(path.c_str());
+}
+
+// All pictures into one folder under the first digit that makes every name free, or nothing.
+std::vector<fs::path> writeInto(const fs::path& folder, const std::vector<RescuePicture>& pictures) {
+    if (folder.empty() || ::access(folder.c_str(), W_OK | X_OK) != 0) return {};
+    std::size_t wanted = 0;
+    for (const auto& picture : pictures) wanted += picture ? 1 : 0;
+    for (int digit = 0; digit <= 9; ++digit) {
+        bool allFree = true;
+        for (std::size_t page = 0; page < pictures.size() && allFree; ++page)
+            allFree = !pictures[page] || isFree(folder / rescueName(page, digit));
+        if (!allFree) continue;
+
+        std::vector<fs::path> written;
+        bool failed = false;
+        for (std::size_t page = 0; page < pictures.size() && !failed; ++page) {
+            if (!pictures[page]) continue;
+            const fs::path path = folder / rescueName(page, digit);
+            failed = !writeNew(path, *pictures[page]);
+            if (!failed) written.push_back(path);
+        }
+        if (!failed && written.size() == wanted) return written;
+        removeAll(written);
+        return {};  // this folder does not take them: the caller tries the next one
+    }
+    return {};
 }
 
 }  // namespace
 
-std::vector<std::filesystem::path> writeRescueFiles(const std::vector<RescuePicture>& pictures) {
-    std::size_t wanted = 0;
-    for (const auto& picture : pictures) wanted += picture ? 1 : 0;
-    for (const auto& folder : candidateFolders()) {
-        if (folder.empty() || ::access(folder.c_str(), W_OK) != 0) continue;
-        for (int digit = 0; digit <= 9; ++digit) {
-            bool allNew = true;
-            for (std::size_t page = 0; page < pictures.size(); ++page)
-                if (pictures[page] && std::filesystem::exists(folder / rescueName(page, digit))) allNew = false;
-            if (!allNew) continue;
-
-            std::vector<std::filesystem::path> written;
-            for (std::size_t page = 0; page < pictures.size(); ++page) {
-                if (!pictures[page]) continue;
-                const auto path = folder / rescueName(page, digit);
-                if (writeNew(path, *pictures[page])) written.push_back(path);
-            }
-            if (written.size() == wanted) return written;
-            for (const auto& path : written) std::filesystem::remove(path);
-            break;  // this folder does not take them: try the next one
+std::vector<fs::path> writeRescueFiles(const std::vector<RescuePicture>& pictures) noexcept {
+    // Nothing here reports through exceptions but memory running out; that too ends in "no place".
+    try {
+        for (const auto& folder : candidateFolders()) {
+            auto written = writeInto(folder, pictures);
+            if (!written.empty() || pictures.empty()) return written;
         }
+    } catch (...) {
     }
     return {};
 }

@@ -9,9 +9,11 @@
 namespace veldris::platform {
 
 // Writes picture n as RESCUEn.PIK, or RESCUEnd.PIK with the first digit d that makes all the
-// names new; never replaces a file. A page without a picture is passed over. Returns the paths
-// written (empty when no place took them).
+// names new; never replaces a file. A name that cannot be examined (a symlink loop, a folder
+// that cannot be searched, a name too long) counts as taken, and a folder that cannot take
+// every picture is left for the next. A page without a picture (nullopt) is passed over. Never
+// throws. Returns the paths written (empty when no place took them).
 using RescuePicture = std::optional<std::vector<std::uint8_t>>;
-std::vector<std::filesystem::path> writeRescueFiles(const std::vector<RescuePicture>& pictures);
+std::vector<std::filesystem::path> writeRescueFiles(const std::vector<RescuePicture>& pictures) noexcept;
 
 }  // namespace veldris::platform

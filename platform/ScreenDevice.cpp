@@ -33,12 +33,14 @@ long long roundToPixel(double v) {
     return static_cast<long long>(std::clamp(std::nearbyint(v), -kCoordinateLimit, kCoordinateLimit));
 }
 
-// An arc angle: its magnitude, within 0 ... 2 pi.
+// An arc angle: its magnitude, within 0 ... 2 pi. Angles are single-precision numbers, so one
+// whose size exceeds 2 pi as a single-precision number is refused (6.2832 would otherwise wrap
+// round to almost 0 and draw a single pixel); one that rounds to 2 pi is 2 pi.
 double arcAngle(double angle) {
     if (!std::isfinite(angle)) illegal("arc angle is not a number");
-    double a = std::fabs(angle);
-    if (a > kTwoPi) a = std::fmod(a, kTwoPi);
-    return a;
+    const double size = std::fabs(angle);
+    if (static_cast<float>(size) > static_cast<float>(kTwoPi)) illegal("arc angle beyond 2 pi");
+    return std::min(size, kTwoPi);
 }
 
 }  // namespace

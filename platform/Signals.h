@@ -4,6 +4,9 @@
 // pages first. A file-size limit is no signal here: a write past it fails like a full disk.
 namespace veldris::platform {
 
+// A program ended by a signal exits with this plus the signal's number, as shells report it.
+constexpr int kSignalStatusBase = 128;
+
 // Thrown from a wait once SIGTERM, SIGHUP or SIGINT has arrived; carries the signal's number.
 struct Terminated {
     int signal = 0;

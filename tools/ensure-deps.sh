@@ -5,9 +5,13 @@ set -euo pipefail
 
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev
           libbenchmark-dev console-setup-linux)
-if [ "${1:-}" = "--with-window-test" ]; then
-  packages+=(xvfb xdotool xauth python3)
-fi
+case "${1:-}" in
+  --with-window-test)
+    # The tests also build the package and check the desktop entry and the metainfo.
+    packages+=(xvfb xdotool xauth python3 dpkg-dev desktop-file-utils appstream) ;;
+  --with-packaging)
+    packages+=(dpkg-dev) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

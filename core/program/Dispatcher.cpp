@@ -8,15 +8,23 @@
 #include "draw/ArcCommand.h"
 #include "draw/BoxCommand.h"
 #include "draw/CircleCommand.h"
+#include "draw/ClipboardCommand.h"
 #include "draw/EllipseCommand.h"
 #include "draw/LineCommand.h"
+#include "draw/MoveImageCommand.h"
 #include "draw/PageCommands.h"
+#include "draw/PatternFillCommand.h"
 #include "draw/PenModeCommands.h"
 #include "draw/PenCommands.h"
 #include "draw/TextCommand.h"
+#include "files/ImportCommand.h"
 #include "files/PictureFiles.h"
+#include "files/SavePartCommand.h"
 #include "input/DosShell.h"
 #include "input/MenuTree.h"
+#include "macros/MacroEditor.h"
+#include "print/PrintCommand.h"
+#include "slides/SlideShow.h"
 
 namespace veldris::core {
 
@@ -27,7 +35,7 @@ constexpr std::array<DispatchEntry, 30> kTable{{
     {"Dd", draw::drawModeCommand},
     {"Ee", draw::eraseModeCommand},
     {"Mm", draw::moveModeCommand},
-    {"[]", nullptr},  // macro editor
+    {"[]", macros::macroEditor},
     {"Jj", draw::blankPenCommand},
     {"Hh", draw::penHelp},
     {"Cc", draw::circleCommand},
@@ -35,12 +43,12 @@ constexpr std::array<DispatchEntry, 30> kTable{{
     {"Tt", draw::typeTextCommand},
     {"Ll", files::loadScreenCommand},
     {"Ss", files::saveScreenCommand},
-    {"Pp", nullptr},  // print
-    {"Ww", nullptr},  // move part of the screen
-    {"Ii", nullptr},  // import and scale
-    {"Qq", nullptr},  // save part of the screen
-    {"Aa", nullptr},  // clipboard
-    {"Zz", nullptr},  // pattern fill of an area
+    {"Pp", print::printCommand},
+    {"Ww", draw::moveImageCommand},
+    {"Ii", files::importCommand},
+    {"Qq", files::savePartCommand},
+    {"Aa", draw::clipboardCommand},
+    {"Zz", draw::tileAreaCommand},
     {"Rr", draw::penWidthCommand},
     {"Oo", draw::ellipseCommand},
     {"Uu", [](ProgramState& state) { draw::arcCommand(state, draw::kArcPi); }},  // handed its pi
@@ -51,7 +59,7 @@ constexpr std::array<DispatchEntry, 30> kTable{{
     {"Kk", input::dosShell},
     {"Ff", draw::reverseCommand},
     {"Nn", draw::blankCommand},
-    {"Yy", nullptr},  // slide show
+    {"Yy", slides::slideShow},
     {"?", draw::pauseCommand},
 }};
 

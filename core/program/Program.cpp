@@ -10,17 +10,20 @@
 
 namespace veldris::core {
 
-int runProgram(platform::Machine& machine, const std::vector<std::string>& tailWords) {
+int runProgram(platform::Machine& machine, const std::vector<std::string>& tailWords,
+               const std::string& startPicture) {
     // The state holds three pages and several full-screen images: keep it off the stack.
     auto state = std::make_unique<ProgramState>(machine);
     try {
         startUp(*state, tailWords);
+        if (!startPicture.empty()) runMainStep(*state, [&] { openStartPicture(*state, startPicture); });
         mainLoop(*state);
     } catch (const platform::ProgramEnd& end) {
         return end.status;
     } catch (const platform::Terminated& signal) {
         try {
-            endWithRescue(*state, "was ended by signal " + std::to_string(signal.signal), "", 1);
+            endWithRescue(*state, "was ended by signal " + std::to_string(signal.signal), "",
+                          platform::kSignalStatusBase + signal.signal);
         } catch (const platform::ProgramEnd& end) {
             return end.status;
         }

@@ -9,6 +9,8 @@ namespace veldris::core {
 
 // Runs start-up and the main loop until the program ends; returns the exit status.
 // `tailWords` are the command-line words that make up the command tail.
-int runProgram(platform::Machine& machine, const std::vector<std::string>& tailWords);
+// `startPicture`, when not empty, names a picture file of the current folder shown on page 1.
+int runProgram(platform::Machine& machine, const std::vector<std::string>& tailWords,
+               const std::string& startPicture = {});
 
 }  // namespace veldris::core

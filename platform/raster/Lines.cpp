@@ -19,37 +19,42 @@ void drawLine(const Surface& surface, long long x1, long long y1, long long x2, 
               std::uint16_t style) {
     const Rect& clip = surface.clip;
     if (clip.empty() || style == 0) return;
-    const bool xMajor = (x2 > x1 ? x2 - x1 : x1 - x2) >= (y2 > y1 ? y2 - y1 : y1 - y2);
-    // Walk from the end point with the smaller major coordinate, so that a line is the same
-    // pixels whichever way round it is given; the style still starts at the first end point.
-    const bool reversed = xMajor ? x2 < x1 : y2 < y1;
-    if (reversed) {
+    // Every line is walked from its upper end point (the left one when it is level), whichever
+    // way round it was given: so a line is always the same pixels, and a dotted line's mask
+    // always starts at the same end, keeping dotted grids in phase.
+    if (y2 < y1 || (y2 == y1 && x2 < x1)) {
         std::swap(x1, x2);
         std::swap(y1, y2);
     }
-    const long long steps = xMajor ? x2 - x1 : y2 - y1;
+    const long long dx = x2 - x1;
+    const long long dy = y2 - y1;  // never negative
+    const bool xMajor = (dx < 0 ? -dx : dx) >= dy;
+    const long long majorDelta = xMajor ? dx : dy;
+    const long long minorDelta = xMajor ? dy : dx;
+    const long long steps = majorDelta < 0 ? -majorDelta : majorDelta;
     if (steps == 0) {
         if (style & 0x8000u) plot(surface, x1, y1, value);
         return;
     }
-    // Step i: major = majorStart + i; minor = minorStart + round(i * minorLength / steps) with
-    // halves rounded away from the start, so the line is the same pixels however it is clipped.
+    // Step i: major = majorStart + i * majorSign; minor = minorStart + minorSign * offset, the
+    // offset being i * minorLength / steps rounded to the nearest whole pixel, a point exactly
+    // halfway taking the pixel on the start's side. Computed per step, not accumulated, so
+    // the line is the same pixels however it is clipped.
     const long long majorStart = xMajor ? x1 : y1;
     const long long minorStart = xMajor ? y1 : x1;
-    const long long minorDelta = xMajor ? y2 - y1 : x2 - x1;
+    const long long majorSign = majorDelta < 0 ? -1 : 1;
     const long long minorSign = minorDelta < 0 ? -1 : 1;
     const long long minorLength = minorDelta < 0 ? -minorDelta : minorDelta;
     const long long clipLow = xMajor ? clip.x1 : clip.y1;
     const long long clipHigh = xMajor ? clip.x2 : clip.y2;
 
     // Only the steps whose major coordinate lies inside the clip rectangle.
-    const long long first = std::max(clipLow - majorStart, 0LL);
-    const long long last = std::min(clipHigh - majorStart, steps);
+    const long long first = std::max(majorSign > 0 ? clipLow - majorStart : majorStart - clipHigh, 0LL);
+    const long long last = std::min(majorSign > 0 ? clipHigh - majorStart : majorStart - clipLow, steps);
     for (long long i = first; i <= last; ++i) {
-        const long long styleStep = reversed ? steps - i : i;
-        if (!((style >> (15 - (styleStep & 15))) & 1u)) continue;
-        const long long major = majorStart + i;
-        const long long minor = minorStart + minorSign * ((2 * i * minorLength + steps) / (2 * steps));
+        if (!((style >> (15 - (i & 15))) & 1u)) continue;
+        const long long major = majorStart + majorSign * i;
+        const long long minor = minorStart + minorSign * ((2 * i * minorLength + steps - 1) / (2 * steps));
         if (xMajor)
             plot(surface, major, minor, value);
         else

@@ -102,5 +102,15 @@ TEST_F(PictureFilesTest, ALoadedPictureKeepsThePenWhereItWas) {
     EXPECT_EQ(litPixels(result.screen, 0, 8, 639, 199), 121 + 9);
 }
 
+TEST_F(PictureFilesTest, ALongTypedNameStaysInTheStatusRow) {
+    const std::string name(70, 'a');
+    const auto typing = run("s" + name);
+    EXPECT_EQ(rowText(typing.screen, 1), "Screen Page  1  File Name: " + name.substr(0, 80 - 27));
+    EXPECT_EQ(litPixels(typing.screen, 0, 8, 639, 199), 0)
+        << "nothing of the name below the status row (the save took the marker off)";
+    run("s" + name + "{Enter}");
+    EXPECT_EQ(readFile("AAAAAAAA.PIK"), drawnPicture("")) << "the name is not part of the saved picture";
+}
+
 }  // namespace
 }  // namespace veldris::testing

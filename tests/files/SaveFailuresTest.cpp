@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                         ::chmod(folder.c_str(), 0555);
                     },
                     {}},
-        SaveFailure{"FileSizeLimit", "the disk is full", [](const std::filesystem::path&) {},
+        SaveFailure{"FileSizeLimit", "file too large", [](const std::filesystem::path&) {},
                     [] {
                         // Smaller than a picture; the program must see a failed write, not a signal.
                         rlimit limit{10000, 10000};

@@ -35,6 +35,14 @@ TEST(CommandLine, DefaultsAreAWindowAndLpt1) {
     EXPECT_TRUE(line.tailWords.empty());
 }
 
+TEST(CommandLine, ScaleIsSharpUnlessIntegerIsAsked) {
+    EXPECT_EQ(parseCommandLine({}).scale, ScaleMode::Sharp);
+    EXPECT_EQ(parseCommandLine({"--scale", "integer"}).scale, ScaleMode::Integer);
+    EXPECT_EQ(parseCommandLine({"--scale", "integer", "--scale", "sharp"}).scale, ScaleMode::Sharp);
+    EXPECT_EQ(parseCommandLine({"--scale", "integer"}).error, "");
+    EXPECT_NE(usageText().find("--scale integer"), std::string::npos);
+}
+
 TEST(CommandLine, HelpAndVersion) {
     EXPECT_TRUE(parseCommandLine({"--help"}).help);
     EXPECT_TRUE(parseCommandLine({"--version"}).version);
@@ -48,6 +56,8 @@ TEST_P(RefusedLine, IsAnError) { EXPECT_NE(parseCommandLine(GetParam()).error, "
 INSTANTIATE_TEST_SUITE_P(Lines, RefusedLine,
                          ::testing::Values(std::vector<std::string>{"--frobnicate"}, std::vector<std::string>{"-x"},
                                            std::vector<std::string>{"--printer"},
+                                           std::vector<std::string>{"--scale"},
+                                           std::vector<std::string>{"--scale", "nearest"},
                                            std::vector<std::string>{"--keys", "a", "--keys-text", "b"}));
 
 }  // namespace

@@ -49,6 +49,26 @@ TEST(KeyScript, EveryCharacterIsItsOwnKeyAndLineBreaksAreIgnored) {
     EXPECT_EQ(keysOf("dB\r\n x}\n"), (std::vector<std::string>{"d", "B", " ", "x", "}"}));
 }
 
+// A long macro recorded as one line: every named key is found, in order, and the plain
+// characters between them keep their places.
+TEST(KeyScript, AVeryLongSingleLineKeepsEveryKey) {
+    std::string script;
+    constexpr int kPairs = 100000;
+    for (int i = 0; i < kPairs; ++i) script += i % 2 == 0 ? "{Right}d" : "{F3}x";
+    const std::vector<ScriptItem> items = parseKeyScript(script);
+    ASSERT_EQ(items.size(), 2u * kPairs);
+    for (int i = 0; i < kPairs; ++i) {
+        ASSERT_EQ(items[2 * i].key, i % 2 == 0 ? ext(77) : ext(61)) << "pair " << i;
+        ASSERT_EQ(items[2 * i + 1].key, i % 2 == 0 ? "d" : "x") << "pair " << i;
+    }
+}
+
+// The line end is looked for only up to the closing brace, and still found there.
+TEST(KeyScript, ABraceOpenAtTheLineEndIsRefusedAfterALongLine) {
+    const std::string script = std::string(5000, 'a') + "{Enter\n}" + std::string(5000, 'b') + "}";
+    EXPECT_THROW(parseKeyScript(script), KeyScriptError);
+}
+
 TEST(KeyScript, TypedTextInUtf8BecomesCodePage437) {
     EXPECT_EQ(keysOf("é╔"), (std::vector<std::string>{"\x82", "\xc9"}));
 }

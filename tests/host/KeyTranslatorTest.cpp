@@ -125,6 +125,60 @@ TEST_P(KeyTranslatorCase, GivesTheKeysOfTheOldKeyboard) {
 INSTANTIATE_TEST_SUITE_P(Gestures, KeyTranslatorCase, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// Every keypad key with no modifier, Shift or Ctrl, NumLock off and on: what the pen is handed.
+// X sends the key's digit as text as well whenever its own keypad rules make it type one; the
+// key-down decides alone.
+struct KeypadRow {
+    SDL_Scancode code;
+    SDL_Keycode sym;
+    const char* typed;  // the text X sends with NumLock on, or with Shift and NumLock off
+    // plain NumLock off, plain NumLock on, Shift off, Shift on, Ctrl off, Ctrl on
+    std::vector<std::string> keys[6];
+};
+
+const std::vector<KeypadRow>& keypadRows() {
+    const std::vector<std::string> none;
+    static const std::vector<KeypadRow> rows = {
+        {SDL_SCANCODE_KP_7, SDLK_KP_7, "7", {{ext(71)}, {"7"}, {"7"}, {"7"}, {ext(119)}, {ext(119)}}},
+        {SDL_SCANCODE_KP_8, SDLK_KP_8, "8", {{ext(72)}, {"8"}, {"8"}, {"8"}, {ext(141)}, {ext(141)}}},
+        {SDL_SCANCODE_KP_9, SDLK_KP_9, "9", {{ext(73)}, {"9"}, {"9"}, {"9"}, {ext(132)}, {ext(132)}}},
+        {SDL_SCANCODE_KP_4, SDLK_KP_4, "4", {{ext(75)}, {"4"}, {"4"}, {"4"}, {ext(115)}, {ext(115)}}},
+        {SDL_SCANCODE_KP_5, SDLK_KP_5, "5", {none, {"5"}, {"5"}, {"5"}, {ext(143)}, {ext(143)}}},
+        {SDL_SCANCODE_KP_6, SDLK_KP_6, "6", {{ext(77)}, {"6"}, {"6"}, {"6"}, {ext(116)}, {ext(116)}}},
+        {SDL_SCANCODE_KP_1, SDLK_KP_1, "1", {{ext(79)}, {"1"}, {"1"}, {"1"}, {ext(117)}, {ext(117)}}},
+        {SDL_SCANCODE_KP_2, SDLK_KP_2, "2", {{ext(80)}, {"2"}, {"2"}, {"2"}, {ext(145)}, {ext(145)}}},
+        {SDL_SCANCODE_KP_3, SDLK_KP_3, "3", {{ext(81)}, {"3"}, {"3"}, {"3"}, {ext(118)}, {ext(118)}}},
+        {SDL_SCANCODE_KP_0, SDLK_KP_0, "0", {{ext(82)}, {"0"}, {"0"}, {"0"}, {ext(146)}, {ext(146)}}},
+        {SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, ".", {{ext(83)}, {"."}, {"."}, {"."}, {ext(147)}, {ext(147)}}},
+        {SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, "+", {{"+"}, {"+"}, {"+"}, {"+"}, {"+"}, {"+"}}},
+        {SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, "-", {{"-"}, {"-"}, {"-"}, {"-"}, {"-"}, {"-"}}},
+        {SDL_SCANCODE_KP_MULTIPLY, SDLK_KP_MULTIPLY, "*", {{"*"}, {"*"}, {"*"}, {"*"}, {"*"}, {"*"}}},
+        {SDL_SCANCODE_KP_DIVIDE, SDLK_KP_DIVIDE, "/", {{"/"}, {"/"}, {"/"}, {"/"}, {"/"}, {"/"}}},
+        {SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, "", {{"\r"}, {"\r"}, {"\r"}, {"\r"}, {"\r"}, {"\r"}}},
+    };
+    return rows;
+}
+
+TEST(KeyTranslator, KeypadUnderEveryModifierAndNumLock) {
+    const Uint16 modifiers[3] = {KMOD_NONE, KMOD_LSHIFT, KMOD_LCTRL};
+    const char* modifierNames[3] = {"plain", "Shift", "Ctrl"};
+    for (const KeypadRow& row : keypadRows()) {
+        for (int m = 0; m < 3; ++m) {
+            for (int numLock = 0; numLock < 2; ++numLock) {
+                const Uint16 mod = static_cast<Uint16>(modifiers[m] | (numLock ? KMOD_NUM : KMOD_NONE));
+                const bool xTypes = *row.typed && m != 2 && (numLock != 0) != (m == 1);
+                KeyTranslator translator;
+                std::vector<std::string> keys = translator.translate(down(row.code, mod, row.sym));
+                if (xTypes)
+                    for (std::string& key : translator.translate(text(row.typed))) keys.push_back(std::move(key));
+                for (std::string& key : translator.translate(up(row.code, mod))) keys.push_back(std::move(key));
+                EXPECT_EQ(keys, row.keys[m * 2 + numLock])
+                    << SDL_GetScancodeName(row.code) << " " << modifierNames[m] << " NumLock " << (numLock ? "on" : "off");
+            }
+        }
+    }
+}
+
 TEST(KeyTranslator, AltKeyReleaseAfterALetterTypesNothing) {
     KeyTranslator translator;
     translator.translate(down(SDL_SCANCODE_LALT, KMOD_LALT));

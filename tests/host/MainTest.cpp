@@ -3,8 +3,12 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <span>
 #include <string>
 
+#include "platform/PictureFile.h"
 #include "tests/support/ProgramFixture.h"
 
 #ifdef VELDRIS_BINARY
@@ -67,6 +71,53 @@ TEST_F(MainTest, KeyScriptErrorGoesToStandardError) {
     const Outcome outcome = runBinary("--keys-text 'a{Foo}'");
     EXPECT_EQ(outcome.status, 2);
     EXPECT_NE(outcome.output.find("key script: unknown key name {Foo} at line 1, column 2"), std::string::npos);
+}
+
+TEST_F(MainTest, TheReadmeExampleDrawsSavesAndWritesAPicture) {
+    std::ifstream readme(std::string(VELDRIS_SOURCE_DIR) + "/README.md");
+    std::string line, example;
+    const std::string program = "    build/app/veldris ";
+    while (std::getline(readme, line))
+        if (line.rfind(program, 0) == 0 && line.find("--headless") != std::string::npos) example = line;
+    ASSERT_FALSE(example.empty()) << "the README shows a headless example";
+    const Outcome outcome = runBinary(example.substr(program.size()));
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    const auto picture = readFile("STROKE.PIK");
+    ASSERT_EQ(picture.size(), 16391u);
+    int lit = 0;
+    for (std::size_t i = 7; i < picture.size(); ++i) lit += __builtin_popcount(picture[i]);
+    EXPECT_GT(lit, 0) << "the stroke was saved";
+    EXPECT_TRUE(fileExists("stroke.png"));
+}
+
+TEST_F(MainTest, APictureNamedOnTheCommandLineOpensInItsFolder) {
+    std::filesystem::create_directory(folder() / "art");
+    platform::ScreenDevice screen;
+    screen.setScreenMode(2);
+    screen.fillBox(100, 50, 120, 70, 1);
+    const auto picture = platform::encodePictureFile(screen.dumpVideoMemory());
+    writeFile("art/HOUSE.PIK", picture);
+    writeFile("art/BAD.PIK", std::string("no picture"));
+
+    const Outcome opened = runBinary("art/house.pik --no-title --keys-text '{pik shown.pik}x' --screenshot shot.png");
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_TRUE(fileExists("shot.png")) << "paths given on the command line keep their meaning";
+    const auto shown = readFile("art/shown.pik");
+    ASSERT_EQ(shown.size(), picture.size()) << "the program worked in the picture's folder";
+    platform::ScreenDevice seen;
+    seen.setScreenMode(2);
+    seen.loadVideoMemory(std::span(shown).subspan(7));
+    EXPECT_EQ(testing::litPixels(seen, 100, 50, 120, 70), 21 * 21) << "the picture is on page 1";
+
+    const Outcome refused = runBinary("art/bad.pik --no-title --keys-text '{text screen.txt}x'");
+    EXPECT_EQ(refused.status, 0);
+    std::ifstream text(folder() / "art" / "screen.txt");
+    std::string first;
+    std::getline(text, first);
+    EXPECT_EQ(first.rfind("This is not a valid picture file.", 0), 0u) << first;
+
+    const Outcome twice = runBinary("a.pik b.pik");
+    EXPECT_EQ(twice.status, 2);
 }
 
 }  // namespace

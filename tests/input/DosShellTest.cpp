@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/Unprivileged.h"
 
 namespace veldris::testing {
 namespace {
@@ -60,6 +63,25 @@ TEST_F(DosShellTest, AnEmptyLineStartsTheInterpreterUntilItsExit) {
     }();
     EXPECT_EQ(pathLines, 2) << "the path line comes back after the interpreter";
     EXPECT_EQ(left.screen.screenMode(), 0);
+}
+
+TEST_F(DosShellTest, AShellThatCannotStartBringsThePictureBackAndSaysSo) {
+    if (const std::string why = unprivilegedUnavailable(); !why.empty()) GTEST_SKIP() << why;
+    std::filesystem::permissions(folder(), std::filesystem::perms::all);
+    // No new process may start: the command's shell cannot be spawned.
+    auto noProcesses = [] {
+        rlimit none{0, 0};
+        ::setrlimit(RLIMIT_NPROC, &none);
+    };
+    const auto failed = runUnprivileged(optionsFor("d666kecho hello{Enter}"), folder(), noProcesses);
+    ASSERT_EQ(failed.screenRows.size(), 25u);
+    EXPECT_EQ(failed.screenRows[0].rfind("The command shell failed: ", 0), 0u) << failed.screenRows[0];
+
+    const auto after = runUnprivileged(optionsFor("d666kecho hello{Enter}x"), folder(), noProcesses);
+    const auto drawn = run("d666");
+    EXPECT_EQ(after.videoMemory,
+              std::vector<std::uint8_t>(drawn.screen.videoMemory().begin(), drawn.screen.videoMemory().end()))
+        << "back in the graphics mode with the picture, the marker and the status line as they were";
 }
 
 }  // namespace

@@ -75,6 +75,43 @@ TEST_F(FileChooserTest, TwelveFilesScrollOneEntryAtATime) {
     EXPECT_EQ(loadedPicture(run(back + "{Enter}").screen), 1);
 }
 
+TEST_F(FileChooserTest, EachStepOfLeftAndRightWithEightFiles) {
+    for (int n = 1; n <= 8; ++n) writePicture("P0" + std::to_string(n) + ".PIK", n);
+    struct Step {
+        const char* key;
+        int firstShown;  // the entry in the window's first place
+        int barColumn;
+    };
+    // Right walks the bar to the fifth place, then scrolls one entry a step up to the last;
+    // Left walks back to the first place, then scrolls down to entry 1.
+    const Step steps[] = {{"{Right}", 1, 16}, {"{Right}", 1, 31}, {"{Right}", 1, 46}, {"{Right}", 1, 61},
+                          {"{Right}", 2, 61}, {"{Right}", 3, 61}, {"{Right}", 4, 61}, {"{Right}", 4, 61},
+                          {"{Left}", 4, 46},  {"{Left}", 4, 31},  {"{Left}", 4, 16},  {"{Left}", 4, 1},
+                          {"{Left}", 3, 1},   {"{Left}", 2, 1},   {"{Left}", 1, 1},   {"{Left}", 1, 1}};
+    std::string keys = "l";
+    for (const Step& step : steps) {
+        keys += step.key;
+        const auto shown = run(keys);
+        // Read the window where the bar is not: its own cells show no characters.
+        const int place = step.barColumn == 1 ? 1 : 0;
+        EXPECT_EQ(window(shown.screen).substr(static_cast<std::size_t>(15 * place), 12),
+                  "P0" + std::to_string(step.firstShown + place) + "     .PIK")
+            << keys;
+        EXPECT_EQ(barColumn(shown.screen), step.barColumn) << keys;
+        const int highlighted = step.firstShown + (step.barColumn - 1) / 15;
+        EXPECT_EQ(loadedPicture(run(keys + "{Enter}").screen), highlighted) << keys;
+    }
+}
+
+TEST_F(FileChooserTest, NamesThatCannotBeShownAreNotListed) {
+    writePicture("GOOD.PIK", 3);
+    writePicture("B\xe9" "D.PIK", 5);
+    writePicture("T\tB.PIK", 6);
+    const auto shown = run("l");
+    EXPECT_EQ(window(shown.screen).substr(15, 12), std::string(12, ' '));
+    EXPECT_EQ(loadedPicture(run("l{Right}{Enter}").screen), 3) << "the bar stays on the one name";
+}
+
 TEST_F(FileChooserTest, OnlyTheFirstTwoHundredFilesCanBeChosen) {
     for (int n = 1; n <= 205; ++n) {
         char name[16];

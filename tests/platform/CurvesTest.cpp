@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <numbers>
+#include <ostream>
 #include <string>
 
 #include "platform/ScreenDevice.h"
@@ -187,6 +189,55 @@ TEST(Curves, TwoNegativeAnglesDrawAClosedWedgeThatTileFillFills) {
     EXPECT_GT(filled, 4000);
     EXPECT_LT(filled, 5200);
 }
+
+struct AngleCase {
+    double angle;
+    bool legal;
+};
+
+void PrintTo(const AngleCase& c, std::ostream* out) { *out << std::setprecision(9) << c.angle; }
+
+class CurvesAngleTest : public ::testing::TestWithParam<AngleCase> {};
+
+// Angles are single-precision numbers: one whose size is 2 pi as such a number is a whole turn,
+// anything larger is an illegal function call, whatever its sign, as a start or as an end.
+TEST_P(CurvesAngleTest, AnglesBeyondAWholeTurnAreRefused) {
+    const AngleCase c = GetParam();
+    ScreenDevice circle = graphics();
+    circle.drawEllipse(320, 100, 50, 1, std::nullopt, std::nullopt, 1.0);
+    const int fullCircle = litCount(circle);
+
+    ScreenDevice asEnd = graphics();
+    ScreenDevice asStart = graphics();
+    if (!c.legal) {
+        test::expectDeviceError(5, [&] { asEnd.drawEllipse(320, 100, 50, 1, 0.0, c.angle, 1.0); });
+        test::expectDeviceError(5, [&] { asStart.drawEllipse(320, 100, 50, 1, c.angle, kPi, 1.0); });
+        EXPECT_EQ(litCount(asEnd), 0);
+        EXPECT_EQ(litCount(asStart), 0);
+        return;
+    }
+    // From 0 to a whole turn is the whole circle (a radius line too for a negative angle).
+    asEnd.drawEllipse(320, 100, 50, 1, 0.0, c.angle, 1.0);
+    EXPECT_GE(litCount(asEnd, 0, 0, 639, 99) + litCount(asEnd, 0, 101, 639, 199), fullCircle - 4) << c.angle;
+    EXPECT_EQ(rawPixel(asEnd, 345, 100), c.angle < 0 ? 1 : 0) << c.angle;
+    // From a whole turn to pi is the upper half, as from 0.
+    asStart.drawEllipse(320, 100, 50, 1, c.angle, kPi, 1.0);
+    EXPECT_GT(litCount(asStart, 0, 0, 639, 99), 60) << c.angle;
+    EXPECT_EQ(litCount(asStart, 0, 101, 639, 199), 0) << c.angle;
+}
+
+const float kTurn = static_cast<float>(2 * kPi);
+const double kJustOver = std::nextafter(kTurn, 7.0f);
+
+INSTANTIATE_TEST_SUITE_P(Angles, CurvesAngleTest,
+                         ::testing::Values(AngleCase{2 * kPi, true}, AngleCase{-2 * kPi, true},
+                                           AngleCase{kTurn, true}, AngleCase{-kTurn, true},
+                                           AngleCase{6.28318, true}, AngleCase{-6.28318, true},
+                                           AngleCase{kJustOver, false}, AngleCase{-kJustOver, false},
+                                           AngleCase{6.2832, false}, AngleCase{-6.2832, false},
+                                           AngleCase{7.0, false}, AngleCase{-7.0, false},
+                                           AngleCase{4 * kPi, false}, AngleCase{1e30, false},
+                                           AngleCase{-1e30, false}));
 
 TEST(Curves, RadiusUnderAWorldWindowIsInWorldXUnits) {
     ScreenDevice screen = graphics();

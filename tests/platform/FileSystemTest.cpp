@@ -1,22 +1,44 @@
+// File names, whole files, text files, the error numbers and causes of host failures.
 #include "platform/FileSystem.h"
 
 #include <sys/stat.h>
 
 #include <sys/resource.h>
 
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/DeviceError.h"
 #include "tests/platform/ScratchFolder.h"
+#include "tests/platform/Unprivileged.h"
 
 namespace veldris::platform {
 namespace {
 
 using FileSystemTest = testing::ScratchFolderTest;
+using testing::handToUnprivilegedUser;
 
 std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+
+struct Failure {
+    int number = 0;  // 0 when the operation succeeded
+    std::string cause;
+};
+
+Failure failureOf(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const DeviceError& e) {
+        return {e.number(), e.cause()};
+    }
+    return {};
+}
 
 // The error number an operation raises, or 0 when it succeeds.
 template <typename Operation>
@@ -129,15 +151,69 @@ TEST_F(FileSystemTest, HostFailuresRaiseTheOldErrorNumbers) {
 }
 
 TEST_F(FileSystemTest, AReadOnlyFolderRefusesNewFilesWithPermissionDenied) {
-    if (runningAsRoot()) GTEST_SKIP() << "root writes into read-only folders";
     put("OLD.PIK", "old");
-    std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    handToUnprivilegedUser(".");
+    VELDRIS_EXPECT_IN_CHILD(true, [] {
+        std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        FileSystem files;
+        std::string failures;
+        const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+            {"new whole file", [&] { files.writeWhole("NEW.PIK", bytesOf("x")); }},
+            {"old whole file", [&] { files.writeWhole("OLD.PIK", bytesOf("x")); }},
+            {"new record file", [&] { files.openRecordFile("NEW.PAT", 8); }},
+            {"delete", [&] { files.deleteFile("OLD.PIK"); }},
+        };
+        for (const auto& [what, operation] : cases) {
+            const Failure failure = failureOf(operation);
+            if (failure.number != error::PermissionDenied || failure.cause != "permission denied")
+                failures += std::string(what) + ": " + std::to_string(failure.number) + " " + failure.cause + "; ";
+        }
+        if (contents("OLD.PIK") != "old") failures += "the old file changed; ";
+        if (entries() != std::set<std::string>{"OLD.PIK"}) failures += "a stray file was left; ";
+        return failures;
+    });
+}
+
+// Files that are only read open for reading only: a read-only folder of read-only files is
+// no obstacle to loading a picture, the pattern file or the macro file.
+TEST_F(FileSystemTest, ReadingNeedsNoWriteAccess) {
+    put("HOUSE.PIK", "picture bytes");
+    put("SHOW.SLD", "3\r\nHOUSE.PIK\r\n");
+    put("VELDRIS.PAT", "ABCDEFGH12345678");
+    for (const char* name : {"HOUSE.PIK", "SHOW.SLD", "VELDRIS.PAT"})
+        std::filesystem::permissions(name, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+    handToUnprivilegedUser(".");
+    VELDRIS_EXPECT_IN_CHILD(true, [] {
+        std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        FileSystem files;
+        std::string failures;
+        if (files.readWhole("house.pik") != bytesOf("picture bytes")) failures += "whole file; ";
+        if (files.readLines("SHOW.SLD") != std::vector<std::string>{"3", "HOUSE.PIK"}) failures += "lines; ";
+        RecordFile patterns = files.openRecordFile("VELDRIS.PAT", 8, FileAccess::ReadOnly);
+        if (patterns.read(2) != "12345678" || patterns.read(3) != std::string(8, '\0')) failures += "records; ";
+        const Failure write = failureOf([&] { patterns.write(1, "X"); });
+        if (write.number != error::BadFileMode) failures += "writing a read-only record file gave " + std::to_string(write.number) + "; ";
+        // A missing file opened for reading only reads as an empty one and is not created.
+        const RecordFile macros = files.openRecordFile("VELDRIS.MAC", 75, FileAccess::ReadOnly);
+        if (macros.read(1) != std::string(75, '\0')) failures += "missing record file; ";
+        // Opened for writing too, the same file is refused.
+        const Failure both = failureOf([&] { files.openRecordFile("VELDRIS.PAT", 8); });
+        if (both.number != error::PermissionDenied) failures += "read-write open gave " + std::to_string(both.number) + "; ";
+        if (contents("VELDRIS.PAT") != "ABCDEFGH12345678") failures += "the pattern file changed; ";
+        if (entries() != std::set<std::string>{"HOUSE.PIK", "SHOW.SLD", "VELDRIS.PAT"}) failures += "files were created; ";
+        return failures;
+    });
+}
+
+TEST_F(FileSystemTest, ARecordFileOpenedForReadingOnlyCreatesNothing) {
     FileSystem files;
-    EXPECT_EQ(errorOf([&] { files.writeWhole("NEW.PIK", bytesOf("x")); }), error::PermissionDenied);
-    EXPECT_EQ(errorOf([&] { files.writeWhole("OLD.PIK", bytesOf("x")); }), error::PermissionDenied);
-    EXPECT_EQ(errorOf([&] { files.openRecordFile("NEW.PAT", 8); }), error::PermissionDenied);
-    EXPECT_EQ(errorOf([&] { files.deleteFile("OLD.PIK"); }), error::PermissionDenied);
-    EXPECT_EQ(contents("OLD.PIK"), "old");
+    const RecordFile file = files.openRecordFile("VELDRIS.MAC", 75, FileAccess::ReadOnly);
+    EXPECT_EQ(file.access(), FileAccess::ReadOnly);
+    EXPECT_EQ(file.read(4), std::string(75, '\0'));
+    EXPECT_TRUE(entries().empty());
+    std::filesystem::create_directory("MACROS.MAC");
+    EXPECT_EQ(failureOf([&] { files.openRecordFile("MACROS.MAC", 75, FileAccess::ReadOnly); }).cause, "a folder is in the way");
 }
 
 TEST(ErrorNumberFor, MapsHostErrorsOntoTheOldNumbers) {
@@ -186,21 +262,66 @@ TEST_F(FileSystemTest, ReadLinesTakesEitherLineEndAndAnUnendedLastLine) {
 
 TEST_F(FileSystemTest, AFailingWriteLeavesTheOldFileIntact) {
     put("KEEP.PIK", "the old picture");
-    FileSystem files;
-    // The host refuses to let any file grow beyond 100 bytes, as a full disk would.
-    rlimit previous{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
-    rlimit small = previous;
-    small.rlim_cur = 100;
-    auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int number = errorOf([&] { files.writeWhole("KEEP.PIK", std::vector<std::uint8_t>(5000, 0xAA)); });
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, oldSignal);
+    // The host refuses to let any file grow beyond 100 bytes, as a full disk would; the limit
+    // and the ignored signal end with the child.
+    VELDRIS_EXPECT_IN_CHILD(false, [] {
+        rlimit small{};
+        if (::getrlimit(RLIMIT_FSIZE, &small) != 0) return std::string("no file-size limit to read");
+        small.rlim_cur = 100;
+        std::signal(SIGXFSZ, SIG_IGN);
+        if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return std::string("cannot set the file-size limit");
+        FileSystem files;
+        const Failure failure = failureOf([&] { files.writeWhole("KEEP.PIK", std::vector<std::uint8_t>(5000, 0xAA)); });
+        std::string failures;
+        if (failure.number != error::DiskFull) failures += "number " + std::to_string(failure.number) + "; ";
+        if (failure.cause != "file too large") failures += "cause \"" + failure.cause + "\"; ";
+        if (contents("KEEP.PIK") != "the old picture") failures += "the old file changed; ";
+        if (entries() != std::set<std::string>{"KEEP.PIK"}) failures += "a temporary file was left behind; ";
+        return failures;
+    });
+}
 
-    EXPECT_EQ(number, error::DiskFull);
-    EXPECT_EQ(contents("KEEP.PIK"), "the old picture");
-    EXPECT_EQ(entries(), std::set<std::string>{"KEEP.PIK"}) << "no temporary file is left behind";
+TEST_F(FileSystemTest, AFolderOfTheNameIsLeftAsItWasAndNamedAsTheCause) {
+    std::filesystem::create_directory("CHART.PIK");
+    put("CHART.PIK/inside", "kept");
+    FileSystem files;
+    const Failure failure = failureOf([&] { files.writeWhole("chart.pik", bytesOf("new")); });
+    EXPECT_EQ(failure.number, error::PathFileAccessError);
+    EXPECT_EQ(failure.cause, "a folder is in the way");
+    EXPECT_EQ(contents("CHART.PIK/inside"), "kept");
+    EXPECT_EQ(entries(), std::set<std::string>{"CHART.PIK"}) << "no temporary file is left behind";
+    EXPECT_EQ(failureOf([&] { files.readWhole("CHART.PIK"); }).cause, "a folder is in the way");
+    EXPECT_EQ(failureOf([&] { files.deleteFile("CHART.PIK"); }).cause, "a folder is in the way");
+    EXPECT_EQ(failureOf([&] { files.readWhole("GONE.PIK"); }).cause, "not found");
+}
+
+TEST(ErrorCauseFor, NamesTheHostFailureInPlainWords) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {EACCES, "permission denied"}, {EPERM, "permission denied"}, {EISDIR, "a folder is in the way"},
+        {ENOSPC, "disk full"},         {EFBIG, "file too large"},    {ENOENT, "not found"},
+        {ENAMETOOLONG, "name too long"}, {ELOOP, "link loop"},       {EROFS, "read-only disk"},
+        {ENOTDIR, "not a folder"},     {EDQUOT, "disk quota exceeded"}, {EIO, "input/output error"},
+    };
+    for (const auto& [host, cause] : cases) {
+        EXPECT_EQ(errorCauseFor(std::error_code(host, std::generic_category())), cause) << host;
+        EXPECT_EQ(errorCauseFor(std::error_code(host, std::system_category())), cause) << host;
+    }
+    // Others in the host's own words, starting in lower case.
+    const std::string other = errorCauseFor(std::error_code(EXDEV, std::generic_category()));
+    EXPECT_FALSE(other.empty());
+    EXPECT_TRUE(std::islower(static_cast<unsigned char>(other[0]))) << other;
+}
+
+TEST(DeviceErrorCause, ComesFromTheHostOrElseFromTheNumber) {
+    EXPECT_EQ(DeviceError(error::DiskFull, "A.PIK", "file too large").cause(), "file too large");
+    EXPECT_EQ(DeviceError(error::DiskFull).cause(), "disk full");
+    EXPECT_EQ(DeviceError(error::FileNotFound, "A.PIK").cause(), "file not found");
+    EXPECT_EQ(DeviceError(error::PermissionDenied).cause(), "permission denied");
+    EXPECT_EQ(DeviceError(error::IllegalFunctionCall).cause(), "illegal function call");
+    EXPECT_EQ(DeviceError(12345).cause(), "");
+    const DeviceError e(error::DiskFull, "A.PIK", "file too large");
+    EXPECT_EQ(e.number(), 61);
+    EXPECT_STREQ(e.what(), "error 61: A.PIK (file too large)");
 }
 
 TEST_F(FileSystemTest, ListMatchingGivesSortedUpperCaseEightDotThreeNames) {

@@ -1,9 +1,16 @@
+// Reading numbers from typed text, rounding to integers, and the text forms of numbers.
 #include "platform/NumericValue.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace veldris::platform {
 namespace {
@@ -37,10 +44,83 @@ TEST(NumberPrintForm, WritesABlankOrMinusTheDigitsAndOneBlank) {
         {1, " 1 "},          {-3, "-3 "},              {2.5, " 2.5 "},          {0, " 0 "},
         {0.5, " .5 "},       {-0.25, "-.25 "},         {100, " 100 "},          {1234567, " 1234567 "},
         {123.456, " 123.456 "}, {1.0 / 3, " .3333333 "}, {2.0 / 3, " .6666667 "}, {0.01, " .01 "},
-        {double(0.1f), " .1 "}, {12345678, " 1.234568E+07 "}, {1e7, " 1E+07 "}, {0.001, " 1E-03 "},
-        {-32768, "-32768 "},
+        {double(0.1f), " .1 "}, {12345678, " 1.234568E+07 "}, {1e7, " 1E+07 "}, {0.001, " .001 "},
+        {-32768, "-32768 "}, {-0.5, "-.5 "},   {1.234e-5, " 1.234E-05 "},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(numberPrintForm(value), text) << value;
+}
+
+TEST(NumberPrintForm, IsTheNumberTextAndOneBlank) {
+    for (const float value : {0.0f, 3.0f, -7.25f, 0.001f, 1e-9f, 5e20f, -1234567.0f, 0.3333333f})
+        EXPECT_EQ(numberPrintForm(value), numberText(value) + " ") << value;
+}
+
+struct TextCase {
+    float value;
+    const char* text;
+};
+
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.value << " -> \"" << c.text << '"'; }
+
+class NumberTextTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(NumberTextTest, WritesTheSignPositionAndSevenSignificantDigits) {
+    const TextCase c = GetParam();
+    EXPECT_EQ(numberText(c.value), c.text) << c.value;
+}
+
+constexpr float kLargest = std::numeric_limits<float>::max();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, NumberTextTest,
+    ::testing::Values(
+        // zero, with either sign
+        TextCase{0.0f, " 0"}, TextCase{-0.0f, " 0"},
+        // fixed notation, whole numbers: zeros added after the digits
+        TextCase{100.0f, " 100"}, TextCase{1.0f, " 1"}, TextCase{-3.0f, "-3"}, TextCase{1500000.0f, " 1500000"},
+        TextCase{1234567.0f, " 1234567"}, TextCase{9999999.0f, " 9999999"}, TextCase{-32768.0f, "-32768"},
+        // fixed notation with a point and no zero before it
+        TextCase{-12.5f, "-12.5"}, TextCase{0.5f, " .5"}, TextCase{-0.5f, "-.5"}, TextCase{-0.025f, "-.025"},
+        TextCase{123.456f, " 123.456"}, TextCase{0.1f, " .1"}, TextCase{0.001f, " .001"},
+        TextCase{1.234e-4f, " .0001234"}, TextCase{1e-7f, " .0000001"}, TextCase{-2e-7f, "-.0000002"},
+        // rounded to seven significant digits, an eighth digit of 5 or more rounding up
+        TextCase{1.0f / 3, " .3333333"}, TextCase{2.0f / 3, " .6666667"}, TextCase{1234567.5f, " 1234568"},
+        TextCase{1234568.5f, " 1234569"}, TextCase{1234.5674f, " 1234.567"}, TextCase{1234.5676f, " 1234.568"},
+        TextCase{0x1.fffffep0f, " 2"}, TextCase{-0x1.fffffep0f, "-2"}, TextCase{0x1.fffffep-1f, " .9999999"},
+        // exponent notation: too many places, or the last digit beyond 10^7 or below 10^-7
+        TextCase{1e7f, " 1E+07"}, TextCase{12345678.0f, " 1.234568E+07"}, TextCase{-1e8f, "-1E+08"},
+        TextCase{1.234e-5f, " 1.234E-05"}, TextCase{1e-8f, " 1E-08"}, TextCase{1.5e-7f, " 1.5E-07"},
+        TextCase{-1e-10f, "-1E-10"}, TextCase{0.12345678f, " .1234568"}, TextCase{1.2345678e-3f, " 1.234568E-03"},
+        TextCase{5e20f, " 5E+20"}, TextCase{kLargest, " 3.402823E+38"}, TextCase{-kLargest, "-3.402823E+38"},
+        TextCase{std::numeric_limits<float>::min(), " 1.175494E-38"},
+        TextCase{std::numeric_limits<float>::denorm_min(), " 1.401298E-45"},
+        // not finite: a readable number all the same
+        TextCase{kInfinity, " 3.402823E+38"}, TextCase{-kInfinity, "-3.402823E+38"},
+        TextCase{std::numeric_limits<float>::quiet_NaN(), " 0"}));
+
+// What the text form wrote reads back as the same number rounded to seven digits, so writing
+// it again gives the same text; no text is longer than 13 characters.
+TEST(NumberText, ReadsBackToItselfAndFitsThirteenCharacters) {
+    unsigned seed = 7;
+    for (int n = 0; n < 20000; ++n) {
+        seed = seed * 1103515245u + 12345u;
+        std::uint32_t bits = seed;
+        seed = seed * 1103515245u + 12345u;
+        bits = (bits << 16) ^ seed;
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value)) continue;
+        const std::string text = numberText(value);
+        ASSERT_LE(text.size(), 13u) << text;
+        ASSERT_TRUE(text[0] == ' ' || text[0] == '-') << text;
+        const auto back = static_cast<float>(numericValue(text));
+        ASSERT_EQ(numberText(back), text) << value;
+        // Seven digits are within half a unit of the seventh digit (5e-7 of the value at most),
+        // and reading back rounds once more to single precision (2^-24 of it).
+        const double error = std::fabs(static_cast<double>(back) - static_cast<double>(value));
+        ASSERT_LE(error, std::fabs(static_cast<double>(value)) * (5e-7 + 0x1p-24)) << value << " " << text;
+    }
 }
 
 }  // namespace

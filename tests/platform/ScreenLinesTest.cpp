@@ -1,8 +1,13 @@
 // Pixels, lines with style masks, boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ScreenDevice.h"
 #include "tests/platform/ScreenTestSupport.h"
@@ -14,6 +19,22 @@ using test::litCount;
 using test::rawPixel;
 
 using test::graphics;
+
+using Pixel = std::pair<int, int>;
+
+std::vector<Pixel> sorted(std::vector<Pixel> pixels) {
+    std::sort(pixels.begin(), pixels.end());
+    return pixels;
+}
+
+// The lit pixels of the two-colour screen, in (x, y) order.
+std::vector<Pixel> litPixels(const ScreenDevice& screen) {
+    std::vector<Pixel> pixels;
+    for (int x = 0; x < 640; ++x)
+        for (int y = 0; y < 200; ++y)
+            if (rawPixel(screen, x, y)) pixels.push_back({x, y});
+    return pixels;
+}
 
 TEST(ScreenPixels, GetPixelOutsideTheScreenIsMinusOne) {
     ScreenDevice screen = graphics();
@@ -94,8 +115,8 @@ TEST(ScreenLines, GentleLineHasOnePixelInEachColumnMovingSteadily) {
     screen.drawLine(0, 0, 10, 3, 1);
     EXPECT_EQ(test::art(screen, 0, 0, 10, 3),
               "##.........\n"
-              "..###......\n"
-              ".....####..\n"
+              "..####.....\n"
+              "......###..\n"
               ".........##\n");
 }
 
@@ -118,11 +139,11 @@ TEST_P(ScreenLineStyleTest, MaskIsAppliedAlongTheLineBit15FirstAndRepeats) {
     for (int i = 0; i < 32; ++i) {
         h += rawPixel(horizontal, i, 50) ? '1' : '0';
         v += rawPixel(vertical, 70, 10 + i) ? '1' : '0';
-        b += rawPixel(backwards, 31 - i, 60) ? '1' : '0';
+        b += rawPixel(backwards, i, 60) ? '1' : '0';
     }
     EXPECT_EQ(h, c.lit);
     EXPECT_EQ(v, c.lit);
-    EXPECT_EQ(b, c.lit);  // the mask starts at the first end point
+    EXPECT_EQ(b, c.lit);  // the mask starts at the left end point, not at the first one given
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, ScreenLineStyleTest,
@@ -132,6 +153,147 @@ INSTANTIATE_TEST_SUITE_P(Styles, ScreenLineStyleTest,
                                            StyleCase{0x1000, "00010000000000000001000000000000"},
                                            StyleCase{0xF0F0, "11110000111100001111000011110000"},
                                            StyleCase{0x0000, "00000000000000000000000000000000"}));
+
+// Lines drawn both ways round from (10, 10) into every octant, each with a tie (a point exactly
+// halfway between two pixels) at step 2, which must take the pixel on the start's side. The
+// start is the upper end point, the left one when the line is level.
+struct OctantCase {
+    int x2, y2;
+    Pixel start;
+    std::vector<Pixel> pixels;  // in walking order from the start
+};
+
+void PrintTo(const OctantCase& c, std::ostream* out) { *out << "(10,10)-(" << c.x2 << "," << c.y2 << ")"; }
+
+class ScreenLineOctantTest : public ::testing::TestWithParam<OctantCase> {};
+
+TEST_P(ScreenLineOctantTest, WalksFromTheUpperEndAndTiesGoToTheStartsSide) {
+    const OctantCase c = GetParam();
+    for (const bool reversed : {false, true}) {
+        ScreenDevice screen = graphics();
+        ScreenDevice styled = graphics();
+        if (reversed) {
+            screen.drawLine(c.x2, c.y2, 10, 10, 1);
+            styled.drawLine(c.x2, c.y2, 10, 10, 1, 0xA000);
+        } else {
+            screen.drawLine(10, 10, c.x2, c.y2, 1);
+            styled.drawLine(10, 10, c.x2, c.y2, 1, 0xA000);
+        }
+        EXPECT_EQ(litPixels(screen), sorted(c.pixels)) << c.x2 << "," << c.y2 << (reversed ? " reversed" : "");
+        // Bits 15 and 13: the start pixel and the one two steps further on.
+        EXPECT_EQ(litPixels(styled), sorted({c.pixels[0], c.pixels[2]})) << c.x2 << "," << c.y2;
+        EXPECT_EQ(c.pixels[0], c.start);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Octants, ScreenLineOctantTest,
+    ::testing::Values(
+        // shallow, one pixel across over four steps: the tie at step 2 stays on the start's row
+        OctantCase{14, 11, {10, 10}, {{10, 10}, {11, 10}, {12, 10}, {13, 11}, {14, 11}}},
+        OctantCase{6, 11, {10, 10}, {{10, 10}, {9, 10}, {8, 10}, {7, 11}, {6, 11}}},
+        OctantCase{14, 9, {14, 9}, {{14, 9}, {13, 9}, {12, 9}, {11, 10}, {10, 10}}},
+        OctantCase{6, 9, {6, 9}, {{6, 9}, {7, 9}, {8, 9}, {9, 10}, {10, 10}}},
+        // steep: the tie stays in the start's column
+        OctantCase{11, 14, {10, 10}, {{10, 10}, {10, 11}, {10, 12}, {11, 13}, {11, 14}}},
+        OctantCase{9, 14, {10, 10}, {{10, 10}, {10, 11}, {10, 12}, {9, 13}, {9, 14}}},
+        OctantCase{11, 6, {11, 6}, {{11, 6}, {11, 7}, {11, 8}, {10, 9}, {10, 10}}},
+        OctantCase{9, 6, {9, 6}, {{9, 6}, {9, 7}, {9, 8}, {10, 9}, {10, 10}}},
+        // three across over four steps: 0, .75, 1.5 (tie), 2.25, 3
+        OctantCase{14, 13, {10, 10}, {{10, 10}, {11, 11}, {12, 11}, {13, 12}, {14, 13}}},
+        OctantCase{6, 7, {6, 7}, {{6, 7}, {7, 8}, {8, 8}, {9, 9}, {10, 10}}},
+        OctantCase{13, 14, {10, 10}, {{10, 10}, {11, 11}, {11, 12}, {12, 13}, {13, 14}}},
+        OctantCase{7, 6, {7, 6}, {{7, 6}, {8, 7}, {8, 8}, {9, 9}, {10, 10}}},
+        // level and upright lines start at the left and at the top
+        OctantCase{6, 10, {6, 10}, {{6, 10}, {7, 10}, {8, 10}, {9, 10}, {10, 10}}},
+        OctantCase{10, 6, {10, 6}, {{10, 6}, {10, 7}, {10, 8}, {10, 9}, {10, 10}}},
+        // the exact diagonal has no ties
+        OctantCase{6, 14, {10, 10}, {{10, 10}, {9, 11}, {8, 12}, {7, 13}, {6, 14}}}));
+
+TEST(ScreenLines, ShallowLineWithATieKeepsTheStartsRow) {
+    for (const bool reversed : {false, true}) {
+        ScreenDevice screen = graphics();
+        if (reversed)
+            screen.drawLine(4, 11, 0, 10, 1);
+        else
+            screen.drawLine(0, 10, 4, 11, 1);
+        EXPECT_EQ(litPixels(screen), sorted({{0, 10}, {1, 10}, {2, 10}, {3, 11}, {4, 11}}));
+    }
+}
+
+struct PhaseCase {
+    int x1, y1, x2, y2;
+    std::uint16_t style;
+    std::vector<Pixel> lit;
+};
+
+void PrintTo(const PhaseCase& c, std::ostream* out) {
+    *out << "(" << c.x1 << "," << c.y1 << ")-(" << c.x2 << "," << c.y2 << ") style " << std::hex << c.style;
+}
+
+class ScreenLinePhaseTest : public ::testing::TestWithParam<PhaseCase> {};
+
+TEST_P(ScreenLinePhaseTest, TheMaskStartsAtTheUpperOrLeftEndWhicheverWayTheLineIsGiven) {
+    const PhaseCase c = GetParam();
+    ScreenDevice forward = graphics();
+    forward.drawLine(c.x1, c.y1, c.x2, c.y2, 1, c.style);
+    ScreenDevice backward = graphics();
+    backward.drawLine(c.x2, c.y2, c.x1, c.y1, 1, c.style);
+    EXPECT_EQ(litPixels(forward), sorted(c.lit));
+    EXPECT_EQ(litPixels(backward), sorted(c.lit));
+}
+
+std::vector<Pixel> run(int x1, int x2, int y) {
+    std::vector<Pixel> pixels;
+    for (int x = x1; x <= x2; ++x) pixels.push_back({x, y});
+    return pixels;
+}
+
+std::vector<Pixel> joined(std::initializer_list<std::vector<Pixel>> parts) {
+    std::vector<Pixel> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, ScreenLinePhaseTest,
+    ::testing::Values(
+        // 36 pixels: the mask's four lit bits fall on 5-8, 21-24 and 37-40
+        PhaseCase{5, 5, 40, 5, 0xF000, joined({run(5, 8, 5), run(21, 24, 5), run(37, 40, 5)})},
+        // upright: from the top down
+        PhaseCase{30, 40, 30, 3, 0x8000, {{30, 3}, {30, 19}, {30, 35}}},
+        // steep, drawn upwards from the lower end: the mask still starts at the top
+        PhaseCase{20, 37, 18, 3, 0x8000, {{18, 3}, {19, 19}, {20, 35}}},
+        // shallow, running up to the right: the upper end is the right one
+        PhaseCase{3, 12, 37, 10, 0x8000, {{37, 10}, {21, 11}, {5, 12}}},
+        // the last bit of the mask falls on the last pixel only when the length fits
+        PhaseCase{0, 0, 15, 0, 0x0001, {{15, 0}}},
+        PhaseCase{0, 0, 16, 0, 0x0001, {{15, 0}}}));
+
+// A dotted box is four dotted lines; each side's mask starts at its top or left corner, so the
+// box is the same pixels whichever way round its sides are given.
+TEST(ScreenLines, DottedBoxSidesStartAtTheirTopOrLeftCorner) {
+    auto box = [](bool reversed) {
+        ScreenDevice screen = graphics();
+        const int x1 = 10, y1 = 20, x2 = 50, y2 = 41;
+        const int corners[4][4] = {{x1, y1, x2, y1}, {x2, y1, x2, y2}, {x2, y2, x1, y2}, {x1, y2, x1, y1}};
+        for (const auto& side : corners) {
+            if (reversed)
+                screen.drawLine(side[2], side[3], side[0], side[1], 1, 0x8080);
+            else
+                screen.drawLine(side[0], side[1], side[2], side[3], 1, 0x8080);
+        }
+        return screen;
+    };
+    const ScreenDevice clockwise = box(false);
+    const ScreenDevice anticlockwise = box(true);
+    EXPECT_EQ(clockwise.dumpVideoMemory(), anticlockwise.dumpVideoMemory());
+    // Top and bottom: x = 10, 18, ..., 50; left and right: y = 20, 28, 36.
+    std::vector<Pixel> expected;
+    for (int x = 10; x <= 50; x += 8) expected.insert(expected.end(), {{x, 20}, {x, 41}});
+    for (int y = 28; y <= 36; y += 8) expected.insert(expected.end(), {{10, y}, {50, y}});
+    EXPECT_EQ(litPixels(clockwise), sorted(expected));
+}
 
 TEST(ScreenLines, StyleZeroBitsLeaveThePixelAsItWas) {
     ScreenDevice screen = graphics();

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The real window under a virtual X server, driven by real key events: the pen is switched to
 # Draw and moved 20 steps to the right, the program is quit with X, N, Y, and the screenshot it
-# writes on the way out must show the stroke.
+# writes on the way out must show the stroke. Then a program that ends on an error must keep its
+# last screen in the window until a key is pressed.
 set -eu
 
 veldris=$(realpath "$1")
@@ -49,3 +50,39 @@ check lit 321 99 339 99
 check dark 300 99 320 99
 check dark 300 103 360 103
 echo "stroke found in the window's screenshot"
+
+# A polite kill (as from a logout or `kill`) rescues the picture at once, without questions and
+# without waiting for a key.
+mkdir killed
+cd killed
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$veldris" --no-title 2>stderr.txt &
+pid=$!
+window=$(timeout 30 xdotool search --sync --name VELDRIS | head -n 1)
+xdotool windowfocus --sync "$window"
+xdotool key d
+xdotool key --delay 20 Right Right Right Right Right Right Right Right Right Right
+# The keys are in once the marker has moved; give the window a moment to read them.
+sleep 1
+kill -TERM "$pid"
+status=0
+timeout 10 sh -c "while kill -0 $pid 2>/dev/null; do sleep 0.1; done" || { echo "still running after SIGTERM" >&2; exit 1; }
+wait "$pid" || status=$?
+if [ "$status" -ne 143 ]; then
+    echo "after SIGTERM: status $status" >&2
+    cat stderr.txt >&2
+    exit 1
+fi
+python3 - RESCUE1.PIK <<'CHECK'
+import sys
+data = open(sys.argv[1], "rb").read()
+assert len(data) == 16391, len(data)
+def lit(x, y):
+    offset = 7 + (8192 if y % 2 else 0) + (y // 2) * 80 + x // 8
+    return (data[offset] >> (7 - x % 8)) & 1
+assert all(lit(x, 99) for x in range(321, 330)), "the stroke is in the rescued page"
+assert not lit(320, 97) and not lit(318, 99), "no marker in the rescued page"
+assert not any(data[7 + o] for o in range(4 * 80)), "no status row in the rescued page"
+CHECK
+[ ! -e RESCUE2.PIK ] || { echo "an empty page was rescued" >&2; exit 1; }
+echo "SIGTERM rescued the stroke and ended at once"

@@ -1,0 +1,38 @@
+#!/bin/sh
+# Builds the Debian package from this build tree and checks what it installs, and that the
+# desktop entry and the AppStream metainfo pass their validators.
+set -eu
+
+build=$(realpath "$1")
+source=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+desktop-file-validate "$source/data/org.veldris.Veldris.desktop"
+appstreamcli validate --no-net --pedantic "$source/data/org.veldris.Veldris.metainfo.xml" >"$work/appstream.txt" 2>&1 || {
+    cat "$work/appstream.txt" >&2
+    exit 1
+}
+
+cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.txt" 2>&1 || {
+    cat "$work/cpack.txt" >&2
+    exit 1
+}
+package=$(ls "$work"/veldris_*.deb)
+dpkg-deb -c "$package" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files.txt"
+for expected in \
+    /usr/bin/veldris \
+    /usr/share/man/man1/veldris.1 \
+    /usr/share/applications/org.veldris.Veldris.desktop \
+    /usr/share/metainfo/org.veldris.Veldris.metainfo.xml \
+    /usr/share/icons/hicolor/48x48/apps/org.veldris.Veldris.png \
+    /usr/share/icons/hicolor/256x256/apps/org.veldris.Veldris.png \
+    /usr/share/icons/hicolor/scalable/apps/org.veldris.Veldris.svg \
+    /usr/share/mime/packages/org.veldris.Veldris.xml; do
+    grep -qx "$expected" "$work/files.txt" || { echo "the package lacks $expected" >&2; cat "$work/files.txt" >&2; exit 1; }
+done
+depends=$(dpkg-deb -f "$package" Depends)
+for library in libsdl2 libpng; do
+    echo "$depends" | grep -q "$library" || { echo "Depends lacks $library: $depends" >&2; exit 1; }
+done
+echo "package, desktop entry and metainfo are sound"
