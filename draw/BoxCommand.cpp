@@ -14,9 +14,7 @@ namespace {
 
 // The picture's own pixel under the pen point while the marker stands on it: the marker's
 // centre is one of its lit pixels, so the screen shows that pixel inverted.
-int picturePixelUnderMarker(const core::ProgramState& state, int x, int y) {
-    return state.screen.getPixel(x, y) ^ 1;
-}
+int picturePixelUnderMarker(const core::ProgramState& state, int x, int y) { return state.screen.getPixel(x, y) ^ 1; }
 
 }  // namespace
 

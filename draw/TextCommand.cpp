@@ -40,10 +40,10 @@ struct BoxKey {
 };
 
 constexpr BoxKey kBoxKeys[] = {
-    {59, 201},  {60, 187},  {61, 200},  {62, 188},  {63, 205},  {64, 186},  {65, 185},  {66, 202},
-    {67, 203},  {68, 204},  {131, 206},  // F1-F10 and Alt+=: double lines
-    {104, 218}, {105, 191}, {106, 192}, {107, 217}, {108, 196}, {109, 179}, {110, 180}, {111, 193},
-    {112, 194}, {113, 195}, {127, 197},  // Alt+F1-Alt+F10 and Alt+8: single lines
+    {59, 201},  {60, 187},  {61, 200},  {62, 188},  {63, 205},  {64, 186},
+    {65, 185},  {66, 202},  {67, 203},  {68, 204},  {131, 206},  // F1-F10 and Alt+=: double lines
+    {104, 218}, {105, 191}, {106, 192}, {107, 217}, {108, 196}, {109, 179},
+    {110, 180}, {111, 193}, {112, 194}, {113, 195}, {127, 197},  // Alt+F1-Alt+F10 and Alt+8: single lines
 };
 
 // Where the next character goes, in pixels of the mode typed in.
@@ -130,10 +130,14 @@ void typingLoop(core::ProgramState& state, Typing& t, const platform::BlockImage
         if (key.size() == 1) {
             const char c = key[0];
             if (c == kEscape || c == kAltKeypad21) return;
-            if (c == kBackspace) backspace(screen, t);
-            else if (c == kEnter) newLine(t);
-            // Every other character types its own glyph, control characters too.
-            else typeCharacter(screen, t, static_cast<unsigned char>(c));
+            if (c == kBackspace) {
+                backspace(screen, t);
+            } else if (c == kEnter) {
+                newLine(t);
+            } else {
+                // Every other character types its own glyph, control characters too.
+                typeCharacter(screen, t, static_cast<unsigned char>(c));
+            }
         } else if (!moveCursor(t, key)) {
             // An extended key types its box character; one without types nothing. So does the
             // empty key a played macro ends with.

@@ -71,9 +71,9 @@ std::vector<Offset> outlineCounterClockwise(long long a, long long b) {
     const std::size_t n = q.size();
     std::vector<Offset> ring;
     ring.reserve(4 * n);
-    for (std::size_t i = n; i-- > 0;) ring.push_back(q[i]);                    // (a, 0) up to (0, b)
-    for (std::size_t i = 1; i < n; ++i) ring.push_back({-q[i].x, q[i].y});     // on to (-a, 0)
-    for (std::size_t i = n - 1; i-- > 0;) ring.push_back({-q[i].x, -q[i].y});  // on to (0, -b)
+    for (std::size_t i = n; i-- > 0;) ring.push_back(q[i]);                     // (a, 0) up to (0, b)
+    for (std::size_t i = 1; i < n; ++i) ring.push_back({-q[i].x, q[i].y});      // on to (-a, 0)
+    for (std::size_t i = n - 1; i-- > 0;) ring.push_back({-q[i].x, -q[i].y});   // on to (0, -b)
     for (std::size_t i = 1; i + 1 < n; ++i) ring.push_back({q[i].x, -q[i].y});  // back towards (a, 0)
     return ring;
 }
@@ -103,8 +103,8 @@ std::size_t nearestOnRing(const std::vector<Offset>& ring, Offset target, double
 // Draws the part of the ring from the point nearest the arc's start to the point nearest its
 // end, counter-clockwise: a run as long as the angle from start to end asks for, so that an
 // arc of nearly a whole turn is not taken for a short one, nor the other way round.
-void drawRingPart(const Surface& surface, long long cx, long long cy, const std::vector<Offset>& ring,
-                  const Arc& arc, Offset start, Offset end, unsigned value) {
+void drawRingPart(const Surface& surface, long long cx, long long cy, const std::vector<Offset>& ring, const Arc& arc,
+                  Offset start, Offset end, unsigned value) {
     const auto n = static_cast<long long>(ring.size());
     const double perRadian = static_cast<double>(n) / kTwoPi;
     const double sweep = arc.end >= arc.start ? arc.end - arc.start : arc.end - arc.start + kTwoPi;
@@ -138,8 +138,8 @@ ArcPoint ellipsePoint(long long cx, long long cy, long long rx, long long ry, do
 void drawEllipse(const Surface& surface, long long cx, long long cy, long long rx, long long ry, unsigned value,
                  const std::optional<Arc>& arc) {
     const Rect& clip = surface.clip;
-    const bool outside =
-        clip.empty() || cx + rx < clip.x1 || cx - rx > clip.x2 || cy + ry < clip.y1 || cy - ry > clip.y2;
+    const bool outside = clip.empty() || cx + rx < clip.x1 || cx - rx > clip.x2 || cy + ry < clip.y1 ||
+                         cy - ry > clip.y2;
     if (!arc) {
         if (outside) return;
         quadrant(rx, ry, [&](long long x, long long y) {

@@ -91,25 +91,23 @@ TEST_P(ArcAngles, AnglesWithinTheirRangeDrawTheDeviceArc) {
     EXPECT_EQ(rowText(result.screen, 1).substr(0, 8), "    [Esc");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Angles, ArcAngles,
-    ::testing::Values(AngleCase{"Quarter", "0", "90", true, 0, 90},
-                      AngleCase{"EmptyStartIsZero", "", "90", true, 0, 90},
-                      AngleCase{"EmptyEndIsZero", "90", "", true, 90, 0},
-                      AngleCase{"HighestAccepted", "0", "359.99", true, 0, 359.99f},
-                      AngleCase{"LowestAccepted", "-359.99", "30", true, -359.99f, 30},
-                      AngleCase{"Wedge", "-30", "-120", true, -30, -120},
-                      AngleCase{"StartTooHigh", "360", nullptr, false, 0, 0},
-                      AngleCase{"StartTooLow", "-360", nullptr, false, 0, 0},
-                      AngleCase{"EndTooHigh", "0", "360", false, 0, 0},
-                      AngleCase{"EndTooLow", "0", "-360", false, 0, 0},
-                      AngleCase{"FarBeyond", "1e30", nullptr, false, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Angles, ArcAngles,
+                         ::testing::Values(AngleCase{"Quarter", "0", "90", true, 0, 90},
+                                           AngleCase{"EmptyStartIsZero", "", "90", true, 0, 90},
+                                           AngleCase{"EmptyEndIsZero", "90", "", true, 90, 0},
+                                           AngleCase{"HighestAccepted", "0", "359.99", true, 0, 359.99f},
+                                           AngleCase{"LowestAccepted", "-359.99", "30", true, -359.99f, 30},
+                                           AngleCase{"Wedge", "-30", "-120", true, -30, -120},
+                                           AngleCase{"StartTooHigh", "360", nullptr, false, 0, 0},
+                                           AngleCase{"StartTooLow", "-360", nullptr, false, 0, 0},
+                                           AngleCase{"EndTooHigh", "0", "360", false, 0, 0},
+                                           AngleCase{"EndTooLow", "0", "-360", false, 0, 0},
+                                           AngleCase{"FarBeyond", "1e30", nullptr, false, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ArcCommandTest, RadiiOutsideOneToSixHundredEndTheCommandAtOnce) {
     for (const char* keys : {"u{Enter}", "u0{Enter}", "u601{Enter}", "u40{Enter}700{Enter}", "u40{Enter}601{Enter}",
-                             "u40{Enter}{Enter}", "uabc{Enter}", "u{Esc}{Enter}",
-                             "u40{Enter}{Esc}{Enter}"}) {
+                             "u40{Enter}{Enter}", "uabc{Enter}", "u{Esc}{Enter}", "u40{Enter}{Esc}{Enter}"}) {
         const auto result = run(keys);
         EXPECT_TRUE(samePicture(result.screen, markerOnlyAt(kStartPenX, kStartPenY))) << keys;
         EXPECT_EQ(rowText(result.screen, 1).substr(0, 8), "    [Esc") << keys;

@@ -36,16 +36,15 @@ TEST_P(BoxCases, DrawsTheRectangleBetweenThePickedPenPoints) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, BoxCases,
-    ::testing::Values(
-        BoxCase{"Outline", "b 6622 n", 320, 99, 344, 109, false, 342, 107},
-        BoxCase{"Filled", "B 6622 y", 320, 99, 344, 109, true, 342, 107},
-        BoxCase{"F3PicksAndAnswersYes", "b{F3}66{F3}{F3}", 320, 99, 344, 99, true, 342, 97},
-        BoxCase{"EscapeAtTheQuestionGivesTheOutline", "b 22 {Esc}", 320, 99, 320, 109, false, 318, 107},
-        BoxCase{"SecondCornerAboveAndLeft", "b 448 n", 296, 94, 320, 99, false, 294, 92},
-        BoxCase{"SamePointTwiceIsOnePixel", "b  y", 320, 99, 320, 99, true, 318, 97},
-        // Draw mode is left first: walking the pen to the corners draws nothing.
-        BoxCase{"FromDrawMode", "db{Right}{Right} {Down} n", 322, 99, 322, 100, false, 320, 98},
-        BoxCase{"FromTheShapesMenu", "{Esc}sr 6 n", 320, 99, 332, 99, false, 330, 97}),
+    ::testing::Values(BoxCase{"Outline", "b 6622 n", 320, 99, 344, 109, false, 342, 107},
+                      BoxCase{"Filled", "B 6622 y", 320, 99, 344, 109, true, 342, 107},
+                      BoxCase{"F3PicksAndAnswersYes", "b{F3}66{F3}{F3}", 320, 99, 344, 99, true, 342, 97},
+                      BoxCase{"EscapeAtTheQuestionGivesTheOutline", "b 22 {Esc}", 320, 99, 320, 109, false, 318, 107},
+                      BoxCase{"SecondCornerAboveAndLeft", "b 448 n", 296, 94, 320, 99, false, 294, 92},
+                      BoxCase{"SamePointTwiceIsOnePixel", "b  y", 320, 99, 320, 99, true, 318, 97},
+                      // Draw mode is left first: walking the pen to the corners draws nothing.
+                      BoxCase{"FromDrawMode", "db{Right}{Right} {Down} n", 322, 99, 322, 100, false, 320, 98},
+                      BoxCase{"FromTheShapesMenu", "{Esc}sr 6 n", 320, 99, 332, 99, false, 330, 97}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoxCommandTest, EscapeAtEitherCornerDrawsNothingAndLeavesThePenInMoveMode) {

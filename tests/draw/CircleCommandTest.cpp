@@ -37,25 +37,21 @@ TEST_P(CircleCases, DrawsAroundThePenPointWithTheDisplaysAspect) {
 
 INSTANTIATE_TEST_SUITE_P(
     Radii, CircleCases,
-    ::testing::Values(CircleCase{"Outline", "c40{Enter}n", 40, false},
-                      CircleCase{"Filled", "C40{Enter}y", 40, true},
-                      CircleCase{"F3Fills", "c 25 {Enter}{F3}", 25, true},
-                      CircleCase{"OtherKeysAreNo", "c25{Enter}{Enter}", 25, false},
-                      CircleCase{"Largest", "c639{Enter}n", 639, false},
-                      CircleCase{"LargestFilled", "c639{Enter}y", 639, true},
-                      CircleCase{"Smallest", "c1{Enter}n", 1, false},
-                      CircleCase{"HalfRoundsToEvenDown", "c2.5{Enter}n", 2, false},
-                      CircleCase{"HalfRoundsToEvenUp", "c3.5{Enter}n", 4, false},
-                      CircleCase{"NumberAtTheStart", "c12abc{Enter}n", 12, false},
-                      CircleCase{"Empty", "c{Enter}", 0, false}, CircleCase{"Zero", "c0{Enter}", 0, false},
-                      CircleCase{"Negative", "c-5{Enter}", 0, false},
-                      CircleCase{"TooLarge", "c640{Enter}", 0, false},
-                      CircleCase{"BeyondSixteenBits", "c99999{Enter}", 0, false},
-                      CircleCase{"Letters", "cabc{Enter}", 0, false},
-                      CircleCase{"EscapeAtTheFillQuestion", "c40{Enter}{Esc}", 0, false},
-                      // Escape is no character of a typed line: Enter alone after it leaves.
-                      CircleCase{"EscapeThenEnterAtTheRadius", "c{Esc}{Enter}", 0, false},
-                      CircleCase{"FromTheShapesMenu", "/sc30{Enter}n", 30, false}),
+    ::testing::Values(
+        CircleCase{"Outline", "c40{Enter}n", 40, false}, CircleCase{"Filled", "C40{Enter}y", 40, true},
+        CircleCase{"F3Fills", "c 25 {Enter}{F3}", 25, true},
+        CircleCase{"OtherKeysAreNo", "c25{Enter}{Enter}", 25, false}, CircleCase{"Largest", "c639{Enter}n", 639, false},
+        CircleCase{"LargestFilled", "c639{Enter}y", 639, true}, CircleCase{"Smallest", "c1{Enter}n", 1, false},
+        CircleCase{"HalfRoundsToEvenDown", "c2.5{Enter}n", 2, false},
+        CircleCase{"HalfRoundsToEvenUp", "c3.5{Enter}n", 4, false},
+        CircleCase{"NumberAtTheStart", "c12abc{Enter}n", 12, false}, CircleCase{"Empty", "c{Enter}", 0, false},
+        CircleCase{"Zero", "c0{Enter}", 0, false}, CircleCase{"Negative", "c-5{Enter}", 0, false},
+        CircleCase{"TooLarge", "c640{Enter}", 0, false}, CircleCase{"BeyondSixteenBits", "c99999{Enter}", 0, false},
+        CircleCase{"Letters", "cabc{Enter}", 0, false},
+        CircleCase{"EscapeAtTheFillQuestion", "c40{Enter}{Esc}", 0, false},
+        // Escape is no character of a typed line: Enter alone after it leaves.
+        CircleCase{"EscapeThenEnterAtTheRadius", "c{Esc}{Enter}", 0, false},
+        CircleCase{"FromTheShapesMenu", "/sc30{Enter}n", 30, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CircleCommandTest, AskForTheRadiusThenTheFill) {

@@ -54,11 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
     Radii, EllipseRadii,
     ::testing::Values(RadiiCase{"o30{Enter}50{Enter}n", 30, 50}, RadiiCase{"O50{Enter}20{Enter}n", 50, 20},
                       // Equal radii give a round circle, not the display's aspect.
-                      RadiiCase{"o25{Enter}25{Enter}n", 25, 25},
-                      RadiiCase{"o 40.5 {Enter}7.5{Enter}n", 40, 8},
+                      RadiiCase{"o25{Enter}25{Enter}n", 25, 25}, RadiiCase{"o 40.5 {Enter}7.5{Enter}n", 40, 8},
                       // The fill question does not cancel: Escape draws the outline.
-                      RadiiCase{"o60{Enter}90{Enter}{Esc}", 60, 90},
-                      RadiiCase{"{Esc}se60{Enter}1{Enter}n", 60, 1}, RadiiCase{"o1{Enter}300{Enter}n", 1, 300}));
+                      RadiiCase{"o60{Enter}90{Enter}{Esc}", 60, 90}, RadiiCase{"{Esc}se60{Enter}1{Enter}n", 60, 1},
+                      RadiiCase{"o1{Enter}300{Enter}n", 1, 300}));
 
 TEST_F(EllipseCommandTest, OutlineAndFillAgreeWithTheDeviceEllipse) {
     for (const bool filled : {false, true}) {
@@ -74,9 +73,9 @@ TEST_F(EllipseCommandTest, OutlineAndFillAgreeWithTheDeviceEllipse) {
 }
 
 TEST_F(EllipseCommandTest, RadiiOutOfRangeEndTheCommandWithoutDrawing) {
-    for (const char* keys : {"o{Enter}", "o0{Enter}", "o601{Enter}", "oabc{Enter}", "o-3{Enter}", "o30{Enter}{Enter}",
-                             "o30{Enter}801{Enter}", "o30{Enter}0{Enter}", "o99999{Enter}",
-                             "o{Esc}{Enter}", "o30{Enter}{Esc}{Enter}"}) {
+    for (const char* keys :
+         {"o{Enter}", "o0{Enter}", "o601{Enter}", "oabc{Enter}", "o-3{Enter}", "o30{Enter}{Enter}",
+          "o30{Enter}801{Enter}", "o30{Enter}0{Enter}", "o99999{Enter}", "o{Esc}{Enter}", "o30{Enter}{Esc}{Enter}"}) {
         const auto result = run(keys);
         EXPECT_TRUE(samePicture(result.screen, markerOnlyAt(kStartPenX, kStartPenY))) << keys;
         EXPECT_EQ(rowText(result.screen, 1).substr(0, 8), "    [Esc") << keys;

@@ -62,33 +62,50 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TypingCase{"AtThePen", "t8Hi{Esc}", {{'H', 318, 97}, {'i', 326, 97}}, 334, 97},
         TypingCase{"CharacterTwentyOneEnds", "T8a{chr 21}", {{'a', 318, 97}}, 326, 97},
-        TypingCase{"EnterStartsTheNextLineAtTheSameOffset", "t8a{Enter}b{Esc}", {{'a', 318, 97}, {'b', 6, 105}}, 14,
-                   105},
+        TypingCase{
+            "EnterStartsTheNextLineAtTheSameOffset", "t8a{Enter}b{Esc}", {{'a', 318, 97}, {'b', 6, 105}}, 14, 105},
         // The upper right corner: typing starts at the last x where a cell fits.
         TypingCase{"PastTheRightEdgeOntoTheNextLine", "{Ctrl+PgUp}t8ab{Esc}", {{'a', 631, 8}, {'b', 7, 16}}, 15, 16},
         // The lower right corner: typing starts at y 189, and that last line is typed over.
         TypingCase{"TheLastLineIsTypedOver", "{Ctrl+PgDn}t8ab{Esc}", {{'a', 631, 189}, {'b', 7, 189}}, 15, 189},
-        TypingCase{"EnterOnTheLastLineOnlyGoesBackToTheOffset", "{Ctrl+PgDn}44t8{Enter}c{Esc}", {{'c', 3, 189}}, 11,
-                   189},
-        TypingCase{"BackspaceErasesTheCellBefore", "t8abc{Backspace}{Backspace}d{Esc}", {{'a', 318, 97}, {'d', 326, 97}},
-                   334, 97},
+        TypingCase{
+            "EnterOnTheLastLineOnlyGoesBackToTheOffset", "{Ctrl+PgDn}44t8{Enter}c{Esc}", {{'c', 3, 189}}, 11, 189},
+        TypingCase{"BackspaceErasesTheCellBefore",
+                   "t8abc{Backspace}{Backspace}d{Esc}",
+                   {{'a', 318, 97}, {'d', 326, 97}},
+                   334,
+                   97},
         // From the start of a line to L minus the old x on the line above.
         TypingCase{"BackspaceAtALineStart", "&{Down}{Right}{Right}t8{Down}{Backspace}e{Esc}", {{'e', 629, 9}}, 5, 17},
         TypingCase{"BackspaceOnTheTopLineStaysThere", "&t8{Backspace}f{Esc}", {{'f', 631, 8}}, 7, 16},
-        TypingCase{"CursorKeysStayInRange", "&t8{Up}{Left}{Home}{PgUp}{End}g{PgDn}{Right}{Down}{Up}h{Esc}",
-                   {{'g', 0, 8}, {'h', 24, 16}}, 32, 16},
-        TypingCase{"ADiagonalThatWouldLeaveMovesNothing", "{Ctrl+PgUp}t8{PgUp}{PgDn}{Right}{Down}i{Esc}",
-                   {{'i', 631, 16}}, 7, 24},
-        TypingCase{"FunctionKeysTypeBoxCharacters", "t8{F3}{Alt+F5}{F1}{Alt+8}{Alt+=}{Esc}",
-                   {{200, 318, 97}, {196, 326, 97}, {201, 334, 97}, {197, 342, 97}, {206, 350, 97}}, 358, 97},
-        TypingCase{"ControlCharactersTypeTheirGlyphs", "t8{chr 7}{Tab}{chr 1}{Esc}",
-                   {{7, 318, 97}, {9, 326, 97}, {1, 334, 97}}, 342, 97},
-        TypingCase{"OtherExtendedKeysTypeNothing", "t8j{Alt+Q}{scan 133}{Ins}k{Esc}", {{'j', 318, 97}, {'k', 326, 97}}, 334,
+        TypingCase{"CursorKeysStayInRange",
+                   "&t8{Up}{Left}{Home}{PgUp}{End}g{PgDn}{Right}{Down}{Up}h{Esc}",
+                   {{'g', 0, 8}, {'h', 24, 16}},
+                   32,
+                   16},
+        TypingCase{"ADiagonalThatWouldLeaveMovesNothing",
+                   "{Ctrl+PgUp}t8{PgUp}{PgDn}{Right}{Down}i{Esc}",
+                   {{'i', 631, 16}},
+                   7,
+                   24},
+        TypingCase{"FunctionKeysTypeBoxCharacters",
+                   "t8{F3}{Alt+F5}{F1}{Alt+8}{Alt+=}{Esc}",
+                   {{200, 318, 97}, {196, 326, 97}, {201, 334, 97}, {197, 342, 97}, {206, 350, 97}},
+                   358,
+                   97},
+        TypingCase{"ControlCharactersTypeTheirGlyphs",
+                   "t8{chr 7}{Tab}{chr 1}{Esc}",
+                   {{7, 318, 97}, {9, 326, 97}, {1, 334, 97}},
+                   342,
+                   97},
+        TypingCase{"OtherExtendedKeysTypeNothing",
+                   "t8j{Alt+Q}{scan 133}{Ins}k{Esc}",
+                   {{'j', 318, 97}, {'k', 326, 97}},
+                   334,
                    97},
         // 40 columns: the pen's x is halved while typing, and every glyph pixel is two wide.
         TypingCase{"DoubleWidth", "t4b{Esc}", {{'b', 318, 97, 2}}, 334, 97},
-        TypingCase{"DoubleWidthPastTheRightEdge", "{Ctrl+PgUp}t4xy{Esc}", {{'x', 622, 8, 2}, {'y', 14, 16, 2}}, 30,
-                   16},
+        TypingCase{"DoubleWidthPastTheRightEdge", "{Ctrl+PgUp}t4xy{Esc}", {{'x', 622, 8, 2}, {'y', 14, 16, 2}}, 30, 16},
         TypingCase{"FromTheShapesMenu", "/st8z{Esc}", {{'z', 318, 97}}, 326, 97}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -117,8 +134,8 @@ TEST_F(TextCommandTest, ThePictureShowsThroughBothModesAndTypingLeavesThePenInMo
     // A stroke drawn first stays as it was around the typed text, in either width.
     for (const char* width : {"8", "4"}) {
         const auto result = run(std::string("&{Down}{Down}d6666t") + width + "{Esc}666");
-        const auto expected = expectedDrawingArea(
-            [](platform::ScreenDevice& s) { s.drawLine(3, 12, 50, 12, 1); }, 48 + 36, 10);
+        const auto expected = expectedDrawingArea([](platform::ScreenDevice& s) { s.drawLine(3, 12, 50, 12, 1); },
+                                                  48 + 36, 10);
         EXPECT_TRUE(samePicture(result.screen, expected)) << width;
         EXPECT_EQ(rowText(result.screen, 1), kStatusLine) << width;
     }

@@ -124,8 +124,8 @@ TEST_P(ArcRuns, AnArcAndTheRestOfTheTurnCoverTheWholeOutline) {
 INSTANTIATE_TEST_SUITE_P(Shapes, ArcRuns,
                          ::testing::Values(Shape{50, 1.0, 50, 50}, Shape{50, 0.06, 50, 3}, Shape{11, 0.27, 11, 3},
                                            Shape{95, 95.0 / 300, 95, 30}, Shape{90, 90.0 / 11, 11, 90},
-                                           Shape{300, 1.0 / 300, 300, 1}, Shape{60, 60.0, 1, 60},
-                                           Shape{7, 1.0, 7, 7}, Shape{40, 0.0, 40, 0}));
+                                           Shape{300, 1.0 / 300, 300, 1}, Shape{60, 60.0, 1, 60}, Shape{7, 1.0, 7, 7},
+                                           Shape{40, 0.0, 40, 0}));
 
 TEST(ArcRuns, AWholeTurnAndAPointAreNotMistakenForEachOther) {
     ScreenDevice whole = test::graphics();
