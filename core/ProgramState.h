@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/BlockImage.h"
+#include "core/UndoHistory.h"
 #include "platform/Machine.h"
 
 namespace veldris::core {
@@ -94,7 +95,13 @@ struct ProgramState {
     BlockImage printBand2;
     BlockImage printBand3;
 
+    // The slide show's delay: "" at start (no pause), then as the delay prompt or a slide file
+    // left it; it stays from one visit to the slide show to the next.
+    std::string slideDelay;
+
     GraphData graph;
+    // Ctrl+Z and Ctrl+Y at the main loop.
+    UndoHistory undoHistory;
     // The file chooser's list of names, emptied again when it ends.
     std::vector<std::string> chooserEntries;
 };

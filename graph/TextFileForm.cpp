@@ -1,7 +1,6 @@
 // Writing and reading the field form of the program's text files.
 #include "graph/TextFileForm.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -108,7 +107,6 @@ std::optional<float> numberOf(const Field& field) {
     std::string number = field.text;
     for (char& c : number)
         if (c == 'D' || c == 'd') c = 'E';
-    errno = 0;
     const double value = std::strtod(number.c_str(), nullptr);
     // Too large for single precision: no number this program could have written.
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;

@@ -1,4 +1,9 @@
+// The macro file's records: the key-to-record mapping, their bytes, and reading and writing one.
 #include "macros/MacroFile.h"
+
+#include <algorithm>
+
+#include "platform/DeviceError.h"
 
 namespace veldris::macros {
 
@@ -9,9 +14,36 @@ int macroRecordForKey(unsigned char code) {
     return kUnboundMacroRecord;
 }
 
+std::uintmax_t macroRecordOffset(int record) {
+    return static_cast<std::uintmax_t>(record - 1) * kMacroRecordLength;
+}
+
+std::string decodeMacroRecord(std::span<const std::uint8_t> stored) {
+    std::string record(kMacroRecordLength, '\0');
+    std::copy_n(stored.begin(), std::min<std::size_t>(stored.size(), kMacroRecordLength), record.begin());
+    return record;
+}
+
+std::string encodeMacroRecord(std::string_view line) {
+    std::string record(line.substr(0, kMacroRecordLength));
+    record.resize(kMacroRecordLength, '\0');
+    return record;
+}
+
+std::string readMacroRecord(const platform::FileSystem& files, int record) {
+    try {
+        return decodeMacroRecord(files.readPart(kMacroFileName, macroRecordOffset(record), kMacroRecordLength));
+    } catch (const platform::DeviceError&) {
+        return decodeMacroRecord({});
+    }
+}
+
+void writeMacroRecord(platform::FileSystem& files, int record, std::string_view line) {
+    files.openRecordFile(kMacroFileName, kMacroRecordLength).write(record, encodeMacroRecord(line));
+}
+
 void startMacro(core::ProgramState& state, int record) {
-    auto file = state.machine.files.openRecordFile(kMacroFileName, kMacroRecordLength);
-    state.macroBuffer = file.read(record);
+    state.macroBuffer = readMacroRecord(state.machine.files, record);
     // A macro starts at its first character even when the last one was cut short by an
     // operation that emptied the buffer.
     state.macroPosition = 0;

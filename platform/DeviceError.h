@@ -26,7 +26,7 @@ constexpr int PathNotFound = 76;
 }  // namespace error
 
 // The number is what the program's error recovery sorts by; the cause is a short human text
-// for the user ("permission denied", "is a folder", "disk full", "file too large"), taken
+// for the user ("permission denied", "a folder is in the way", "disk full", "file too large"), taken
 // from the host's report where there was one, otherwise from the number.
 class DeviceError : public std::runtime_error {
 public:

@@ -44,7 +44,7 @@ std::string_view trimTrailingBlanks(std::string_view text) {
 }
 
 [[noreturn]] void failNotAFile(const std::string& detail, mode_t mode) {
-    fail(error::PathFileAccessError, detail, S_ISDIR(mode) ? "is a folder" : "not a file");
+    fail(error::PathFileAccessError, detail, S_ISDIR(mode) ? "a folder is in the way" : "not a file");
 }
 
 // Closes a descriptor when the scope ends, whatever way it ends.
@@ -131,7 +131,7 @@ std::string errorCauseFor(const std::error_code& code) {
         case EROFS:
             return "read-only disk";
         case EISDIR:
-            return "is a folder";
+            return "a folder is in the way";
         case ENOTDIR:
             return "not a folder";
         case ENOENT:
@@ -328,6 +328,29 @@ std::vector<std::uint8_t> FileSystem::readWhole(std::string_view name) const {
         if (got == 0) break;
         bytes.insert(bytes.end(), buffer, buffer + got);
     }
+    return bytes;
+}
+
+std::vector<std::uint8_t> FileSystem::readPart(std::string_view name, std::uintmax_t offset,
+                                               std::size_t length) const {
+    const fs::path path = resolve(name);
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) failFromErrno(path.string());
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) failFromErrno(path.string());
+    if (!S_ISREG(info.st_mode)) fail(error::PathFileAccessError, path.string() + " is not a file");
+    std::vector<std::uint8_t> bytes(length);
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t got = ::pread(file.get(), bytes.data() + done, length - done, static_cast<off_t>(offset + done));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            failFromErrno(path.string());
+        }
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(done);
     return bytes;
 }
 

@@ -2,7 +2,7 @@
 // Files in the current directory under 8.3 names, matched without regard to case. Host failures
 // arrive as DeviceError numbers: 53 missing file, 64 bad name, 61 disk full, 70 permission
 // denied, 75 a folder or anything else standing where the file should go; each error's cause()
-// says in plain words what the host reported ("permission denied", "is a folder", "disk full",
+// says in plain words what the host reported ("permission denied", "a folder is in the way", "disk full",
 // "file too large"). Reading never asks for write access.
 #include <cstdint>
 #include <filesystem>
@@ -55,6 +55,9 @@ public:
 
     // Opened for reading only: a file the user may read but not write loads all the same.
     std::vector<std::uint8_t> readWhole(std::string_view name) const;
+    // Up to `length` bytes from `offset` on, fewer where the file ends. Opens the file for
+    // reading only, so a read-only file or folder reads as well as any other.
+    std::vector<std::uint8_t> readPart(std::string_view name, std::uintmax_t offset, std::size_t length) const;
     // Written to a temporary file in the same folder, then renamed over the old one: a failure
     // (a read-only folder, a folder of that name, a full disk, the host's file-size limit)
     // leaves any older file of that name as it was and no temporary file behind.

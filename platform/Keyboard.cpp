@@ -1,5 +1,7 @@
 #include "platform/Keyboard.h"
 
+#include <algorithm>
+
 #include "platform/Host.h"
 #include "platform/Signals.h"
 
@@ -13,6 +15,15 @@ std::string Keyboard::pollKey() {
     std::string key = std::move(buffer_.front());
     buffer_.pop_front();
     return key;
+}
+
+bool Keyboard::takeWaiting(const std::string& key) {
+    host_.pumpEvents(*this);
+    checkTermination();
+    const auto found = std::find(buffer_.begin(), buffer_.end(), key);
+    if (found == buffer_.end()) return false;
+    buffer_.erase(found);
+    return true;
 }
 
 std::string Keyboard::waitKey(const std::function<bool()>& stopWaiting) {

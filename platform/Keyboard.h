@@ -19,6 +19,10 @@ public:
     // Returns "" early when `stopWaiting` says so while no key is waiting.
     std::string waitKey(const std::function<bool()>& stopWaiting = {});
 
+    // Takes the first waiting key equal to `key` out of the buffer, after asking the host for
+    // pending input; the keys around it stay waiting. For waits that only one key may end.
+    bool takeWaiting(const std::string& key);
+
     void push(std::string key) { buffer_.push_back(std::move(key)); }
     bool hasKey() const { return !buffer_.empty(); }
 

@@ -106,3 +106,16 @@ void Machine::waitSeconds(double seconds) {
 }
 
 }  // namespace veldris::platform
+
+namespace veldris::platform {
+
+bool Machine::waitSecondsUnlessKey(double seconds, const std::string& key) {
+    const double start = clock.secondsSinceMidnight();
+    for (;;) {
+        if (keyboard.takeWaiting(key)) return true;
+        if (secondsBetween(start, clock.secondsSinceMidnight()) >= seconds) return false;
+        host.idle(WaitKind::Time);
+    }
+}
+
+}  // namespace veldris::platform

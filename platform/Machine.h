@@ -30,6 +30,9 @@ struct Machine {
     std::string inputLine(std::string_view prompt);
     // Waits the given seconds on the clock; keys typed meanwhile stay in the buffer.
     void waitSeconds(double seconds);
+    // The same wait, ended early when `key` is typed (that key is taken, the others stay in the
+    // buffer). True when the key ended it. The keyboard is looked at before the first tick too.
+    bool waitSecondsUnlessKey(double seconds, const std::string& key);
 };
 
 }  // namespace veldris::platform

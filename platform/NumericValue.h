@@ -23,8 +23,5 @@ std::string numberText(float value);
 // The print form of a number on the screen: its number text and one trailing blank (" 1 ",
 // "-3 ", " .001 ").
 std::string numberPrintForm(double value);
-// The text form of a single-precision number: the sign position ("-" or a blank), then the
-// magnitude to seven significant digits, in fixed or exponent notation.
-std::string numberText(float value);
 
 }  // namespace veldris::platform

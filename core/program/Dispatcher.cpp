@@ -5,13 +5,21 @@
 #include "core/ErrorRecovery.h"
 #include "core/StatusRow.h"
 #include "core/program/Quit.h"
+#include "draw/ClipboardCommand.h"
+#include "draw/MoveImageCommand.h"
 #include "draw/PageCommands.h"
+#include "draw/PatternFillCommand.h"
 #include "draw/PenModeCommands.h"
 #include "draw/PenCommands.h"
+#include "files/ImportCommand.h"
 #include "files/PictureFiles.h"
+#include "files/SavePartCommand.h"
 #include "graph/GraphMenus.h"
 #include "input/DosShell.h"
 #include "input/MenuTree.h"
+#include "macros/MacroEditor.h"
+#include "print/PrintCommand.h"
+#include "slides/SlideShow.h"
 
 namespace veldris::core {
 
@@ -22,7 +30,7 @@ constexpr std::array<DispatchEntry, 30> kTable{{
     {"Dd", draw::drawModeCommand},
     {"Ee", draw::eraseModeCommand},
     {"Mm", draw::moveModeCommand},
-    {"[]", nullptr},  // macro editor
+    {"[]", macros::macroEditor},
     {"Jj", draw::blankPenCommand},
     {"Hh", draw::penHelp},
     {"Cc", nullptr},  // circle
@@ -30,12 +38,12 @@ constexpr std::array<DispatchEntry, 30> kTable{{
     {"Tt", nullptr},  // type text
     {"Ll", files::loadScreenCommand},
     {"Ss", files::saveScreenCommand},
-    {"Pp", nullptr},  // print
-    {"Ww", nullptr},  // move part of the screen
-    {"Ii", nullptr},  // import and scale
-    {"Qq", nullptr},  // save part of the screen
-    {"Aa", nullptr},  // clipboard
-    {"Zz", nullptr},  // pattern fill of an area
+    {"Pp", print::printCommand},
+    {"Ww", draw::moveImageCommand},
+    {"Ii", files::importCommand},
+    {"Qq", files::savePartCommand},
+    {"Aa", draw::clipboardCommand},
+    {"Zz", draw::patternFillCommand},
     {"Rr", draw::penWidthCommand},
     {"Oo", nullptr},  // ellipse
     {"Uu", nullptr},  // arc
@@ -46,7 +54,7 @@ constexpr std::array<DispatchEntry, 30> kTable{{
     {"Kk", input::dosShell},
     {"Ff", draw::reverseCommand},
     {"Nn", draw::blankCommand},
-    {"Yy", nullptr},  // slide show
+    {"Yy", slides::slideShow},
     {"?", draw::pauseCommand},
 }};
 

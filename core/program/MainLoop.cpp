@@ -2,6 +2,7 @@
 
 #include "core/program/Dispatcher.h"
 #include "core/ErrorRecovery.h"
+#include "core/UndoHistory.h"
 #include "draw/Pen.h"
 #include "input/KeyReader.h"
 #include "macros/MacroFile.h"
@@ -19,6 +20,11 @@ void writeStatusLine(ProgramState& state) {
 }
 
 namespace {
+
+const std::string kUndoKey = "\x1a";  // Ctrl+Z
+const std::string kRedoKey = "\x19";  // Ctrl+Y
+constexpr double kEmptyHistoryBeepHz = 440;
+constexpr double kEmptyHistoryBeepTicks = 2;
 
 // The key reader, except that a request to close the window, once the keys typed before it
 // are read, stands for the quit command.
@@ -39,10 +45,16 @@ void mainLoop(ProgramState& state) {
     for (;;) {
         runMainStep(state, [&] { writeStatusLine(state); });
         bool closeRequested = false;
+        // A run of pen keys is one step of the picture's history, from its first key on.
+        PictureRows beforeRun;
+        bool runStarted = false;
+        bool keyFromMacro = false;
         for (;;) {
+            keyFromMacro = !state.macroBuffer.empty();
             state.keyString = readMainLoopKey(state, closeRequested);
             if (!draw::isPenKey(state.keyString)) break;
 
+            if (!runStarted) runStarted = capturePicture(state, beforeRun);
             runMainStep(state, [&] { draw::movePen(state.screen, state.pen, state.keyString); });
             // A key the pen does not use starts the macro bound to it.
             if (!state.keyString.empty() && state.macroBuffer.empty()) {
@@ -50,7 +62,22 @@ void mainLoop(ProgramState& state) {
                 runMainStep(state, [&] { macros::startMacro(state, macros::macroRecordForKey(code)); });
             }
         }
+        if (runStarted) recordChange(state, beforeRun);
+
+        // Ctrl+Z and Ctrl+Y typed here take back or redo a change; a macro's 26 and 25 go on
+        // to the dispatcher as they always did.
+        if (!keyFromMacro && (state.keyString == kUndoKey || state.keyString == kRedoKey)) {
+            const bool done = state.keyString == kUndoKey ? undoStep(state) : redoStep(state);
+            if (!done) state.machine.tone.playTone(kEmptyHistoryBeepHz, kEmptyHistoryBeepTicks);
+            continue;
+        }
+
+        PictureRows beforeCommand;
+        const bool captured = capturePicture(state, beforeCommand);
+        const int page = state.currentPage;
         dispatchCommand(state);
+        // Page switching is no change of a picture; a command that changed the picture is one step.
+        if (captured && page == state.currentPage) recordChange(state, beforeCommand);
         // The user answered the quit questions and stayed.
         if (closeRequested) state.machine.host.closeHandled();
     }

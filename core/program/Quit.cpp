@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ErrorRecovery.h"
+#include "core/PatternFile.h"
 #include "core/StatusRow.h"
 #include "core/program/Startup.h"
 #include "draw/PageCommands.h"
@@ -36,17 +37,8 @@ void offerPagesForSaving(ProgramState& state) {
 }  // namespace
 
 void writePatternFile(ProgramState& state) {
-    std::string& settings = state.patternTable[0];
-    settings.resize(kPatternRecordLength, ' ');
-    settings[7] = std::to_string(state.graphBorder).back();
-    std::vector<std::uint8_t> bytes;
-    for (std::string record : state.patternTable) {
-        record.resize(kPatternRecordLength, ' ');
-        bytes.insert(bytes.end(), record.begin(), record.end());
-    }
-    // Written whole, so a failure leaves the old file as it was; it never keeps the program
-    // from ending.
-    runMainStep(state, [&] { state.machine.files.writeWhole("veldris.pat", bytes); });
+    // A failed write is reported and the program still ends: the old file stays as it was.
+    savePatternFile(state);
 }
 
 void quitCommand(ProgramState& state) {

@@ -1,5 +1,6 @@
 #include "core/program/Startup.h"
 
+#include "core/DefaultTiles.h"
 #include "core/ErrorRecovery.h"
 #include "core/StatusRow.h"
 #include "draw/Pen.h"
@@ -33,28 +34,23 @@ platform::BlockImage solidImage(int bitWidth, int height) {
 void loadPatternTable(ProgramState& state) {
     auto& files = state.machine.files;
     if (!files.fileLength(kPatternFileName)) {
-        // A new folder gets its file; one that cannot take it (read-only) still lets the program
-        // start, with every record empty.
+        // A new folder gets the tiles the program brings; one that cannot take the file
+        // (read-only) still starts with them and tries again when the user quits.
+        state.patternTable = defaultPatternTable();
         try {
-            files.openRecordFile(kPatternFileName, kPatternRecordLength);
+            files.writeWhole(kPatternFileName, encodePatternFile(state.patternTable));
         } catch (const platform::DeviceError&) {
         }
+        return;
     }
     // Only read, so a read-only file or folder serves as well as any; a file that cannot be read
     // at all leaves the records empty rather than keep the program from starting.
     std::vector<std::uint8_t> bytes;
     try {
-        if (files.fileLength(kPatternFileName)) bytes = files.readWhole(kPatternFileName);
+        bytes = files.readWhole(kPatternFileName);
     } catch (const platform::DeviceError&) {
     }
-    for (int record = 1; record <= kPatternRecords; ++record) {
-        // A record beyond the end of the file reads as zero bytes.
-        std::string& slot = state.patternTable[static_cast<std::size_t>(record - 1)];
-        slot.assign(kPatternRecordLength, '\0');
-        const std::size_t start = static_cast<std::size_t>(record - 1) * kPatternRecordLength;
-        for (std::size_t i = 0; i < static_cast<std::size_t>(kPatternRecordLength) && start + i < bytes.size(); ++i)
-            slot[i] = static_cast<char>(bytes[start + i]);
-    }
+    state.patternTable = decodePatternFile(bytes);
 }
 
 void titleScreen(ProgramState& state) {

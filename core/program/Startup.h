@@ -3,19 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "core/PatternFileFormat.h"
 #include "core/ProgramState.h"
 
 namespace veldris::core {
 
-inline constexpr const char* kPatternFileName = "VELDRIS.PAT";
-constexpr int kPatternRecordLength = 8;
-constexpr int kPatternRecords = 21;
 constexpr char kSkipTitleTail = static_cast<char>(255);
 
 // The command tail, the pattern table, the title, the empty pages, the hand-built images and
 // the pen in the middle of the drawing area.
 void startUp(ProgramState& state, const std::vector<std::string>& tailWords);
 
+// Reads VELDRIS.PAT; a folder without one gets a new file holding the built-in tiles.
 void loadPatternTable(ProgramState& state);
 // Shows the picture file `name` as page 1, or says that it is not one.
 void openStartPicture(ProgramState& state, const std::string& name);

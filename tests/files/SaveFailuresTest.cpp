@@ -64,7 +64,7 @@ TEST_P(SaveFailuresTest, IsReportedAndNothingIsLost) {
 INSTANTIATE_TEST_SUITE_P(
     Causes, SaveFailuresTest,
     ::testing::Values(
-        SaveFailure{"FolderInTheWay", "is a folder",
+        SaveFailure{"FolderInTheWay", "a folder is in the way",
                     [](const std::filesystem::path& folder) {
                         std::filesystem::remove(folder / "HOUSE.PIK");
                         std::filesystem::create_directory(folder / "HOUSE.PIK");

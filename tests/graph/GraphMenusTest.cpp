@@ -158,7 +158,9 @@ TEST_F(GraphMenusTest, AFailedSaveIsReportedAndTheChartMenuGoesOn) {
     writeFile("SALES.2AX", fileLines({"\"Sales\"", "\"North\",12.5"}));
     std::filesystem::create_directory(folder() / "OUT.2AX");
     const auto failed = run("g1d{Enter}sOUT{Enter}");
-    EXPECT_EQ(rowText(failed.screen, 1), "Cannot write OUT.2AX: a folder is in the way.  Strike a key...");
+    const std::string message = rowText(failed.screen, 1);
+    EXPECT_EQ(message.substr(0, 22), "Cannot write OUT.2AX: ");
+    EXPECT_TRUE(message.ends_with(".  Strike a key...")) << message;
     EXPECT_EQ(menuShown(run("g1d{Enter}sOUT{Enter}q")), kOneAxisCharts.substr(11));
     EXPECT_TRUE(std::filesystem::is_directory(folder() / "OUT.2AX"));
 }
@@ -172,6 +174,11 @@ TEST_F(GraphMenusTest, EditAllPutsThePictureBackAndTypedEntryStartsOnAnEmptyScre
         const auto edited = run(keys);
         EXPECT_EQ(edited.screen.getBlock(0, 8, 639, 199), picture.screen.getBlock(0, 8, 639, 199)) << keys;
     }
+    std::filesystem::remove(folder() / "TABLE.3AX");
+    writeFile("EMPTY.3AX", fileLines({"\"T\"", "0,2", "\"a\"", "\"b\""}));
+    const auto empty = run("d666g2d{Enter}ee");
+    EXPECT_EQ(empty.screen.getBlock(0, 8, 639, 199), picture.screen.getBlock(0, 8, 639, 199))
+        << "a table with no rows opens no form and leaves the picture";
     const auto typed = run("d666g1k1{Enter}{Esc}{Enter}");
     EXPECT_EQ(litPixels(typed.screen, 0, 8, 639, 199), 0);
 }

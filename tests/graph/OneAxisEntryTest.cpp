@@ -84,6 +84,17 @@ TEST_F(OneAxisEntryTest, TheCountIsAskedAgainUntilItIsBetween0And20) {
     }
 }
 
+TEST_F(OneAxisEntryTest, TheNextTextScreenIsWhiteOnBlackAgain) {
+    // The title field is black on white; the form leaves no such colours behind it.
+    for (const char* keys : {"g1k1{Enter}{Esc}{Enter}x1k", "g2k1{Enter}1{Enter}{Esc}{Esc}{Esc}{Enter}x1k"}) {
+        const auto result = run(keys);
+        ASSERT_EQ(rowText(result.screen, 1), kCountPrompt) << keys;
+        EXPECT_EQ(result.screen.cell(1, 1).fg, 7) << keys;
+        EXPECT_EQ(result.screen.cell(1, 1).bg, 0) << keys;
+        EXPECT_EQ(result.screen.cell(10, 40).bg, 0) << keys;
+    }
+}
+
 TEST_F(OneAxisEntryTest, AnEmptyCountShowsNoFormAndNoChartMenu) {
     for (const char* answer : {"{Enter}", "0{Enter}", "abc{Enter}"}) {
         const auto result = run(std::string("g1k") + answer);
@@ -135,6 +146,20 @@ TEST_F(OneAxisEntryTest, WhileTheFormIsShownTheRescueKeepsThePicture) {
     EXPECT_EQ(machine.screen().screenMode(), 0);
     EXPECT_TRUE(state.pictureHeld);
     EXPECT_EQ(state.screenSave.bytes(), picture.bytes());
+}
+
+TEST_F(OneAxisEntryTest, EditAllKeepsTheChartOnTheScreenForTheRescue) {
+    TestMachine machine;
+    auto& state = machine.state();
+    machine.screen().fillBox(300, 20, 400, 190, 1);  // the chart the form covers
+    const auto chart = machine.screen().getBlock(0, 8, 639, 199);
+    state.screenSave = platform::BlockImage{};        // nothing kept before
+    state.graph.itemCount = 2;
+    machine.type(scriptKeys("ab"));
+    EXPECT_THROW(graph::oneAxisEntry(state), platform::ProgramEnd);
+    EXPECT_EQ(machine.screen().screenMode(), 0);
+    EXPECT_TRUE(state.pictureHeld);
+    EXPECT_EQ(state.screenSave, chart);
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ TEST_F(FileSystemTest, ARecordFileOpenedForReadingOnlyCreatesNothing) {
     EXPECT_EQ(file.read(4), std::string(75, '\0'));
     EXPECT_TRUE(entries().empty());
     std::filesystem::create_directory("MACROS.MAC");
-    EXPECT_EQ(failureOf([&] { files.openRecordFile("MACROS.MAC", 75, FileAccess::ReadOnly); }).cause, "is a folder");
+    EXPECT_EQ(failureOf([&] { files.openRecordFile("MACROS.MAC", 75, FileAccess::ReadOnly); }).cause, "a folder is in the way");
 }
 
 TEST(ErrorNumberFor, MapsHostErrorsOntoTheOldNumbers) {
@@ -287,17 +287,17 @@ TEST_F(FileSystemTest, AFolderOfTheNameIsLeftAsItWasAndNamedAsTheCause) {
     FileSystem files;
     const Failure failure = failureOf([&] { files.writeWhole("chart.pik", bytesOf("new")); });
     EXPECT_EQ(failure.number, error::PathFileAccessError);
-    EXPECT_EQ(failure.cause, "is a folder");
+    EXPECT_EQ(failure.cause, "a folder is in the way");
     EXPECT_EQ(contents("CHART.PIK/inside"), "kept");
     EXPECT_EQ(entries(), std::set<std::string>{"CHART.PIK"}) << "no temporary file is left behind";
-    EXPECT_EQ(failureOf([&] { files.readWhole("CHART.PIK"); }).cause, "is a folder");
-    EXPECT_EQ(failureOf([&] { files.deleteFile("CHART.PIK"); }).cause, "is a folder");
+    EXPECT_EQ(failureOf([&] { files.readWhole("CHART.PIK"); }).cause, "a folder is in the way");
+    EXPECT_EQ(failureOf([&] { files.deleteFile("CHART.PIK"); }).cause, "a folder is in the way");
     EXPECT_EQ(failureOf([&] { files.readWhole("GONE.PIK"); }).cause, "not found");
 }
 
 TEST(ErrorCauseFor, NamesTheHostFailureInPlainWords) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {EACCES, "permission denied"}, {EPERM, "permission denied"}, {EISDIR, "is a folder"},
+        {EACCES, "permission denied"}, {EPERM, "permission denied"}, {EISDIR, "a folder is in the way"},
         {ENOSPC, "disk full"},         {EFBIG, "file too large"},    {ENOENT, "not found"},
         {ENAMETOOLONG, "name too long"}, {ELOOP, "link loop"},       {EROFS, "read-only disk"},
         {ENOTDIR, "not a folder"},     {EDQUOT, "disk quota exceeded"}, {EIO, "input/output error"},

@@ -104,9 +104,9 @@ TEST_F(MainLoopTest, AnUnusedKeyInsideAMacroStartsNoOtherMacro) {
     EXPECT_EQ(rowText(five.screen, 1), statusLine(1, "Erase"));
 }
 
-TEST_F(MainLoopTest, AMissingMacroFileIsCreatedAndPlaysNothing) {
+TEST_F(MainLoopTest, AMissingMacroFileIsAnEmptyMacroAndIsNotCreated) {
     const auto result = run("{Alt+Z}d");
-    EXPECT_TRUE(fileExists("VELDRIS.MAC"));
+    EXPECT_FALSE(fileExists("VELDRIS.MAC")) << "playing a macro only ever reads the file";
     EXPECT_EQ(rowText(result.screen, 1), statusLine(1, "Draw"));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/DefaultTiles.h"
 #include "tests/support/ProgramFixture.h"
 
 namespace veldris::testing {
@@ -52,7 +53,27 @@ TEST_F(QuitTest, ANewPatternFileGetsTwentyOneRecordsEndingInTheFrameDigit) {
     const auto bytes = readFile("VELDRIS.PAT");
     ASSERT_EQ(bytes.size(), 168u);
     EXPECT_EQ(record(1)[7], '0');
-    EXPECT_EQ(record(21), std::vector<std::uint8_t>(8, 0)) << "empty tiles stay eight zero bytes";
+    EXPECT_EQ(bytes, core::encodePatternFile(core::defaultPatternTable()))
+        << "the built-in tiles start-up wrote, written back as they are";
+}
+
+TEST_F(QuitTest, TheFrameDigitIsWrittenWhateverStoodThere) {
+    writeFile("VELDRIS.PAT", std::string("9 PIN  X"));
+    run("xny");
+    const auto bytes = readFile("VELDRIS.PAT");
+    ASSERT_EQ(bytes.size(), 168u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), "9 PIN  0");
+    EXPECT_EQ(record(21), std::vector<std::uint8_t>(8, 0)) << "the missing records are written as zero bytes";
+}
+
+TEST_F(QuitTest, APatternFileThatCannotBeWrittenIsReportedAndTheProgramStillEnds) {
+    std::filesystem::create_directory(folder() / "VELDRIS.PAT");
+    const auto reported = run("xny");
+    EXPECT_EQ(rowText(reported.screen, 1), "Cannot write VELDRIS.PAT: a folder is in the way.  Strike a key...");
+    const auto ended = run("xny " "this key is never read");
+    EXPECT_EQ(ended.exitStatus, 0);
+    EXPECT_EQ(ended.screen.textWidth(), 80);
+    EXPECT_TRUE(std::filesystem::is_directory(folder() / "VELDRIS.PAT"));
 }
 
 TEST_F(QuitTest, EachPageIsOfferedForSavingInTurn) {

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "core/DefaultTiles.h"
 #include "core/program/Startup.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/TestMachine.h"
+#include "tests/support/Unprivileged.h"
 
 namespace veldris::testing {
 namespace {
@@ -67,19 +73,56 @@ TEST_F(PatternFileAtStart, TheFrameDigitComesFromTheEighthCharacter) {
     }
 }
 
-TEST_F(PatternFileAtStart, MissingRecordsReadAsZeroBytesAndAMissingFileIsCreated) {
-    {
+TEST_F(PatternFileAtStart, AMissingFileIsCreatedWithTheBuiltInTiles) {
+    TestMachine machine;
+    EXPECT_EQ(machine.state().patternTable, core::defaultPatternTable());
+    EXPECT_EQ(machine.state().patternTable[0], "24 PIN 0");
+    EXPECT_EQ(machine.state().graphBorder, 0);
+    std::ifstream file("VELDRIS.PAT", std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(bytes, core::encodePatternFile(core::defaultPatternTable()));
+    ASSERT_EQ(bytes.size(), 168u);
+}
+
+class PatternFileInAReadOnlyFolder : public ProgramTest {};
+
+TEST_F(PatternFileInAReadOnlyFolder, StartsWithTheBuiltInTilesAndWritesNothing) {
+    if (const std::string why = unprivilegedUnavailable(); !why.empty()) GTEST_SKIP() << why;
+    // The tile bar shows the tiles the program started with.
+    const auto inAWritableFolder = run("z");
+    std::filesystem::remove(folder() / "VELDRIS.PAT");
+    ::chmod(folder().c_str(), 0555);
+    const auto result = runUnprivileged(optionsFor("z"), folder());
+    ::chmod(folder().c_str(), 0755);
+    ASSERT_FALSE(result.screenRows.empty()) << "the program started";
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(std::vector<std::uint8_t>(result.videoMemory.begin(), result.videoMemory.begin() + 8000),
+              std::vector<std::uint8_t>(inAWritableFolder.screen.videoMemory().begin(),
+                                        inAWritableFolder.screen.videoMemory().begin() + 8000));
+    EXPECT_TRUE(std::filesystem::is_empty(folder())) << "no file written";
+}
+
+TEST_F(PatternFileAtStart, MissingRecordsOfAShortFileReadAsZeroBytes) {
+    for (const std::string& contents : {std::string(), std::string("9 PIN  1\x55\x55\x55\x55\x55\x55\x55\x55")}) {
+        std::FILE* file = std::fopen("VELDRIS.PAT", "wb");
+        std::fwrite(contents.data(), 1, contents.size(), file);
+        std::fclose(file);
         TestMachine machine;
-        EXPECT_TRUE(std::filesystem::exists("VELDRIS.PAT"));
-        for (const auto& record : machine.state().patternTable) EXPECT_EQ(record, std::string(8, '\0'));
+        const auto& table = machine.state().patternTable;
+        EXPECT_EQ(table[1], contents.empty() ? std::string(8, '\0') : std::string(8, '\x55'));
+        EXPECT_EQ(table[2], std::string(8, '\0')) << "an existing file is never filled up with the built-in tiles";
+        EXPECT_EQ(table[20], std::string(8, '\0'));
+        EXPECT_EQ(std::filesystem::file_size("VELDRIS.PAT"), contents.size()) << "reading writes nothing";
     }
+}
+
+TEST_F(PatternFileAtStart, BytesAfterTheLastRecordAreNotRead) {
+    std::vector<std::uint8_t> bytes(200, 0x33);
     std::FILE* file = std::fopen("VELDRIS.PAT", "wb");
-    std::fwrite("9 PIN  1\x55\x55\x55\x55\x55\x55\x55\x55", 1, 16, file);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
     TestMachine machine;
-    EXPECT_EQ(machine.state().patternTable[1], std::string(8, '\x55'));
-    EXPECT_EQ(machine.state().patternTable[2], std::string(8, '\0'));
-    EXPECT_EQ(machine.state().patternTable[20], std::string(8, '\0'));
+    for (const auto& record : machine.state().patternTable) EXPECT_EQ(record, std::string(8, '\x33'));
 }
 
 TEST_F(PatternFileAtStart, ThePenStartsInTheMiddleInMoveModeOnPageOne) {

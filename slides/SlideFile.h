@@ -1,0 +1,28 @@
+#pragma once
+// The slide file (".SLD"): a text file whose first line is the delay and whose further lines are
+// the frames' names, each a text field between double quotes, lines ending in CR LF.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "slides/SlideList.h"
+
+namespace veldris::slides {
+
+struct SlideFile {
+    std::string delay;
+    SlideList list;  // count = the names read, at most 40
+};
+
+// The bytes of the file: the delay line and the lines of the names of frames 1..count.
+std::vector<std::uint8_t> encodeSlideFile(const std::string& delay, const SlideList& list);
+
+// Nothing when the bytes hold no field at all (an empty file, or only line ends and blanks).
+// A field is read from its opening quote to the next one, or, written without quotes, up to the
+// next comma or line end; what follows a field up to its comma or line end is passed over.
+// Names after the 40th are dropped; a Ctrl-Z ends the text.
+std::optional<SlideFile> decodeSlideFile(std::span<const std::uint8_t> bytes);
+
+}  // namespace veldris::slides

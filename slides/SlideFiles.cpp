@@ -1,0 +1,77 @@
+// The slide show's Disk file and Save: the slide file read and written whole.
+#include "slides/SlideFiles.h"
+
+#include <vector>
+
+#include "core/StatusRow.h"
+#include "core/WriteFailure.h"
+#include "input/FileChooser.h"
+#include "input/KeyReader.h"
+#include "platform/DeviceError.h"
+#include "slides/SlideFile.h"
+
+namespace veldris::slides {
+
+namespace {
+
+constexpr const char* kNotASlideFile =
+    "This is not a valid slide file.  Strike any key to return to program.        ";
+
+bool isNameCharacter(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The slide list in the file, or nothing when it holds none or cannot be read.
+std::optional<SlideFile> readSlideFile(core::ProgramState& state, const std::string& name) {
+    try {
+        return decodeSlideFile(state.machine.files.readWhole(name));
+    } catch (const platform::DeviceError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string askFileName(core::ProgramState& state, const std::string& prompt) {
+    for (;;) {
+        core::clearStatusRow(state);
+        state.screen.locate(1, 1);
+        std::string answer = state.machine.inputLine(prompt);
+        if (answer.empty() || answer == " ") return "";
+        answer = answer.substr(0, 8);
+        bool good = true;
+        for (const char c : answer) good = good && isNameCharacter(c);
+        if (good) return answer;
+    }
+}
+
+void loadSlideFile(core::ProgramState& state, SlideList& list) {
+    state.errorFlag = 0;
+    const input::ChooserResult choice = input::chooseFile(state, kSlideExtension);
+    if (!choice.chosen()) {
+        state.graph.graphAbort = core::kGraphAborted;
+    } else if (const std::optional<SlideFile> file = readSlideFile(state, choice.name)) {
+        state.slideDelay = file->delay;
+        list = file->list;
+    } else {
+        core::writeStatusRow(state, kNotASlideFile);
+        input::keyReader(state);
+        state.graph.graphAbort = core::kGraphAborted;
+    }
+    state.chooserFileName = "";
+    state.errorFlag = 0;
+}
+
+void saveSlideFile(core::ProgramState& state, const SlideList& list) {
+    const std::string name = askFileName(state, "File name (8 letters, no extension): ");
+    if (!name.empty()) {
+        const std::string fileName = name + kSlideExtension;
+        try {
+            state.machine.files.writeWhole(fileName, encodeSlideFile(state.slideDelay, list));
+        } catch (const platform::DeviceError& failure) {
+            core::reportWriteFailure(state, fileName, failure);
+        }
+    }
+    state.chooserFileName = "";
+    core::clearStatusRow(state);
+}
+
+}  // namespace veldris::slides

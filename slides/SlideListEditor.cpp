@@ -1,0 +1,107 @@
+// The slide list form and its two-column key loop.
+#include "slides/SlideListEditor.h"
+
+#include <algorithm>
+
+#include "input/KeyReader.h"
+#include "platform/Keyboard.h"
+#include "platform/NumericValue.h"
+#include "platform/TextForms.h"
+
+namespace veldris::slides {
+
+namespace {
+
+constexpr int kFormRows = 20;
+
+// A name in its field: padded to the 12 cells, and cut to them so that a long name from a file
+// does not run into the next column.
+std::string fieldText(const std::string& name) { return platform::padded(name.substr(0, kSlideNameCells), kSlideNameCells); }
+
+// The cells of a field with their trailing blanks and zero characters removed.
+std::string readField(const platform::ScreenDevice& screen, int row, int column) {
+    std::string text;
+    for (int c = column; c < column + kSlideNameCells; ++c) text += static_cast<char>(screen.charAt(row, c));
+    const auto last = text.find_last_not_of(std::string(" \0", 2));
+    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
+}
+
+}  // namespace
+
+void twoColumnEntry(core::ProgramState& state, int firstColumn, int secondColumn, int lastRow) {
+    using platform::extendedKey;
+    namespace scan = platform::scan;
+    auto& screen = state.screen;
+    int row = kFirstNameRow;
+    int fieldStart = firstColumn;
+    int column = firstColumn;
+    auto moveTo = [&](int newRow, int newFieldStart) {
+        row = std::clamp(newRow, kFirstNameRow, lastRow);
+        column = fieldStart = newFieldStart;
+    };
+    for (;;) {
+        screen.locate(row, column, true, 0, 7);
+        const std::string key = input::keyReader(state);
+        if (key == "\x1b") break;
+        if (key.size() == 2) {
+            const int code = static_cast<unsigned char>(key[1]);
+            if (code == scan::Up) moveTo(row - 1, fieldStart);
+            else if (code == scan::Down) moveTo(row + 1, fieldStart);
+            else if (code == scan::Left) moveTo(row, firstColumn);
+            else if (code == scan::Right || code == scan::ShiftTab) moveTo(row, secondColumn);
+        } else if (key == "\r") {
+            moveTo(row + 1, firstColumn);
+        } else if (key == "\b") {
+            column = std::max(column - 1, fieldStart);
+            screen.locate(row, column);
+            screen.printText(" ");
+        } else if (key == "\t") {
+            moveTo(row, secondColumn);
+        } else if (key.size() == 1) {
+            screen.locate(row, column);
+            screen.printText(key);
+            // At the last cell further characters overwrite it.
+            column = std::min(column + 1, fieldStart + kSlideNameCells - 1);
+        }
+        // An empty key (a played macro ended) does nothing.
+    }
+    screen.locate(std::nullopt, std::nullopt, false);
+}
+
+void slideListEditor(core::ProgramState& state, SlideList& list) {
+    auto& screen = state.screen;
+    screen.setScreenMode(0);
+    screen.setTextWidth(80);
+    screen.setColors(7, 0);
+    screen.clearScreen();
+    for (int i = 1; i <= kFormRows; ++i) {
+        const int row = i + kFirstNameRow - 1;
+        screen.locate(row, 1);
+        screen.printText("Screen file no. " + platform::numberPrintForm(i));
+        screen.locate(row, 36);
+        screen.printText("Screen file no. " + platform::numberPrintForm(i + kFormRows));
+    }
+    screen.setColors(0, 7);
+    for (int i = 1; i <= kFormRows; ++i) {
+        const int row = i + kFirstNameRow - 1;
+        screen.locate(row, kLeftNameColumn);
+        screen.printText(fieldText(list.names[static_cast<std::size_t>(i - 1)]));
+        screen.locate(row, kRightNameColumn);
+        screen.printText(fieldText(list.names[static_cast<std::size_t>(i + kFormRows - 1)]));
+    }
+    screen.locate(1, 1);
+    screen.printText(platform::padded("Type in screen file names in the display order.  Strike [ESC] when done.", 78));
+
+    twoColumnEntry(state, kLeftNameColumn, kRightNameColumn, kFormRows + kFirstNameRow - 1);
+
+    for (int i = 1; i <= kFormRows; ++i) {
+        const int row = i + kFirstNameRow - 1;
+        list.names[static_cast<std::size_t>(i - 1)] = readField(screen, row, kLeftNameColumn);
+        list.names[static_cast<std::size_t>(i + kFormRows - 1)] = readField(screen, row, kRightNameColumn);
+    }
+    list.count = countSlides(list);
+    screen.setColors(7, 0);
+    screen.setScreenMode(2);
+}
+
+}  // namespace veldris::slides

@@ -1,0 +1,20 @@
+#pragma once
+// The text form on which the user types the frames' names: frames 1-20 in the left column,
+// 21-40 in the right one, read back from the screen when Escape ends the typing.
+#include "core/ProgramState.h"
+#include "slides/SlideList.h"
+
+namespace veldris::slides {
+
+constexpr int kLeftNameColumn = 22;
+constexpr int kRightNameColumn = 56;
+constexpr int kFirstNameRow = 3;
+
+// Ends in the graphics mode on a cleared screen; the user's picture stays in screenSave.
+void slideListEditor(core::ProgramState& state, SlideList& list);
+
+// The key loop of a form of two columns of 12-cell fields on rows 3..lastRow: typing overwrites,
+// Up, Down and Enter change rows, Left, Right and Tab change columns, Escape ends it.
+void twoColumnEntry(core::ProgramState& state, int firstColumn, int secondColumn, int lastRow);
+
+}  // namespace veldris::slides

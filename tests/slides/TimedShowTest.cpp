@@ -1,0 +1,179 @@
+// Timed shows on the virtual clock: a host that writes down, at every look at the keyboard and
+// every tick of a wait, which frame the screen shows and when.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+#include <map>
+
+#include "core/program/Startup.h"
+#include "platform/DeviceError.h"
+#include "platform/Keyboard.h"
+#include "platform/PictureFile.h"
+#include "slides/PlaySlides.h"
+#include "tests/support/ProgramFixture.h"
+
+namespace veldris::testing {
+namespace {
+
+constexpr double kTick = 1.0 / platform::kTicksPerSecond;
+
+struct Sample {
+    double time;
+    int frame;  // the picture on the screen: 1.. for the test's pictures, 0 for anything else
+};
+
+// Every key typed ahead arrives at once, as in the window when the user types during a pause.
+class RecordingHost : public platform::Host {
+public:
+    RecordingHost(platform::VirtualClock& clock, const platform::ScreenDevice& screen) : clock_(clock), screen_(screen) {}
+    void pumpEvents(platform::Keyboard& keyboard) override {
+        while (!keys_.empty()) {
+            keyboard.push(keys_.front());
+            keys_.pop_front();
+        }
+        record();
+    }
+    void idle(platform::WaitKind kind) override {
+        if (kind == platform::WaitKind::Key) throw platform::ProgramEnd{0};
+        ++ticks_;
+        clock_.advance(kTick);
+        record();
+    }
+    void present() override {}
+
+    void type(std::initializer_list<std::string> keys) { keys_.insert(keys_.end(), keys); }
+    void know(const platform::VideoImage& image, int frame) { frames_[image] = frame; }
+    const std::vector<Sample>& samples() const { return samples_; }
+    int ticks() const { return ticks_; }
+
+private:
+    void record() {
+        const auto found = frames_.find(screen_.videoMemory());
+        samples_.push_back({clock_.secondsSinceMidnight(), found == frames_.end() ? 0 : found->second});
+    }
+
+    platform::VirtualClock& clock_;
+    const platform::ScreenDevice& screen_;
+    std::deque<std::string> keys_;
+    std::map<platform::VideoImage, int> frames_;
+    std::vector<Sample> samples_;
+    int ticks_ = 0;
+};
+
+class TimedShowTest : public ::testing::Test {
+protected:
+    explicit TimedShowTest(double start = 36000.0) : clock_(start) {}
+
+    void SetUp() override {
+        state_ = std::make_unique<core::ProgramState>(machine_);
+        core::startUp(*state_, {"\xff"});
+        for (int frame = 1; frame <= 3; ++frame) {
+            platform::ScreenDevice picture;
+            picture.setScreenMode(2);
+            picture.fillBox(100, 50, 100 + 10 * frame, 50 + 10 * frame, 1);
+            const auto bytes = platform::encodePictureFile(picture.dumpVideoMemory());
+            const std::string name = "F" + std::to_string(frame) + ".PIK";
+            std::ofstream(folder_.path() / name, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            host_.know(picture.dumpVideoMemory(), frame);
+            list_.names[static_cast<std::size_t>(frame - 1)] = name;
+        }
+        list_.count = 3;
+    }
+
+    // Plays the list; the start key is typed, then `keys` wait in the keyboard.
+    void play(const std::string& delay, std::initializer_list<std::string> keys = {}) {
+        host_.type({" "});
+        host_.type(keys);
+        slides::playSlides(*state_, list_, delay);
+    }
+
+    // How long each frame stood on the screen: from the first sample showing it to the first
+    // sample showing anything else.
+    std::map<int, double> standingTimes() const {
+        std::map<int, double> times;
+        const auto& samples = host_.samples();
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            if (samples[i].frame == 0 || (i > 0 && samples[i - 1].frame == samples[i].frame)) continue;
+            std::size_t j = i;
+            while (j < samples.size() && samples[j].frame == samples[i].frame) ++j;
+            const double end = j < samples.size() ? samples[j].time : samples.back().time;
+            times[samples[i].frame] = platform::secondsBetween(samples[i].time, end);
+        }
+        return times;
+    }
+
+    TempFolder folder_;
+    platform::VirtualClock clock_;
+    platform::SilentTone tone_;
+    platform::Machine machine_{host_, clock_, tone_, "LPT1.PRN"};
+    RecordingHost host_{clock_, machine_.screen};
+    std::unique_ptr<core::ProgramState> state_;
+    slides::SlideList list_;
+};
+
+TEST_F(TimedShowTest, EachFrameStaysForThePauseAfterItIsShown) {
+    play("    2");
+    const auto times = standingTimes();
+    ASSERT_EQ(times.size(), 3u) << "every frame was shown";
+    for (const auto& [frame, seconds] : times) {
+        EXPECT_GE(seconds, 2.0) << "frame " << frame;
+        EXPECT_LT(seconds, 2.0 + kTick + 1e-9) << "frame " << frame;
+    }
+    EXPECT_EQ(litPixels(machine_.screen, 0, 0, 639, 199), 0) << "the screen is cleared at the end";
+}
+
+TEST_F(TimedShowTest, FractionsOfASecondCount) {
+    play("    .5");
+    for (const auto& [frame, seconds] : standingTimes()) {
+        EXPECT_GE(seconds, 0.5) << frame;
+        EXPECT_LT(seconds, 0.5 + kTick + 1e-9) << frame;
+    }
+}
+
+TEST_F(TimedShowTest, NoPauseForAnEmptyZeroOrNegativeDelay) {
+    for (const char* delay : {"", "    ", "    0", "    -3", "    X"}) {
+        const int before = host_.ticks();
+        const std::size_t samplesBefore = host_.samples().size();
+        play(delay);
+        EXPECT_EQ(host_.ticks(), before) << "'" << delay << "' waited";
+        std::vector<int> seen;
+        for (std::size_t i = samplesBefore; i < host_.samples().size(); ++i)
+            if (host_.samples()[i].frame != 0) seen.push_back(host_.samples()[i].frame);
+        EXPECT_EQ(seen, (std::vector<int>{1, 2, 3})) << "'" << delay << "': every frame shown";
+    }
+}
+
+TEST_F(TimedShowTest, EscapeEndsTheShowAtOnceAndOtherKeysWaitTheirTurn) {
+    play("    100", {"x", "\x1b", "y"});
+    const auto times = standingTimes();
+    EXPECT_EQ(times.size(), 1u) << "only the first frame was shown";
+    EXPECT_EQ(host_.ticks(), 0) << "Escape was seen before the first tick of the pause";
+    EXPECT_EQ(machine_.keyboard.pollKey(), "x");
+    EXPECT_EQ(machine_.keyboard.pollKey(), "y");
+}
+
+TEST_F(TimedShowTest, AMacroDoesNotStepATimedShow) {
+    state_->macroBuffer = std::string("\x1b\x1b") + std::string(73, '\0');
+    play("    1");
+    EXPECT_EQ(standingTimes().size(), 3u);
+}
+
+class TimedShowNearMidnightTest : public TimedShowTest {
+protected:
+    TimedShowNearMidnightTest() : TimedShowTest(86400.0 - 3.0) {}
+};
+
+TEST_F(TimedShowNearMidnightTest, PausesEndAfterTheSetTimeAcrossMidnight) {
+    play("    2");
+    const auto times = standingTimes();
+    ASSERT_EQ(times.size(), 3u);
+    for (const auto& [frame, seconds] : times) {
+        EXPECT_GE(seconds, 2.0) << frame;
+        EXPECT_LT(seconds, 2.0 + kTick + 1e-9) << frame;
+    }
+}
+
+}  // namespace
+}  // namespace veldris::testing
