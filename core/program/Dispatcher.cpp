@@ -43,7 +43,7 @@ constexpr std::array<DispatchEntry, 30> kTable{{
     {"Ii", files::importCommand},
     {"Qq", files::savePartCommand},
     {"Aa", draw::clipboardCommand},
-    {"Zz", draw::patternFillCommand},
+    {"Zz", draw::tileAreaCommand},
     {"Rr", draw::penWidthCommand},
     {"Oo", nullptr},  // ellipse
     {"Uu", nullptr},  // arc

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Keyboard.h"
+#include "tests/support/ProgramFixture.h"
 #include "tests/support/TestMachine.h"
 
 namespace veldris::draw {
@@ -18,6 +19,7 @@ TEST(PickPenPoint, SpaceOrF3PicksWhereThePenStandsAndEscapeCancels) {
     };
     for (const Case& c : {Case{{"6", "6", " "}, true, 318 + 24}, Case{{f3}, true, 318},
                           Case{{"6", "\x1b"}, false, 330}, Case{{"x", "y", "", "4", " "}, true, 306}}) {
+        testing::TempFolder folder;  // start-up writes VELDRIS.PAT there
         testing::TestMachine machine;
         machine.type(c.keys);
         core::ProgramState& state = machine.state();

@@ -78,6 +78,7 @@ TEST_F(UndoTest, AMacrosCtrlZIsNoUndo) {
 }
 
 TEST(UndoHistory, KeepsThreeHundredStepsAndDropsTheOldestPastItsCap) {
+    TempFolder folder;
     TestMachine machine;
     core::ProgramState& state = machine.state();
     auto& screen = machine.screen();
