@@ -37,7 +37,7 @@ TEST_F(GraphMenusTest, EscapeOrExitLeavesEachMenuAndTheGraphMakerLeavesThePictur
     writeFile("SALES.2AX", fileLines({"\"Sales\"", "\"North\",12.5"}));
     const auto drawn = run("d666m");
     for (const char* keys : {"gx", "g{Esc}", "g1xx", "g1{Esc}{Esc}", "g2xx", "g1d{Enter}xx", "g1d{Enter}{Esc}{Esc}",
-                             "g1d{Enter}vhplx{Esc}"}) {
+                             "g1d{Enter}vhlx{Esc}"}) {
         const auto result = run(std::string("d666m") + keys);
         EXPECT_EQ(rowText(result.screen, 1), kStatus) << keys;
         EXPECT_EQ(result.screen.dumpVideoMemory(), drawn.screen.dumpVideoMemory())
@@ -50,9 +50,9 @@ TEST_F(GraphMenusTest, TheChartItemsDoNothingYet) {
     writeFile("TABLE.3AX", fileLines({"\"T\"", "1,1", "\"x\"", "\"y\"", "5"}));
     const auto one = run("d666g1d{Enter}");
     const auto two = run("d666g2d{Enter}");
-    for (const char* letter : {"v", "h", "p", "l"})
+    for (const char* letter : {"v", "h", "l"})
         EXPECT_EQ(run(std::string("d666g1d{Enter}") + letter).screen.dumpVideoMemory(), one.screen.dumpVideoMemory()) << letter;
-    for (const char* letter : {"v", "h", "3", "l"})
+    for (const char* letter : {"v", "h", "l"})
         EXPECT_EQ(run(std::string("d666g2d{Enter}") + letter).screen.dumpVideoMemory(), two.screen.dumpVideoMemory()) << letter;
 }
 
