@@ -81,15 +81,20 @@ void drawEdges(ScreenDevice& screen, const BarOutline& bar, int colour) {
     line(screen, raised(bar.back, h), raised(bar.right, h), colour);
 }
 
+// The faces are painted white against the white outline, then grey against the black one. In
+// the two-colour mode the other fills of each pass change no pixel (white painted over the
+// white faces found between black edges; grey started on a face already painted white, which is
+// the border colour), so they are left out: the chart's slowest part is its fills.
 void paintFaces(ScreenDevice& screen, const BarOutline& bar, int border) {
     const FaceSeeds seeds = faceSeeds(bar);
+    const bool white = border == 1;
     const float h = bar.signedHeight;
     for (WorldPoint seed : {seeds.frontLeft, seeds.frontRight}) {
-        if (bar.height > kFlatBar) screen.floodFill(seed.x, seed.y, 1, border);
-        if (h < -kFlatBar) screen.tileFill(seed.x, seed.y, kGreyTile, border);
+        if (white && bar.height > kFlatBar) screen.floodFill(seed.x, seed.y, 1, border);
+        if (!white && h < -kFlatBar) screen.tileFill(seed.x, seed.y, kGreyTile, border);
     }
-    screen.floodFill(seeds.top.x, seeds.top.y, 1, border);
-    if (h < 0) screen.tileFill(seeds.top.x, seeds.top.y, kGreyTile, border);
+    if (white) screen.floodFill(seeds.top.x, seeds.top.y, 1, border);
+    if (!white && h < 0) screen.tileFill(seeds.top.x, seeds.top.y, kGreyTile, border);
 }
 
 void drawBars(ScreenDevice& screen, const core::GraphData& graph, int xCount, int yCount) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "graph/ThreeDBarChart.h"
+#include "tests/graph/GraphTestSupport.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/TestMachine.h"
 
@@ -224,6 +225,37 @@ TEST_F(ThreeDBarChartTest, TwentyByTwentyIsDrawnWithoutACountGuard) {
     EXPECT_EQ(rowText(screen(), 1), "");
     EXPECT_EQ(rowText(screen(), 5).substr(59), "Grey bars =");
     EXPECT_GT(litPixels(screen(), 96, 33, 566, 177), 5000);
+}
+
+TEST_F(ThreeDBarChartTest, LabelsTooLongForTheScreenAreCutAtItsEdge) {
+    // Labels from a file keep whatever length the file gives them.
+    auto& graph = state().graph;
+    graph.title = "Long";
+    graph.xCount = 1;
+    graph.yCount = 1;
+    graph.gridValue[0][0] = 1;
+    graph.xLabel[0] = std::string(40, 'X');
+    graph.yLabel[0] = std::string(40, 'Y');
+    graph::threeDBarChart(state());
+    EXPECT_EQ(rowText(screen(), 1), "");  // the chart ran to its end
+    EXPECT_EQ(rowText(screen(), 3), std::string(37, ' ') + "\xba Long \xba");
+    // Both labels run down to the screen's bottom edge, 2 pixels a character.
+    EXPECT_GT(litPixels(screen(), 0, 192, 319, 199), 0);
+    EXPECT_GT(litPixels(screen(), 320, 192, 639, 199), 0);
+}
+
+class ThreeDBarChartMenuTest : public GraphTest {};
+
+TEST_F(ThreeDBarChartMenuTest, ThreeFromTheChartMenuDrawsTheBlocksThatStayAsThePicture) {
+    writeFile("TABLE.3AX", fileLines({"\"T\"", "1,1", "\"x\"", "\"y\"", "5"}));
+    const auto drawn = run("g2d{Enter}3");
+    EXPECT_EQ(rowText(drawn.screen, 1).substr(11), " Hor. bar    3-d bar   Line plot  Save data  Edit data    eXit");
+    // One cell, inset 0.1: its top face around (0, 1.0), 2 units above the floor's middle.
+    EXPECT_EQ(drawn.screen.getPixel(px(0), py(1)), 1);
+    EXPECT_EQ(rowText(drawn.screen, 3), std::string(38, ' ') + "\xba T \xba");
+    const auto left = run("g2d{Enter}3xx");
+    EXPECT_EQ(rowText(left.screen, 1), "    [Esc]: Menu System     [H]: Help Screen      Page:  1    Move");
+    EXPECT_EQ(left.screen.getPixel(px(0), py(1)), 1);
 }
 
 }  // namespace
