@@ -47,7 +47,9 @@ void scanGridRange(core::GraphData& graph, float startMax) {
 
 float ValueScale::grid(int d) const {
     const float singleSpan = std::fabs(low) + std::fabs(high);
-    if (std::isfinite(singleSpan)) return low + static_cast<float>(d) * singleSpan / 5.0f;
+    const float single = low + static_cast<float>(d) * singleSpan / 5.0f;
+    if (std::isfinite(single)) return single;
+    // d x span overflows near the top of the range: the same value through double precision.
     return static_cast<float>(low + d * span / 5);
 }
 

@@ -1,6 +1,8 @@
 // The table of chart operations behind the chart menus' chart items.
 #include "graph/ChartHooks.h"
 
+#include "graph/BarCharts.h"
+#include "graph/LinePlots.h"
 #include "graph/PieChart.h"
 #include "graph/ThreeDBarChart.h"
 
@@ -8,18 +10,23 @@ namespace veldris::graph {
 
 namespace {
 
-// The chart drawings plug in here, one operation per hook.
-ChartHooks drawnCharts() {
+ChartHooks makeHooks() {
     ChartHooks hooks;
+    hooks.oneAxisVerticalBars = oneAxisVerticalBars;
+    hooks.oneAxisHorizontalBars = oneAxisHorizontalBars;
     hooks.pieChart = pieChart;
+    hooks.oneAxisLinePlot = oneAxisLinePlot;
+    hooks.twoAxisVerticalBars = twoAxisVerticalBars;
+    hooks.twoAxisHorizontalBars = twoAxisHorizontalBars;
     hooks.threeDBarChart = threeDBarChart;
+    hooks.twoAxisLinePlot = twoAxisLinePlot;
     return hooks;
 }
 
 }  // namespace
 
 const ChartHooks& chartHooks() {
-    static const ChartHooks hooks = drawnCharts();
+    static const ChartHooks hooks = makeHooks();
     return hooks;
 }
 

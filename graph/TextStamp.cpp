@@ -62,15 +62,15 @@ void rowStamp(ScreenDevice& screen, std::string_view text, int column, int right
     });
 }
 
-void valueStamp(ScreenDevice& screen, std::string_view text, int fieldColumns, double x, double y) {
+void valueStamp(ScreenDevice& screen, std::string_view text, int fieldColumns, double x, double y, int top) {
     constexpr int kLongestValueLabel = 10;
     const int length = static_cast<int>(text.size());
     if (length <= fieldColumns) {
-        rowStamp(screen, text, fieldColumns + 1 - length, 8 * fieldColumns - 1, x, y);
+        rowStamp(screen, text, fieldColumns + 1 - length, 8 * fieldColumns - 1, x, y, top);
         return;
     }
     const std::string_view cut = text.substr(0, kLongestValueLabel);
-    rowStamp(screen, cut, 1, 8 * kLongestValueLabel - 1, x - 8 * (kLongestValueLabel - fieldColumns), y);
+    rowStamp(screen, cut, 1, 8 * kLongestValueLabel - 1, x - 8 * (kLongestValueLabel - fieldColumns), y, top);
 }
 
 void columnStamp(ScreenDevice& screen, std::string_view text, double x, double y) {

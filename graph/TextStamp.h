@@ -24,8 +24,10 @@ void rowStamp(platform::ScreenDevice& screen, std::string_view text, int column,
 
 // A value label right-aligned in a field of `fieldColumns` (9 or 10) text columns whose copy starts
 // at pixel column x: printed from column fieldColumns + 1 - length, copied 8 x fieldColumns pixels
-// wide. A label wider than its field is cut to its first 10 characters, ending where the field ends.
-void valueStamp(platform::ScreenDevice& screen, std::string_view text, int fieldColumns, double x, double y);
+// wide, from pixel row `top`. A label wider than its field is cut to its first 10 characters,
+// ending where the field ends.
+void valueStamp(platform::ScreenDevice& screen, std::string_view text, int fieldColumns, double x, double y,
+                int top = kScratchTop);
 
 // Column form: the first 8 characters of `text` written downwards, the 16 x 64 pixels of the two
 // scratch columns replacing those at (x, y).

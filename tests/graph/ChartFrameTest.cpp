@@ -110,6 +110,10 @@ TEST_F(ChartFrameTest, TheLimitsOfSinglePrecisionGiveFiniteGridValues) {
     EXPECT_NEAR(scale.grid(1), -0.6 * kMost, 1e32);
     EXPECT_TRUE(scale.filled(kMost));
     EXPECT_FALSE(scale.filled(kMost / 26));
+    const auto upper = graph::valueScale(0, kMost, true);
+    for (int d = 0; d <= 5; ++d) EXPECT_TRUE(std::isfinite(upper.grid(d))) << d;
+    EXPECT_EQ(upper.grid(5), kMost);
+    EXPECT_FLOAT_EQ(upper.grid(4), 0.8f * kMost);
 
     constexpr float kLeast = std::numeric_limits<float>::denorm_min();
     const auto tiny = graph::valueScale(0, kLeast, true);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/ProgramState.h"
+#include "platform/Font8x8.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/TestMachine.h"
 
@@ -35,11 +36,29 @@ inline std::string cellsText(const platform::ScreenDevice& screen, int row, int 
     return text;
 }
 
+// The text of `count` glyphs standing side by side from pixel (x, y), at any pixel position: '?'
+// where the pixels are no glyph of the font.
+inline std::string textAt(const platform::ScreenDevice& screen, int x, int y, int count) {
+    std::string text;
+    for (int k = 0; k < count; ++k) {
+        platform::Glyph rows{};
+        for (int r = 0; r < 8; ++r)
+            for (int b = 0; b < 8; ++b)
+                if (screen.getPixel(x + 8 * k + b, y + r) == 1) rows[static_cast<std::size_t>(r)] |= 0x80 >> b;
+        const int ch = platform::matchGlyph(rows);
+        text += ch == 0 ? '?' : static_cast<char>(ch);
+    }
+    return text;
+}
+
 class ChartTest : public ::testing::Test {
 protected:
     ChartTest() {
         screen().clearScreen();
         state().pen.markerShown = false;
+        // Tile 1 solid, the others alternate rows, so a fill shows where it went.
+        state().patternTable[1] = std::string(8, '\xFF');
+        for (std::size_t t = 2; t < state().patternTable.size(); ++t) state().patternTable[t] = std::string("\xFF\x00\xFF\x00\xFF\x00\xFF\x00", 8);
     }
     core::ProgramState& state() { return machine_.state(); }
     platform::ScreenDevice& screen() { return machine_.screen(); }

@@ -172,6 +172,7 @@ TEST(FileNamePromptTest, TheNameIsCutToEightLettersAndDigitsInTheCaseTyped) {
     for (const Case& c : {Case{"sales{Enter}", "sales"}, Case{"abcdefghijkl{Enter}", "abcdefgh"}, Case{"{Enter}", ""},
                           Case{" {Enter}", ""}, Case{"a.b{Enter}ok{Enter}", "ok"}, Case{"a b{Enter}{Enter}", ""},
                           Case{"abcdefgh.2AX{Enter}", "abcdefgh"}, Case{"../up{Enter}Up2{Enter}", "Up2"}}) {
+        TempFolder folder;  // start-up writes VELDRIS.PAT there
         TestMachine machine;
         machine.type(scriptKeys(c.keys));
         EXPECT_EQ(graph::askFileName(machine.state(), "Name:"), c.name) << c.keys;
