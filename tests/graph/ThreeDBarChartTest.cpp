@@ -177,6 +177,9 @@ TEST_F(ThreeDBarChartTest, AFlatBarGetsItsTopButNoFrontFaces) {
     // Cell (1, 2): left corner (-0.5, -1.5), dx 1, dy 0.5; its top face is 0.02 above the floor,
     // less than a pixel, and is painted from (0.25, -1.23).
     expectWhite(0.25, -1.23);
+    // Negative, the same flat bar's top is grey.
+    draw({{1, -0.01f}});
+    expectGrey(0.25, -1.23);
 }
 
 TEST_F(ThreeDBarChartTest, AGridOfZerosOrWithoutCellsDrawsTheWallsAndTheFloorOnly) {
