@@ -49,18 +49,22 @@ void drawWallsAndFloor(ScreenDevice& screen, int xCount, int yCount) {
     for (float z : kWallHeights) screen.drawLine(0, z, 2, z - 2, 1, kWallDots);
 }
 
+// An upright line in colour 0: the pixels of the one-pixel-wide box between its end points, which
+// the screen blanks row by row without walking the line.
+void uprightLine(ScreenDevice& screen, float x, float y1, float y2) { screen.fillBox(x, y1, x, y2, 0); }
+
 // A sweep of upright black lines over the area the bar will cover above its back floor edges.
 void eraseBehind(ScreenDevice& screen, const BarOutline& bar) {
     const float h = bar.height;
     float base = bar.cell.y;
     const float middle = bar.cell.x + bar.dx;
     for (float u = bar.cell.x + bar.inset; u <= middle; u += kSweepStep) {
-        screen.drawLine(u, base, u, base + h, 0);
+        uprightLine(screen, u, base, base + h);
         base += kSweepStep;
     }
     const float end = bar.cell.x + bar.dx + bar.dy - bar.inset;
     for (float u = middle; u <= end; u += kSweepStep) {
-        screen.drawLine(u, base, u, base + h, 0);
+        uprightLine(screen, u, base, base + h);
         base -= kSweepStep;
     }
 }
