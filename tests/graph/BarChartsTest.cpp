@@ -335,6 +335,22 @@ TEST_F(BarChartsTest, ValueLabelsWiderThanTheirFieldAreCutToTenCharacters) {
     EXPECT_EQ(textAt(screen(), 11, 128, 10), "-1.234567E") << "ending at the field's end, column 90";
 }
 
+TEST_F(BarChartsTest, ALongTitleKeepsItsBoxWholeUnderTheLabelsScratchCells) {
+    state().graphBorder = 0;
+    for (const auto& chart : kBarCharts) {
+        screen().clearScreen();
+        twoAxis({"North", "South"}, {"Sales", "Costs"}, {{4, 2}, {3, -1}}, std::string(60, 'T'));
+        oneAxis({{"North", 4}, {"South", -1}}, std::string(60, 'T'));
+        chart.draw(state());
+        // The box spans columns 10-73: its corners and lines in the scratch columns stay.
+        EXPECT_EQ(screen().charAt(2, 10), 201) << chart.name;
+        EXPECT_EQ(cellsText(screen(), 2, 11, 12), "\xCD\xCD") << chart.name;
+        EXPECT_EQ(screen().charAt(2, 73), 187) << chart.name;
+        EXPECT_EQ(cellsText(screen(), 3, 10, 13), "\xBA TT") << chart.name;
+        EXPECT_EQ(litPixels(screen(), 0, 8, 71, 15), 0) << chart.name << ": the scratch cells are blank";
+    }
+}
+
 TEST_F(BarChartsTest, AnEmptyLabelPlacesNothing) {
     state().graphBorder = 0;
     auto drawn = [&](const std::string& label) {

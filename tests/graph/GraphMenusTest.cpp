@@ -65,6 +65,22 @@ TEST_F(GraphMenusTest, TheChartItemsDrawTheirChartsUnderTheMenu) {
     }
 }
 
+TEST_F(GraphMenusTest, TooManyLabelsShowTheMessageUntilAKeyThenTheChartMenu) {
+    std::vector<std::string> lines{"\"Wide\"", "9,3"};
+    for (int x = 1; x <= 9; ++x) lines.push_back("\"x" + std::to_string(x) + "\"");
+    for (int y = 1; y <= 3; ++y) lines.push_back("\"y" + std::to_string(y) + "\"");
+    for (int v = 1; v <= 27; ++v) lines.push_back(std::to_string(v));
+    writeFile("WIDE.3AX", fileLines(lines));
+    const auto before = run("d666g2d{Enter}");
+    for (const char* letter : {"v", "h", "l"}) {
+        const auto waiting = run(std::string("d666g2d{Enter}") + letter);
+        EXPECT_EQ(rowText(waiting.screen, 1), "Two many variables for this graph type.   Strike any key to exit.") << letter;
+        const auto after = run(std::string("d666g2d{Enter}") + letter + "q");
+        EXPECT_EQ(menuShown(after), kTwoAxisCharts.substr(11)) << letter;
+        EXPECT_EQ(after.screen.dumpVideoMemory(), before.screen.dumpVideoMemory()) << letter << ": nothing else changed";
+    }
+}
+
 TEST_F(GraphMenusTest, AChartStaysAsThePictureWhenTheGraphMakerIsLeft) {
     writeFile("SALES.2AX", fileLines({"\"Sales\"", "\"North\",12.5"}));
     const auto chart = run("g1d{Enter}v");
