@@ -33,9 +33,9 @@ struct PieWedge {
 struct PieLayout {
     int count = 0;  // items 1..count are the data
     std::array<PieWedge, core::kMaxItems> wedges{};
-    double total = 0;     // the signed sum of the values, shown under the legend
-    int legendTop = 0;    // text row of item 1's legend line
-    int totalRow = 0;     // text row of the total
+    double total = 0;   // the signed sum of the values, shown under the legend
+    int legendTop = 0;  // text row of item 1's legend line
+    int totalRow = 0;   // text row of the total
 };
 
 // Wedges sized by the items' magnitudes, starting at three o'clock and following anticlockwise.

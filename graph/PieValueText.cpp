@@ -36,8 +36,10 @@ std::string hundredths(double magnitude) {
         if (roundUp) {
             int i = static_cast<int>(cents.size()) - 1;
             for (; i >= 0 && cents[static_cast<std::size_t>(i)] == '9'; --i) cents[static_cast<std::size_t>(i)] = '0';
-            if (i >= 0) ++cents[static_cast<std::size_t>(i)];
-            else cents.insert(cents.begin(), '1');
+            if (i >= 0)
+                ++cents[static_cast<std::size_t>(i)];
+            else
+                cents.insert(cents.begin(), '1');
         }
     }
     const auto first = cents.find_first_not_of('0');

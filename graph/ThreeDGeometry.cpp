@@ -26,8 +26,10 @@ BarOutline barOutline(int x, int y, int xCount, int yCount, float value, float r
     const float dx = 1.0f / static_cast<float>(xCount);
     const float dy = 1.0f / static_cast<float>(yCount);
     const float g = barInset(xCount, yCount);
-    const float cx = static_cast<float>(y - 1) / static_cast<float>(yCount) - static_cast<float>(x) / static_cast<float>(xCount);
-    const float cy = -static_cast<float>(x) / static_cast<float>(xCount) - static_cast<float>(y - 1) / static_cast<float>(yCount);
+    const float cx = static_cast<float>(y - 1) / static_cast<float>(yCount) -
+                     static_cast<float>(x) / static_cast<float>(xCount);
+    const float cy = -static_cast<float>(x) / static_cast<float>(xCount) -
+                     static_cast<float>(y - 1) / static_cast<float>(yCount);
     bar.cell = {cx, cy};
     bar.dx = dx;
     bar.dy = dy;

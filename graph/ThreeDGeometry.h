@@ -29,7 +29,7 @@ bool floorOutlined(int xCount, int yCount);
 // One bar on cell (x, y), both 1-based: its four floor corners, already moved in by the
 // inset, and its height. Its top corners are the same points raised by `height`.
 struct BarOutline {
-    WorldPoint cell;   // the cell's own left corner, before the inset
+    WorldPoint cell;  // the cell's own left corner, before the inset
     float dx = 0, dy = 0, inset = 0;
     WorldPoint left, front, right, back;
     float height = 0;  // |h|, what the box is drawn with

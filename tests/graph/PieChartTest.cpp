@@ -37,7 +37,8 @@ protected:
     // Every pixel of row y from x1 to x2 is tile `tile`'s.
     void expectTileRow(int tile, int x1, int x2, int y) {
         for (int x = x1; x <= x2; ++x)
-            ASSERT_EQ(screen().getPixel(x, y), tileBit(tile, x, y) ? 1 : 0) << "tile " << tile << " at " << x << "," << y;
+            ASSERT_EQ(screen().getPixel(x, y), tileBit(tile, x, y) ? 1 : 0)
+                << "tile " << tile << " at " << x << "," << y;
     }
     void expectDarkRow(int x1, int x2, int y) {
         for (int x = x1; x <= x2; ++x) ASSERT_EQ(screen().getPixel(x, y), 0) << x << "," << y;
@@ -145,8 +146,10 @@ TEST_F(PieChartTest, TwentyItemsFillRowsFiveToTwentyFourAndTheTotalRowTwentyFive
     // Items 1-3 are at most 1/60 of 210: their sample boxes stay empty, the others are filled.
     for (int i = 1; i <= 20; ++i) {
         const int inside = litPixels(screen(), 201, 8 * (i + 4) - 8, 229, 8 * (i + 4) - 3);
-        if (i <= 3) EXPECT_EQ(inside, 0) << i;
-        else EXPECT_GT(inside, 0) << i;
+        if (i <= 3)
+            EXPECT_EQ(inside, 0) << i;
+        else
+            EXPECT_GT(inside, 0) << i;
     }
 }
 

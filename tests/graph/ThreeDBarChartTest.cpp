@@ -108,9 +108,9 @@ TEST_F(ThreeDBarChartTest, BarsHaveWhiteFacesBlackEdgesAndNegativeOnesGreyFaces)
     EXPECT_EQ(at(0, 1.95), 1);
 
     // The negative bar: L (-0.9, -1), F (-0.5, -1.4), R (-0.1, -1), K (-0.5, -0.6), 1 unit high.
-    expectGrey(-0.7, -0.7);  // front-left face
-    expectGrey(-0.3, -0.7);  // front-right face
-    expectGrey(-0.5, 0);     // top face
+    expectGrey(-0.7, -0.7);        // front-left face
+    expectGrey(-0.3, -0.7);        // front-right face
+    expectGrey(-0.5, 0);           // top face
     EXPECT_EQ(at(-0.5, -0.9), 0);  // the upright front edge between the grey faces
     EXPECT_EQ(rowText(screen(), 5).substr(59), "Grey bars =");
     EXPECT_EQ(rowText(screen(), 6).substr(61), "Negative");
