@@ -3,6 +3,8 @@
 
 #include "graph/BarCharts.h"
 #include "graph/LinePlots.h"
+#include "graph/PieChart.h"
+#include "graph/ThreeDBarChart.h"
 
 namespace veldris::graph {
 
@@ -12,9 +14,11 @@ ChartHooks makeHooks() {
     ChartHooks hooks;
     hooks.oneAxisVerticalBars = oneAxisVerticalBars;
     hooks.oneAxisHorizontalBars = oneAxisHorizontalBars;
+    hooks.pieChart = pieChart;
     hooks.oneAxisLinePlot = oneAxisLinePlot;
     hooks.twoAxisVerticalBars = twoAxisVerticalBars;
     hooks.twoAxisHorizontalBars = twoAxisHorizontalBars;
+    hooks.threeDBarChart = threeDBarChart;
     hooks.twoAxisLinePlot = twoAxisLinePlot;
     return hooks;
 }

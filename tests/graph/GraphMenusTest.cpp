@@ -53,8 +53,9 @@ TEST_F(GraphMenusTest, TheChartItemsDrawTheirChartsUnderTheMenu) {
         std::size_t titleBox;  // where the box's left side stands in text row 3 (from 0)
     };
     for (const Case& c : {Case{"g1d{Enter}v", kOneAxisCharts, 36}, Case{"g1d{Enter}h", kOneAxisCharts, 36},
-                          Case{"g1d{Enter}l", kOneAxisCharts, 36}, Case{"g2d{Enter}v", kTwoAxisCharts, 38},
-                          Case{"g2d{Enter}h", kTwoAxisCharts, 38}, Case{"g2d{Enter}l", kTwoAxisCharts, 38}}) {
+                          Case{"g1d{Enter}p", kOneAxisCharts, 36}, Case{"g1d{Enter}l", kOneAxisCharts, 36},
+                          Case{"g2d{Enter}v", kTwoAxisCharts, 38}, Case{"g2d{Enter}h", kTwoAxisCharts, 38},
+                          Case{"g2d{Enter}3", kTwoAxisCharts, 38}, Case{"g2d{Enter}l", kTwoAxisCharts, 38}}) {
         const auto result = run("d666" + c.keys);
         EXPECT_EQ(menuShown(result), c.menu.substr(11)) << c.keys << ": the chart menu again";
         EXPECT_EQ(rowText(result.screen, 3).find("\xBA "), c.titleBox) << c.keys << ": the title box";
