@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ScreenDevice.h"
+#include "print/PrinterPage.h"
 
 namespace veldris::host {
 
@@ -17,6 +18,9 @@ struct HeadlessOptions {
     std::filesystem::path printer = "LPT1.PRN";
     std::optional<std::filesystem::path> tonesFile;
     std::optional<std::filesystem::path> screenshot;  // PNG of the last screen
+    bool aspect = false;  // screenshots and {png FILE} at the monitor's 4:3
+    std::optional<std::filesystem::path> printerPdf;  // the print jobs as a PDF instead of `printer`
+    print::Paper paper = print::Paper::Letter;
 };
 
 struct Tone {

@@ -9,7 +9,10 @@
 #include <SDL.h>
 
 #include "core/program/Program.h"
+#include "host/ConvertVerb.h"
 #include "host/Headless.h"
+#include "host/PdfPrinter.h"
+#include "host/PrintPreviewVerb.h"
 #include "host/ScreenshotWriter.h"
 #include "host/SdlTone.h"
 #include "host/WindowHost.h"
@@ -47,6 +50,9 @@ int runHeadless(const CommandLine& line) {
     options.printer = line.printer;
     options.tonesFile = line.tonesFile;
     options.screenshot = line.screenshot;
+    options.aspect = line.aspect;
+    options.printerPdf = line.printerPdf;
+    options.paper = line.paper;
     const HeadlessResult result = runHeadless(options);
     if (!result.errorMessage.empty()) std::cerr << "veldris: " << result.errorMessage << '\n';
     return result.exitStatus;
@@ -63,9 +69,19 @@ int runWindowed(const CommandLine& line) {
         std::cerr << "veldris: " << failure.what() << '\n';
         return kFailureStatus;
     }
+    std::unique_ptr<PdfPrinter> pdfPrinter;
+    if (line.printerPdf) {
+        try {
+            pdfPrinter = std::make_unique<PdfPrinter>(*line.printerPdf, line.paper);
+        } catch (const std::runtime_error& failure) {
+            std::cerr << "veldris: " << failure.what() << '\n';
+            return kFailureStatus;
+        }
+    }
     platform::RealClock clock;
     SdlTone tone;
-    auto machine = std::make_unique<platform::Machine>(*window, clock, tone, line.printer);
+    auto machine = std::make_unique<platform::Machine>(*window, clock, tone,
+                                                       pdfPrinter ? pdfPrinter->streamFile() : line.printer);
     window->attach(machine->screen);
     int status = 0;
     try {
@@ -79,9 +95,18 @@ int runWindowed(const CommandLine& line) {
     if (status != 0 && status < platform::kSignalStatusBase) window->showUntilDismissed();
     if (line.screenshot) {
         try {
-            writeScreenshot(*line.screenshot, machine->screen);
+            writeScreenshot(*line.screenshot, machine->screen, line.aspect);
         } catch (const ScreenshotError& failure) {
             std::cerr << "veldris: " << failure.what() << '\n';
+            if (status == 0) status = kFailureStatus;
+        }
+    }
+    if (pdfPrinter) {
+        // The machine's printer hands over the bytes of a job it still holds when it goes.
+        machine.reset();
+        const std::string failure = pdfPrinter->finish();
+        if (!failure.empty()) {
+            std::cerr << "veldris: " << failure << '\n';
             if (status == 0) status = kFailureStatus;
         }
     }
@@ -98,6 +123,8 @@ int runInWindow(const CommandLine& line) {
 }  // namespace
 
 int runFromCommandLine(const CommandLine& line) {
+    if (line.verb == Verb::Convert) return runConvert(line, std::cerr);
+    if (line.verb == Verb::PrintPreview) return runPrintPreview(line, std::cerr);
     return line.headless ? runHeadless(line) : runInWindow(line);
 }
 

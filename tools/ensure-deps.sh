@@ -3,10 +3,11 @@
 # As root it runs apt-get itself; otherwise it prints the one command to run.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev
-          libbenchmark-dev console-setup-linux)
+packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libcairo2-dev libgtest-dev
+          libgmock-dev libbenchmark-dev console-setup-linux)
 if [ "${1:-}" = "--with-window-test" ]; then
-  packages+=(xvfb xdotool xauth python3)
+  # poppler-utils: pdftoppm renders the printer PDFs back for the tests.
+  packages+=(xvfb xdotool xauth python3 poppler-utils)
 fi
 
 missing=()
