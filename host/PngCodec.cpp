@@ -5,7 +5,9 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -28,22 +30,31 @@ void putBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
-// The pHYs chunk before the image data, if any; a damaged chunk list is left for libpng to report.
-PixelShape readPixelShape(std::span<const std::uint8_t> bytes) {
+// The chunk list: the pHYs chunk, if any, and whether the list runs whole to the IEND chunk. libpng
+// takes a file that breaks off after its image data, but such a file was cut short all the same.
+struct ChunkWalk {
+    PixelShape shape;
+    bool whole = false;
+};
+
+ChunkWalk walkChunks(std::span<const std::uint8_t> bytes) {
+    ChunkWalk walk;
     std::size_t at = kSignatureBytes;
-    while (at + 8 <= bytes.size()) {
+    while (at + 12 <= bytes.size()) {
         const std::uint32_t length = bigEndian(bytes.data() + at);
         const char* type = reinterpret_cast<const char*>(bytes.data() + at + 4);
-        if (std::memcmp(type, "IDAT", 4) == 0) break;
-        if (std::memcmp(type, "pHYs", 4) == 0 && length == 9 && at + 8 + 9 <= bytes.size()) {
+        if (length > bytes.size() - at - 12) break;
+        if (std::memcmp(type, "pHYs", 4) == 0 && length == 9) {
             const PixelShape shape{bigEndian(bytes.data() + at + 8), bigEndian(bytes.data() + at + 12)};
-            if (shape.across > 0 && shape.down > 0) return shape;
+            if (shape.across > 0 && shape.down > 0) walk.shape = shape;
+        }
+        if (std::memcmp(type, "IEND", 4) == 0) {
+            walk.whole = true;
             break;
         }
-        if (length > bytes.size()) break;
         at += 12 + static_cast<std::size_t>(length);
     }
-    return {};
+    return walk;
 }
 
 // Puts a pHYs chunk right after the header chunk, where the format allows it.
@@ -58,6 +69,13 @@ void insertPixelShape(std::vector<std::uint8_t>& png, PixelShape shape) {
     putBigEndian(chunk, static_cast<std::uint32_t>(crc));
     png.insert(png.begin() + static_cast<std::ptrdiff_t>(kSignatureBytes + kHeaderChunkBytes), chunk.begin(),
                chunk.end());
+}
+
+// A linear 16-bit light value as the 8-bit sRGB grey the 8-bit files hold.
+std::uint8_t sRgbOfLinear(std::uint16_t linear) {
+    const double light = linear / 65535.0;
+    const double encoded = light <= 0.0031308 ? 12.92 * light : 1.055 * std::pow(light, 1 / 2.4) - 0.055;
+    return static_cast<std::uint8_t>(std::lround(std::clamp(encoded, 0.0, 1.0) * 255));
 }
 
 std::string failureText(const png_image& image) {
@@ -94,8 +112,11 @@ DecodedPng decodePng(std::span<const std::uint8_t> bytes) {
         throw PngError("image of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
                        " pixels is too large");
     }
-    // Grey with its alpha: transparent parts are laid over black, the unlit screen.
-    image.format = PNG_FORMAT_GA;
+    // Grey with its alpha: transparent parts are laid over black, the unlit screen. Files of
+    // 16 bits a sample are read at 16 bits (libpng's reduction to 8 bits mixes up the rows of
+    // interlaced ones), which come linear and already multiplied by their alpha.
+    const bool deep = (image.format & PNG_FORMAT_FLAG_LINEAR) != 0;
+    image.format = deep ? PNG_FORMAT_LINEAR_Y_ALPHA : PNG_FORMAT_GA;
     std::vector<std::uint8_t> pairs(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pairs.data(), 0, nullptr)) {
         const std::string reason = failureText(image);
@@ -105,10 +126,18 @@ DecodedPng decodePng(std::span<const std::uint8_t> bytes) {
     DecodedPng decoded;
     decoded.image.width = static_cast<int>(image.width);
     decoded.image.height = static_cast<int>(image.height);
-    decoded.image.grey.resize(pairs.size() / 2);
-    for (std::size_t i = 0; i < decoded.image.grey.size(); ++i)
-        decoded.image.grey[i] = static_cast<std::uint8_t>((pairs[2 * i] * pairs[2 * i + 1] + 127) / 255);
-    decoded.shape = readPixelShape(bytes);
+    const std::size_t pixels = static_cast<std::size_t>(image.width) * image.height;
+    decoded.image.grey.resize(pixels);
+    if (deep) {
+        const auto* samples = reinterpret_cast<const std::uint16_t*>(pairs.data());
+        for (std::size_t i = 0; i < pixels; ++i) decoded.image.grey[i] = sRgbOfLinear(samples[2 * i]);
+    } else {
+        for (std::size_t i = 0; i < pixels; ++i)
+            decoded.image.grey[i] = static_cast<std::uint8_t>((pairs[2 * i] * pairs[2 * i + 1] + 127) / 255);
+    }
+    const ChunkWalk walk = walkChunks(bytes);
+    if (!walk.whole) throw PngError("not a readable PNG (the file is cut short before its end chunk)");
+    decoded.shape = walk.shape;
     return decoded;
 }
 
