@@ -8,31 +8,14 @@
 
 namespace veldris::host {
 
-namespace {
-
-constexpr std::uint32_t kLitColour = 0xFFFFFFFFu;
-constexpr std::uint32_t kUnlitColour = 0xFF000000u;
-
-platform::Frame frameOf(const TwoColourImage& image) {
-    platform::Frame frame;
-    frame.width = image.width;
-    frame.height = image.height;
-    frame.pixels.resize(image.lit.size());
-    for (std::size_t i = 0; i < image.lit.size(); ++i) frame.pixels[i] = image.lit[i] ? kLitColour : kUnlitColour;
-    return frame;
-}
-
-}  // namespace
-
 std::vector<std::uint8_t> twoColourToPng(const TwoColourImage& image, bool aspect) {
     if (!aspect) return encodeTwoColourPng(image);
-    const platform::Frame shown = sharpScale(frameOf(image), kAspectWidth, kAspectHeight);
     GreyImage grey;
-    grey.width = shown.width;
-    grey.height = shown.height;
-    grey.grey.resize(shown.pixels.size());
-    for (std::size_t i = 0; i < shown.pixels.size(); ++i) grey.grey[i] = static_cast<std::uint8_t>(shown.pixels[i]);
-    return encodeGreyPng(grey);
+    grey.width = image.width;
+    grey.height = image.height;
+    grey.grey.resize(image.lit.size());
+    for (std::size_t i = 0; i < image.lit.size(); ++i) grey.grey[i] = image.lit[i] ? 255 : 0;
+    return encodeGreyPng(sharpScale(grey, kAspectWidth, kAspectHeight));
 }
 
 TwoColourImage pngToTwoColour(std::span<const std::uint8_t> png, const TwoColourChoice& choice) {

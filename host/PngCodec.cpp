@@ -168,6 +168,9 @@ std::vector<std::uint8_t> encodeGreyPng(const GreyImage& grey) {
     image.width = static_cast<png_uint_32>(grey.width);
     image.height = static_cast<png_uint_32>(grey.height);
     image.format = PNG_FORMAT_GRAY;
+    // The enlarged pictures are a megapixel of mostly flat grey: quick compression makes them
+    // four times faster for a file a little larger.
+    image.flags = PNG_IMAGE_FLAG_FAST;
     return writeToMemory(image, grey.grey.data(), nullptr);
 }
 

@@ -14,59 +14,84 @@ namespace {
 constexpr double kScreenPixelWidth = 5.0;
 constexpr double kScreenPixelHeight = 12.0;
 
-std::uint32_t channel(std::uint32_t pixel, int shift) { return (pixel >> shift) & 0xFF; }
-
-// The weights of the two rows (or columns) a linear shrink samples for output position i.
+// The two source rows (or columns) a linear shrink samples for one output position, and the
+// weight of the second in 256ths.
 struct Tap {
     int first;
     int second;
-    double weightSecond;
+    int weightSecond;
 };
 
-Tap linearTap(int i, int inSize, int outSize) {
-    const double centre = (i + 0.5) * inSize / outSize - 0.5;
-    const double clamped = std::clamp(centre, 0.0, static_cast<double>(inSize - 1));
-    const int first = static_cast<int>(std::floor(clamped));
-    const int second = std::min(first + 1, inSize - 1);
-    return {first, second, clamped - first};
+// Output position i of outSize over the enlarged size inSize (= source size x factor), as
+// source positions.
+std::vector<Tap> linearTaps(int outSize, int sourceSize, int factor) {
+    const int inSize = sourceSize * factor;
+    std::vector<Tap> taps(static_cast<std::size_t>(std::max(outSize, 0)));
+    for (int i = 0; i < outSize; ++i) {
+        const double centre = (i + 0.5) * inSize / outSize - 0.5;
+        const double clamped = std::clamp(centre, 0.0, static_cast<double>(inSize - 1));
+        const int first = static_cast<int>(std::floor(clamped));
+        const int second = std::min(first + 1, inSize - 1);
+        taps[static_cast<std::size_t>(i)] = {first / factor, second / factor,
+                                             static_cast<int>(std::lround((clamped - first) * 256))};
+    }
+    return taps;
+}
+
+// Mixes two values by a weight in 256ths of the second, rounded.
+inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, int weightSecond) {
+    return (a * static_cast<std::uint32_t>(256 - weightSecond) + b * static_cast<std::uint32_t>(weightSecond) + 128) >> 8;
+}
+
+// The sharp enlargement over any pixel type; `mixPixels` mixes two pixels by a weight.
+template <class Pixel, class Mix>
+void sharpResample(const Pixel* source, int sourceWidth, int sourceHeight, Pixel* target, int width, int height,
+                   Mix mixPixels) {
+    const FrameScaling scaling = scaleFrame(sourceWidth, sourceHeight, width, height, ScaleMode::Sharp);
+    const std::vector<Tap> columns = linearTaps(width, sourceWidth, scaling.factorX);
+    const std::vector<Tap> rows = linearTaps(height, sourceHeight, scaling.factorY);
+    std::vector<Pixel> across(static_cast<std::size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        const Tap& row = rows[static_cast<std::size_t>(y)];
+        const Pixel* upper = source + static_cast<std::size_t>(row.first) * sourceWidth;
+        const Pixel* lower = source + static_cast<std::size_t>(row.second) * sourceWidth;
+        Pixel* out = target + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+            const Tap& column = columns[static_cast<std::size_t>(x)];
+            Pixel top = upper[column.first], bottom = lower[column.first];
+            if (column.weightSecond != 0) {
+                top = mixPixels(top, upper[column.second], column.weightSecond);
+                bottom = mixPixels(bottom, lower[column.second], column.weightSecond);
+            }
+            out[x] = row.weightSecond == 0 ? top : mixPixels(top, bottom, row.weightSecond);
+        }
+    }
 }
 
 }  // namespace
 
 platform::Frame sharpScale(const platform::Frame& frame, int width, int height) {
-    const FrameScaling scaling = scaleFrame(frame.width, frame.height, width, height, ScaleMode::Sharp);
-    const int enlargedWidth = frame.width * scaling.factorX;
-    const int enlargedHeight = frame.height * scaling.factorY;
     platform::Frame out;
     out.width = width;
     out.height = height;
     out.pixels.assign(static_cast<std::size_t>(width) * height, 0xFF000000u);
-    std::vector<Tap> columns(static_cast<std::size_t>(width));
-    for (int x = 0; x < width; ++x) {
-        Tap tap = linearTap(x, enlargedWidth, width);
-        columns[static_cast<std::size_t>(x)] = {tap.first / scaling.factorX, tap.second / scaling.factorX,
-                                                tap.weightSecond};
-    }
-    for (int y = 0; y < height; ++y) {
-        const Tap row = linearTap(y, enlargedHeight, height);
-        const std::uint32_t* upper = frame.pixels.data() + static_cast<std::size_t>(row.first / scaling.factorY) * frame.width;
-        const std::uint32_t* lower =
-            frame.pixels.data() + static_cast<std::size_t>(row.second / scaling.factorY) * frame.width;
-        std::uint32_t* target = out.pixels.data() + static_cast<std::size_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            const Tap& column = columns[static_cast<std::size_t>(x)];
-            std::uint32_t pixel = 0xFF000000u;
-            for (int shift = 0; shift <= 16; shift += 8) {
-                const double top = channel(upper[column.first], shift) * (1 - column.weightSecond) +
-                                   channel(upper[column.second], shift) * column.weightSecond;
-                const double bottom = channel(lower[column.first], shift) * (1 - column.weightSecond) +
-                                      channel(lower[column.second], shift) * column.weightSecond;
-                const double value = top * (1 - row.weightSecond) + bottom * row.weightSecond;
-                pixel |= static_cast<std::uint32_t>(std::lround(value)) << shift;
-            }
-            target[x] = pixel;
-        }
-    }
+    if (frame.width <= 0 || frame.height <= 0) return out;
+    sharpResample(frame.pixels.data(), frame.width, frame.height, out.pixels.data(), width, height,
+                  [](std::uint32_t a, std::uint32_t b, int weight) {
+                      return 0xFF000000u | mix(a >> 16 & 0xFF, b >> 16 & 0xFF, weight) << 16 |
+                             mix(a >> 8 & 0xFF, b >> 8 & 0xFF, weight) << 8 | mix(a & 0xFF, b & 0xFF, weight);
+                  });
+    return out;
+}
+
+GreyImage sharpScale(const GreyImage& image, int width, int height) {
+    GreyImage out;
+    out.width = width;
+    out.height = height;
+    out.grey.assign(static_cast<std::size_t>(width) * height, 0);
+    if (image.width <= 0 || image.height <= 0) return out;
+    sharpResample(image.grey.data(), image.width, image.height, out.grey.data(), width, height,
+                  [](std::uint8_t a, std::uint8_t b, int weight) { return static_cast<std::uint8_t>(mix(a, b, weight)); });
     return out;
 }
 

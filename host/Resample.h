@@ -14,6 +14,7 @@ inline constexpr int kAspectHeight = 960;
 // As the window's sharp scaling shows it: every pixel enlarged to an exact block by whole
 // numbers, then shrunk linearly onto width x height, so every row and column gets the same share.
 platform::Frame sharpScale(const platform::Frame& frame, int width, int height);
+GreyImage sharpScale(const GreyImage& image, int width, int height);
 
 // Where an image of the given size and pixel shape lands inside the 640 x 200 screen: as large
 // as fits while it keeps the shape it shows, centred. An image with the monitor's own pixel
