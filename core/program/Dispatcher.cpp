@@ -8,9 +8,12 @@
 #include "draw/PageCommands.h"
 #include "draw/PenModeCommands.h"
 #include "draw/PenCommands.h"
+#include "files/ImportCommand.h"
 #include "files/PictureFiles.h"
+#include "files/SavePartCommand.h"
 #include "input/DosShell.h"
 #include "input/MenuTree.h"
+#include "print/PrintCommand.h"
 
 namespace veldris::core {
 
@@ -29,10 +32,10 @@ constexpr std::array<DispatchEntry, 30> kTable{{
     {"Tt", nullptr},  // type text
     {"Ll", files::loadScreenCommand},
     {"Ss", files::saveScreenCommand},
-    {"Pp", nullptr},  // print
+    {"Pp", print::printCommand},
     {"Ww", nullptr},  // move part of the screen
-    {"Ii", nullptr},  // import and scale
-    {"Qq", nullptr},  // save part of the screen
+    {"Ii", files::importCommand},
+    {"Qq", files::savePartCommand},
     {"Aa", nullptr},  // clipboard
     {"Zz", nullptr},  // pattern fill of an area
     {"Rr", draw::penWidthCommand},
