@@ -6,6 +6,7 @@
 #include <set>
 
 #include "host/FileBytes.h"
+#include "host/PartImageConvert.h"
 #include "host/PictureConvert.h"
 #include "host/PngCodec.h"
 
@@ -19,13 +20,14 @@ constexpr int kUsage = 2;
 // From this many files on, a progress line shows how far the run is.
 constexpr std::size_t kManyFiles = 8;
 
-enum class Kind { Picture, Png, Unknown };
+enum class Kind { Picture, PartImage, Png, Unknown };
 
 Kind kindOf(const std::filesystem::path& file) {
     std::string extension = file.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (extension == ".pik") return Kind::Picture;
+    if (extension == ".cga") return Kind::PartImage;
     if (extension == ".png") return Kind::Png;
     return Kind::Unknown;
 }
@@ -36,8 +38,8 @@ struct Conversion {
     std::vector<std::uint8_t> bytes;  // what the output gets
 };
 
-// The name a file gets in the --to folder: pictures become .png, PNGs become upper-case .PIK
-// names as the program's own files are.
+// The name a file gets in the --to folder: pictures and part images become .png, PNGs become
+// upper-case .PIK names as the program's own files are.
 std::filesystem::path nameInFolder(const std::filesystem::path& input, const std::filesystem::path& folder) {
     std::string stem = input.stem().string();
     if (kindOf(input) == Kind::Png) {
@@ -50,8 +52,14 @@ std::filesystem::path nameInFolder(const std::filesystem::path& input, const std
 
 std::vector<std::uint8_t> convertBytes(const Conversion& conversion, const CommandLine& line) {
     const std::vector<std::uint8_t> input = readFileBytes(conversion.input);
-    if (kindOf(conversion.input) == Kind::Picture) return pictureFileToPng(input, line.aspect);
-    return pngToPictureFile(input, TwoColourChoice{line.threshold, line.dither});
+    const TwoColourChoice choice{line.threshold, line.dither};
+    switch (kindOf(conversion.input)) {
+    case Kind::Picture: return pictureFileToPng(input, line.aspect);
+    case Kind::PartImage: return partImageToPng(input, line.aspect);
+    default: break;
+    }
+    if (kindOf(conversion.output) == Kind::PartImage) return pngToPartImage(input, choice);
+    return pngToPictureFile(input, choice);
 }
 
 }  // namespace
@@ -66,8 +74,9 @@ int runConvert(const CommandLine& line, std::ostream& messages) {
     std::set<std::filesystem::path> outputs;
     for (const Conversion& conversion : conversions) {
         const Kind from = kindOf(conversion.input), to = kindOf(conversion.output);
-        if (from == Kind::Unknown || to == Kind::Unknown || from == to) {
-            messages << "veldris: convert makes .PIK pictures into .png and .png into .PIK, not "
+        if (from == Kind::Unknown || to == Kind::Unknown || (from == Kind::Png) == (to == Kind::Png)) {
+            messages << "veldris: convert makes .PIK pictures and .CGA part images into .png, and .png into"
+                        " either, not "
                      << conversion.input.filename().string() << " into " << conversion.output.filename().string()
                      << '\n';
             return kUsage;

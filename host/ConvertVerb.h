@@ -1,5 +1,6 @@
 #pragma once
-// `veldris convert`: pictures to PNG and PNG to pictures, one file or many into a folder.
+// `veldris convert`: pictures and part images to PNG and PNG to either, one file or many into
+// a folder.
 #include <ostream>
 
 #include "host/CommandLine.h"

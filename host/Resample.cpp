@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/WindowGeometry.h"
 
 namespace veldris::host {
 
@@ -47,9 +46,11 @@ inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, int weightSecond) {
 template <class Pixel, class Mix>
 void sharpResample(const Pixel* source, int sourceWidth, int sourceHeight, Pixel* target, int width, int height,
                    Mix mixPixels) {
-    const FrameScaling scaling = scaleFrame(sourceWidth, sourceHeight, width, height, ScaleMode::Sharp);
-    const std::vector<Tap> columns = linearTaps(width, sourceWidth, scaling.factorX);
-    const std::vector<Tap> rows = linearTaps(height, sourceHeight, scaling.factorY);
+    // The whole-number enlargement at or above the output size, as the window makes it.
+    const int factorX = std::max(1, (width + sourceWidth - 1) / sourceWidth);
+    const int factorY = std::max(1, (height + sourceHeight - 1) / sourceHeight);
+    const std::vector<Tap> columns = linearTaps(width, sourceWidth, factorX);
+    const std::vector<Tap> rows = linearTaps(height, sourceHeight, factorY);
     std::vector<Pixel> across(static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
         const Tap& row = rows[static_cast<std::size_t>(y)];

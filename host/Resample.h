@@ -13,6 +13,7 @@ inline constexpr int kAspectHeight = 960;
 
 // As the window's sharp scaling shows it: every pixel enlarged to an exact block by whole
 // numbers, then shrunk linearly onto width x height, so every row and column gets the same share.
+// The output is filled whole: its shape is the caller's choice.
 platform::Frame sharpScale(const platform::Frame& frame, int width, int height);
 GreyImage sharpScale(const GreyImage& image, int width, int height);
 

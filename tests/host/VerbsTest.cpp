@@ -57,6 +57,18 @@ TEST_F(VerbsTest, PictureToPngAndBackIsTheSameFile) {
     EXPECT_EQ(big.image.height, 960);
 }
 
+TEST_F(VerbsTest, PartImageToPngAndBackIsTheSameFile) {
+    // 20 x 3 with two runs, as the export writes them.
+    const std::vector<std::uint8_t> part = {20, 0, 3, 0, 0, 0, 2, 0, 0, 0, 9, 0, 0, 0, 2, 0, 20, 0};
+    writeFile("SHAPE.CGA", part);
+    ASSERT_EQ(runBinary("convert SHAPE.CGA shape.png").status, 0);
+    const auto back = runBinary("convert shape.png BACK.CGA");
+    ASSERT_EQ(back.status, 0) << back.output;
+    EXPECT_EQ(readFile("BACK.CGA"), part);
+    ASSERT_EQ(runBinary("convert SHAPE.CGA --to out").status, 0);
+    EXPECT_TRUE(exists("out/SHAPE.png"));
+}
+
 struct BadLine {
     const char* arguments;
     int status;
@@ -79,7 +91,8 @@ TEST_P(VerbLine, IsRefusedWithItsStatusAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, VerbLine,
     ::testing::Values(BadLine{"convert A.PIK", 2, "convert takes one file and the file to write"},
-                      BadLine{"convert A.PIK B.PIK", 2, "convert makes .PIK pictures into .png"},
+                      BadLine{"convert A.PIK B.PIK", 2, "convert makes .PIK pictures and .CGA part images into .png"},
+                      BadLine{"convert A.PIK B.CGA", 2, "not A.PIK into B.CGA"},
                       BadLine{"convert A.PIK a.bmp", 2, "not A.PIK into a.bmp"},
                       BadLine{"convert --threshold 300 a.png A.PIK", 2, "--threshold is a grey level from 0 to 255"},
                       BadLine{"convert --threshold 9 --dither a.png A.PIK", 2, "cannot be given together"},
