@@ -197,31 +197,72 @@ GreyMap readPgm(const std::filesystem::path& file) {
     return map;
 }
 
+// Renders `pdf` at the page images' 360 dpi and counts, page by page, the dots where the PNG
+// pages and the rendering differ in ink; also the inked dots of the PNG pages.
+struct Comparison {
+    int pages = 0;
+    long inked = 0;
+    long differing = 0;
+};
+
+Comparison compareRendering(const std::filesystem::path& folder, const std::string& pdf,
+                            const std::vector<std::string>& pngs) {
+    Comparison comparison;
+    const std::string render =
+        "cd '" + folder.string() + "' && pdftoppm -r 360 -gray -aa no -aaVector no '" + pdf + "' rendered";
+    if (std::system(render.c_str()) != 0) return comparison;
+    while (std::filesystem::exists(folder / ("rendered-" + std::to_string(comparison.pages + 1) + ".pgm")))
+        ++comparison.pages;
+    for (std::size_t i = 0; i < pngs.size() && i < static_cast<std::size_t>(comparison.pages); ++i) {
+        std::ifstream in(folder / pngs[i], std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        const DecodedPng page = decodePng(bytes);
+        const GreyMap rendered = readPgm(folder / ("rendered-" + std::to_string(i + 1) + ".pgm"));
+        if (rendered.width != page.image.width || rendered.height != page.image.height) {
+            comparison.differing = -1;
+            return comparison;
+        }
+        for (std::size_t p = 0; p < page.image.grey.size(); ++p) {
+            const bool ink = page.image.grey[p] < 128;
+            comparison.inked += ink;
+            comparison.differing += ink != (rendered.grey[p] < 128);
+        }
+    }
+    return comparison;
+}
+
+bool havePoppler() { return std::system("command -v pdftoppm > /dev/null 2>&1") == 0; }
+
 TEST_F(VerbsTest, ThePdfRendersBackToThePngPage) {
-    if (std::system("command -v pdftoppm > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
+    if (!havePoppler()) GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
     writeFile("LPT1.PRN", someJob() + "\x0c" + someJob());
     ASSERT_EQ(runBinary("print-preview LPT1.PRN page.png").status, 0);
     const auto made = runBinary("print-preview LPT1.PRN page.pdf");
     ASSERT_EQ(made.status, 0) << made.output;
     EXPECT_TRUE(exists("page-2.png"));
     EXPECT_FALSE(exists("page-3.png"));
-    const std::string render = "cd '" + folder().string() + "' && pdftoppm -r 360 -gray -aa no -aaVector no page.pdf rendered";
-    ASSERT_EQ(std::system(render.c_str()), 0);
-    EXPECT_FALSE(exists("rendered-3.pgm")) << "one PDF page per printed page";
-    for (const auto& [png, pgm] : {std::pair{"page.png", "rendered-1.pgm"}, std::pair{"page-2.png", "rendered-2.pgm"}}) {
-        const DecodedPng page = decodePng(readFile(png));
-        const GreyMap rendered = readPgm(folder() / pgm);
-        ASSERT_EQ(rendered.width, page.image.width);
-        ASSERT_EQ(rendered.height, page.image.height);
-        long inked = 0, differing = 0;
-        for (std::size_t i = 0; i < page.image.grey.size(); ++i) {
-            const bool ink = page.image.grey[i] < 128;
-            inked += ink;
-            differing += ink != (rendered.grey[i] < 128);
-        }
-        EXPECT_GT(inked, 10000) << png;
-        EXPECT_EQ(differing, 0) << png;
-    }
+    const Comparison comparison = compareRendering(folder(), "page.pdf", {"page.png", "page-2.png"});
+    EXPECT_EQ(comparison.pages, 2) << "one PDF page per printed page";
+    EXPECT_GT(comparison.inked, 20000);
+    EXPECT_EQ(comparison.differing, 0);
+}
+
+TEST_F(VerbsTest, ThePdfPrinterPrintsTheJobsAsThePrinterFileShowsThem) {
+    if (!havePoppler()) GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
+    writeFile("VELDRIS.PAT", std::string("9 PIN  0"));
+    const std::string keys = "--no-title --keys-text 'd66662222pp'";
+    ASSERT_EQ(runBinary(keys + " --printer LPT1.PRN").status, 0);
+    ASSERT_EQ(readFile("LPT1.PRN").size(), 19375u) << "a 9-pin portrait job";
+    ASSERT_EQ(runBinary("print-preview LPT1.PRN page.png").status, 0);
+    const auto printed = runBinary(keys + " --printer pdf:jobs.pdf");
+    ASSERT_EQ(printed.status, 0) << printed.output;
+    const Comparison comparison = compareRendering(folder(), "jobs.pdf", {"page.png"});
+    EXPECT_EQ(comparison.pages, 1);
+    EXPECT_GT(comparison.inked, 0);
+    EXPECT_EQ(comparison.differing, 0);
+    // Nothing printed: no PDF.
+    ASSERT_EQ(runBinary("--no-title --keys-text 'd6' --printer pdf:none.pdf").status, 0);
+    EXPECT_FALSE(exists("none.pdf"));
 }
 
 TEST_F(VerbsTest, ThePaperSizeIsThePdfPageSize) {
