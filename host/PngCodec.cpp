@@ -82,6 +82,14 @@ std::string failureText(const png_image& image) {
     return image.message[0] ? std::string(image.message) : std::string("not a PNG file");
 }
 
+// The full interface's callbacks: bytes into a vector, errors back to the caller's jump.
+void appendOutput(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+[[noreturn]] void failWrite(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void ignoreWarning(png_structp, png_const_charp) {}
+
 std::vector<std::uint8_t> writeToMemory(png_image& image, const void* buffer, const void* colormap) {
     png_alloc_size_t size = 0;
     if (!png_image_write_get_memory_size(image, size, 0, buffer, 0, colormap))
@@ -163,15 +171,28 @@ std::vector<std::uint8_t> encodeTwoColourPng(const TwoColourImage& picture) {
 }
 
 std::vector<std::uint8_t> encodeGreyPng(const GreyImage& grey) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(grey.width);
-    image.height = static_cast<png_uint_32>(grey.height);
-    image.format = PNG_FORMAT_GRAY;
-    // The enlarged pictures are a megapixel of mostly flat grey: quick compression makes them
-    // four times faster for a file a little larger.
-    image.flags = PNG_IMAGE_FLAG_FAST;
-    return writeToMemory(image, grey.grey.data(), nullptr);
+    // The enlarged pictures are a megapixel of mostly repeated rows: libpng's full interface
+    // lets them be written with the quickest compression and each row against the one above,
+    // twice as fast as the simplified interface's quick setting, for a file a little larger.
+    std::vector<std::uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failWrite, ignoreWarning);
+    if (!png) throw PngError("cannot encode PNG: out of memory");
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        throw PngError("cannot encode PNG");
+    }
+    png_set_write_fn(png, &out, appendOutput, nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(grey.width), static_cast<png_uint_32>(grey.height), 8,
+                 PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_write_info(png, info);
+    for (int y = 0; y < grey.height; ++y)
+        png_write_row(png, grey.grey.data() + static_cast<std::size_t>(y) * grey.width);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return out;
 }
 
 std::vector<std::uint8_t> encodeFramePng(const platform::Frame& frame, bool monitorShape) {

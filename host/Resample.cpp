@@ -51,20 +51,23 @@ void sharpResample(const Pixel* source, int sourceWidth, int sourceHeight, Pixel
     const int factorY = std::max(1, (height + sourceHeight - 1) / sourceHeight);
     const std::vector<Tap> columns = linearTaps(width, sourceWidth, factorX);
     const std::vector<Tap> rows = linearTaps(height, sourceHeight, factorY);
-    std::vector<Pixel> across(static_cast<std::size_t>(width));
+    // Each output row is mixed from its two source rows at the source's width first, then
+    // spread across: most output columns take one source column as it is.
+    std::vector<Pixel> mixed(static_cast<std::size_t>(sourceWidth));
     for (int y = 0; y < height; ++y) {
         const Tap& row = rows[static_cast<std::size_t>(y)];
         const Pixel* upper = source + static_cast<std::size_t>(row.first) * sourceWidth;
         const Pixel* lower = source + static_cast<std::size_t>(row.second) * sourceWidth;
+        const Pixel* line = upper;
+        if (row.weightSecond != 0) {
+            for (int x = 0; x < sourceWidth; ++x) mixed[static_cast<std::size_t>(x)] = mixPixels(upper[x], lower[x], row.weightSecond);
+            line = mixed.data();
+        }
         Pixel* out = target + static_cast<std::size_t>(y) * width;
         for (int x = 0; x < width; ++x) {
             const Tap& column = columns[static_cast<std::size_t>(x)];
-            Pixel top = upper[column.first], bottom = lower[column.first];
-            if (column.weightSecond != 0) {
-                top = mixPixels(top, upper[column.second], column.weightSecond);
-                bottom = mixPixels(bottom, lower[column.second], column.weightSecond);
-            }
-            out[x] = row.weightSecond == 0 ? top : mixPixels(top, bottom, row.weightSecond);
+            out[x] = column.weightSecond == 0 ? line[column.first]
+                                              : mixPixels(line[column.first], line[column.second], column.weightSecond);
         }
     }
 }
@@ -125,14 +128,26 @@ GreyImage resampleByArea(const GreyImage& image, int width, int height) {
     // the outputs its extent overlaps.
     const double stepX = static_cast<double>(image.width) / width;
     const double stepY = static_cast<double>(image.height) / height;
-    std::vector<float> across(static_cast<std::size_t>(width) * image.height, 0.0f);
+    struct Share {
+        int source;
+        float weight;
+    };
+    std::vector<std::vector<Share>> sharesOf(static_cast<std::size_t>(width));
     for (int x = 0; x < width; ++x) {
         const double from = x * stepX, to = (x + 1) * stepX;
         for (int sx = static_cast<int>(from); sx < image.width && sx < to; ++sx) {
             const double weight = (std::min<double>(sx + 1, to) - std::max<double>(sx, from)) / stepX;
-            if (weight <= 0) continue;
-            for (int y = 0; y < image.height; ++y)
-                across[static_cast<std::size_t>(y) * width + x] += static_cast<float>(weight * image.at(sx, y));
+            if (weight > 0) sharesOf[static_cast<std::size_t>(x)].push_back({sx, static_cast<float>(weight)});
+        }
+    }
+    std::vector<float> across(static_cast<std::size_t>(width) * image.height, 0.0f);
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* row = image.grey.data() + static_cast<std::size_t>(y) * image.width;
+        float* target = across.data() + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+            float sum = 0;
+            for (const Share& share : sharesOf[static_cast<std::size_t>(x)]) sum += share.weight * row[share.source];
+            target[x] = sum;
         }
     }
     for (int y = 0; y < height; ++y) {
