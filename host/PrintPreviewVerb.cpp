@@ -37,7 +37,7 @@ std::filesystem::path numberedPage(const std::filesystem::path& first, std::size
 void writePrintPreview(std::span<const std::uint8_t> stream, const std::filesystem::path& page, print::Paper paper,
                        bool asPdf) {
     const std::vector<print::PrintedPage> pages = print::printStreamPages(stream, paper);
-    if (pages.empty()) throw std::runtime_error("the printer file prints nothing");
+    if (pages.empty()) throw NothingPrinted();
     if (asPdf) {
         writeFileBytes(page, encodePagesPdf(pages));
         return;
@@ -58,6 +58,9 @@ int runPrintPreview(const CommandLine& line, std::ostream& messages) {
     }
     try {
         writePrintPreview(readFileBytes(stream), page, line.paper, extension == ".pdf");
+    } catch (const NothingPrinted& failure) {
+        messages << "veldris: " << stream.string() << ": " << failure.what() << '\n';
+        return kFailure;
     } catch (const print::PrinterStreamError& failure) {
         messages << "veldris: " << stream.string() << ": " << failure.what() << " (nothing written)\n";
         return kFailure;

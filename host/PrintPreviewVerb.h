@@ -5,15 +5,22 @@
 #include <filesystem>
 #include <ostream>
 #include <span>
+#include <stdexcept>
 
 #include "host/CommandLine.h"
 #include "print/PrinterPage.h"
 
 namespace veldris::host {
 
+// A stream without a page to show: nothing printed on it, no form feed.
+class NothingPrinted : public std::runtime_error {
+public:
+    NothingPrinted() : std::runtime_error("nothing in it prints a page") {}
+};
+
 // The stream's pages into `page`: a PDF, or PNG files (the first page `page`, the next
 // NAME-2.png and so on). Throws std::runtime_error (a PrinterStreamError
-// with the byte offset, or a write failure); nothing is written for a stream that cannot be read.
+// with the byte offset, NothingPrinted, or a write failure); nothing is written for a stream that cannot be read.
 void writePrintPreview(std::span<const std::uint8_t> stream, const std::filesystem::path& page, print::Paper paper,
                        bool asPdf);
 

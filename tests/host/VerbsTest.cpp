@@ -81,6 +81,7 @@ TEST_P(VerbLine, IsRefusedWithItsStatusAndWritesNothing) {
     writeFile("A.PIK", somePicture(2));
     writeFile("bad.png", std::string("\x89PNG\r\n\x1a\nnot really"));
     writeFile("LPT1.PRN", std::string("\x1b" "A\x08\r\n\x1b~"));
+    writeFile("VELDRIS.PAT", std::string());
     const auto before = std::distance(std::filesystem::directory_iterator(folder()), {});
     const auto outcome = runBinary(GetParam().arguments);
     EXPECT_EQ(outcome.status, GetParam().status) << outcome.output;
@@ -105,7 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"print-preview LPT1.PRN page.bmp", 2, "writes a .pdf or .png file"},
                       BadLine{"print-preview --paper legal LPT1.PRN page.pdf", 2, "--paper is letter or a4"},
                       BadLine{"print-preview LPT1.PRN page.pdf", 1, "unknown printer command ESC 7E (~) at byte 5"},
-                      BadLine{"print-preview NONE.PRN page.png", 1, "cannot read NONE.PRN"}));
+                      BadLine{"print-preview NONE.PRN page.png", 1, "cannot read NONE.PRN"},
+                      BadLine{"print-preview VELDRIS.PAT page.png", 1, "VELDRIS.PAT: nothing in it prints a page"},
+                      BadLine{"convert A.PIK nowhere/a.png", 1, "cannot write nowhere/a.png"},
+                      BadLine{"convert A.PIK A.PIK --to out", 2, "two files would both be written to out/A.png"}));
 
 TEST_F(VerbsTest, APictureThatIsNoPictureIsRefused) {
     writeFile("SHORT.PIK", std::vector<std::uint8_t>(100, 0));
