@@ -292,6 +292,38 @@ TEST(PngToPicture, ASquareImageLandsCentredInItsShape) {
     EXPECT_EQ(screen.at(79, 100), 0);
 }
 
+// The lit pixels of each column of a converted picture, of 200.
+std::vector<int> litByColumn(const std::vector<std::uint8_t>& file) {
+    platform::VideoImage video{};
+    std::copy(file.begin() + 7, file.end(), video.begin());
+    const TwoColourImage screen = pictureFromVideo(video);
+    std::vector<int> lit(kPictureWidth, 0);
+    for (int x = 0; x < kPictureWidth; ++x)
+        for (int y = 0; y < kPictureHeight; ++y) lit[static_cast<std::size_t>(x)] += screen.at(x, y);
+    return lit;
+}
+
+TEST(PngToPicture, TheChoiceOfTwoColoursIsTheOneGiven) {
+    // A grey ramp from black at the left to white at the right, 4:3: it fills the screen.
+    GreyImage ramp;
+    ramp.width = 256;
+    ramp.height = 192;
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 256; ++x) ramp.grey.push_back(static_cast<std::uint8_t>(x));
+    const std::vector<std::uint8_t> png = encodeGreyPng(ramp);
+    // By the mean (127.5): the right half lit, every row alike.
+    const auto byMean = litByColumn(pngToPictureFile(png, {}));
+    EXPECT_EQ(byMean[318], 0);
+    EXPECT_EQ(byMean[322], 200);
+    // Above 200: from 201/256 of the width on.
+    const auto byThreshold = litByColumn(pngToPictureFile(png, {.threshold = 200, .dither = false}));
+    EXPECT_EQ(byThreshold[500], 0);
+    EXPECT_EQ(byThreshold[505], 200);
+    // Dithered: as many lit as the grey is bright, column by column.
+    const auto dithered = litByColumn(pngToPictureFile(png, {.threshold = std::nullopt, .dither = true}));
+    for (int x : {80, 160, 320, 480, 560}) EXPECT_NEAR(dithered[static_cast<std::size_t>(x)], x * 200 / 640, 16) << x;
+}
+
 class Aspect : public ::testing::TestWithParam<int> {};
 
 // Every screen row gets the same weight in the 4:3 picture: the brightness of one lit row,
