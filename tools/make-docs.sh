@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's pictures: each docs/shots/NAME.keys is a key script, run headless in a
 # scratch folder (with the files of docs/shots/NAME.files/ copied in first, if there are any),
-# and the screen it leaves is written to docs/images/NAME.png.
+# and the screen it leaves is written to docs/images/NAME.png at the monitor's 4:3 shape.
 #   tools/make-docs.sh VELDRIS_BINARY [OUTPUT_FOLDER]
 set -euo pipefail
 
@@ -17,6 +17,6 @@ for keys in "$here"/docs/shots/*.keys; do
     rm -rf "$work/run" && mkdir "$work/run"
     if [ -d "$here/docs/shots/$name.files" ]; then cp "$here/docs/shots/$name.files"/* "$work/run/"; fi
     (cd "$work/run" && ASAN_OPTIONS=detect_leaks=0 "$binary" --no-title --headless --keys "$keys" \
-        --screenshot "$out/$name.png" ${VELDRIS_DOCS_OPTIONS:-})
+        --screenshot "$out/$name.png" --aspect ${VELDRIS_DOCS_OPTIONS:-})
     echo "$out/$name.png"
 done

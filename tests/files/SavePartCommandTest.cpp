@@ -91,7 +91,7 @@ TEST_F(SavePartCommandTest, TheNameIsCutToEightAndNothingTypedSavesNothing) {
 TEST_F(SavePartCommandTest, AFolderInTheWayIsReportedAndTheProgramGoesOn) {
     std::filesystem::create_directory(folder() / "PART.CGA");
     const auto asked = run("q  part{Enter}");
-    EXPECT_EQ(rowText(asked.screen, 1), "Cannot write PART.CGA: is a folder.  Strike a key...");
+    EXPECT_EQ(rowText(asked.screen, 1), "Cannot write PART.CGA: a folder is in the way.  Strike a key...");
     const auto after = run("q  part{Enter}x");
     EXPECT_EQ(rowText(after.screen, 1), kStatusLine);
     EXPECT_EQ(after.screen.dumpVideoMemory(), run("").screen.dumpVideoMemory());
