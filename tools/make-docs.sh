@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's pictures: each docs/shots/NAME.keys is a key script, run headless in a
 # scratch folder (with the files of docs/shots/NAME.files/ copied in first, if there are any),
-# and the screen it leaves is written to docs/images/NAME.png at the monitor's 4:3 shape.
+# and the screen it leaves is written to docs/images/NAME.png at the monitor's 4:3 shape; a
+# shot named print-NAME prints, and its picture is the printed page instead.
 #   tools/make-docs.sh VELDRIS_BINARY [OUTPUT_FOLDER]
 set -euo pipefail
 
@@ -18,5 +19,9 @@ for keys in "$here"/docs/shots/*.keys; do
     if [ -d "$here/docs/shots/$name.files" ]; then cp "$here/docs/shots/$name.files"/* "$work/run/"; fi
     (cd "$work/run" && ASAN_OPTIONS=detect_leaks=0 "$binary" --no-title --headless --keys "$keys" \
         --screenshot "$out/$name.png" --aspect ${VELDRIS_DOCS_OPTIONS:-})
+    # A shot named print-… prints: its page is the printer's bytes rendered as the paper shows them.
+    if [[ "$name" == print-* ]]; then
+        "$binary" print-preview "$work/run/LPT1.PRN" "$out/$name.png"
+    fi
     echo "$out/$name.png"
 done
