@@ -9,7 +9,7 @@ case "${1:-}" in
   --with-window-test)
     # The tests also build the package and check the desktop entry and the metainfo;
     # poppler-utils: pdftoppm renders the printer PDFs back.
-    packages+=(xvfb xdotool xauth python3 dpkg-dev desktop-file-utils appstream poppler-utils) ;;
+    packages+=(xvfb xdotool xauth python3 dpkg-dev desktop-file-utils appstream man-db poppler-utils) ;;
   --with-packaging)
     packages+=(dpkg-dev) ;;
 esac

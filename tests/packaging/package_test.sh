@@ -35,4 +35,12 @@ depends=$(dpkg-deb -f "$package" Depends)
 for library in libsdl2 libpng; do
     echo "$depends" | grep -q "$library" || { echo "Depends lacks $library: $depends" >&2; exit 1; }
 done
-echo "package, desktop entry and metainfo are sound"
+# Every option and verb that --help lists has its place in the manual page, with the exit codes.
+manual=$(man -l "$source/data/veldris.1" 2>/dev/null | sed 's/\xe2\x80\x90//g')
+for word in $("$build/app/veldris" --help | grep -o -- '--[a-z-]*' | sort -u) convert print-preview; do
+    echo "$manual" | grep -q -- "$word" || { echo "the manual page lacks $word" >&2; exit 1; }
+done
+for status in "0 " "1 " "2 " "128 + N"; do
+    echo "$manual" | grep -q "^ *$status" || { echo "the manual page lacks exit status $status" >&2; exit 1; }
+done
+echo "package, desktop entry, metainfo and manual page are sound"
