@@ -3,10 +3,11 @@
 BUILD ?= build
 TEST_BUILD ?= build-test
 BENCH_BUILD ?= build-bench
+WEB_BUILD ?= build-web
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: run test bench deps build clean scenarios-update deb
+.PHONY: run test bench deps build clean scenarios-update deb web
 
 deps:
 	@tools/ensure-deps.sh
@@ -38,6 +39,17 @@ scenarios-update: deps
 	@git status --short --untracked-files=all -- tests/scenarios | grep '^??' || true
 	@git --no-pager diff -- 'tests/scenarios/*/model/*.txt'
 
+# The web page: web/dist/ holds index.html, veldris.js and veldris.wasm for any static file server
+# (`python3 -m http.server -d web/dist`, then http://localhost:8000/). Debian's emscripten finds
+# its JavaScript parser among Debian's node modules.
+WEB_DIST ?= web/dist
+web:
+	@tools/ensure-deps.sh --with-web
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS) --target veldris
+	mkdir -p $(WEB_DIST)
+	cp web/index.html $(WEB_BUILD)/app/veldris.js $(WEB_BUILD)/app/veldris.wasm $(WEB_DIST)/
+
 # A Debian package of the release build: installs with `apt install ./veldris_*.deb`.
 deb: deps
 	@tools/ensure-deps.sh --with-packaging
@@ -52,4 +64,4 @@ bench: deps
 	$(BENCH_BUILD)/bench/veldris_benchmarks
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(WEB_BUILD) $(WEB_DIST)
