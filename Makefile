@@ -23,8 +23,12 @@ run: build
 	mkdir -p $(PICTURES)
 	cd $(PICTURES) && $(abspath $(BUILD))/app/veldris $(ARGS)
 
+# The web page is built and its browser test's modules installed first, so that the page is
+# tested in Chromium beside everything else.
 test:
-	@tools/ensure-deps.sh --with-window-test
+	@tools/ensure-deps.sh --with-window-test --with-web --with-web-test
+	$(MAKE) web
+	cd web/test && npm ci --no-audit --no-fund
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELDRIS_SANITIZE=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -16,8 +16,11 @@ int pageOutputHeight();
 double pageCanvasPixelsPerUnit();
 // True once after the canvas changed size or was cleared by the browser.
 bool pageTakeDamage();
-// A key event arrived (the page measures how soon its effect is drawn).
-void pageKeySeen();
+// A key or mouse event arrived: a sleeping program wakes at once, and the page measures how
+// soon its effect is drawn.
+void pageInputSeen();
+// Gives the browser its turn for at most `ms` milliseconds, less when input arrives.
+void pageSleep(int ms);
 // The program looked for a key and found none: everything typed so far has been read.
 void pageWaitingForKey();
 // Writes changed files back to the browser's storage, at most one write at a time.

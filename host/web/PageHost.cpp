@@ -14,8 +14,8 @@ namespace {
 constexpr const char* kCanvas = "#screen";
 // The cursor of the old adapter blinked about twice a second.
 constexpr double kCursorPhaseMs = 267;
-// A key wait sleeps this long between looks at the keyboard: well within one frame.
-constexpr int kKeyWaitMs = 4;
+// A key wait sleeps until input arrives, or this long: the text cursor still blinks.
+constexpr int kKeyWaitMs = 16;
 // A program that computes or polls without waiting still lets the page draw and take keys.
 constexpr double kLongestBusyMs = 50;
 
@@ -33,7 +33,7 @@ BrowserKeyEvent browserEvent(const EmscriptenKeyboardEvent& event) {
 
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void* data) {
     auto* host = static_cast<PageHost*>(data);
-    pageKeySeen();
+    pageInputSeen();
     const BrowserKeyEvent browser = browserEvent(*event);
     return type == EMSCRIPTEN_EVENT_KEYDOWN ? host->keyDown(browser) : host->keyUp(browser);
 }
@@ -45,6 +45,7 @@ EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void* data) {
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* data) {
     auto* host = static_cast<PageHost*>(data);
+    if (type != EMSCRIPTEN_EVENT_MOUSEMOVE) pageInputSeen();
     const int x = static_cast<int>(event->targetX);
     const int y = static_cast<int>(event->targetY);
     switch (type) {
@@ -134,7 +135,7 @@ void PageHost::present() {
 }
 
 void PageHost::yieldToBrowser(int milliseconds) {
-    emscripten_sleep(milliseconds);
+    pageSleep(milliseconds);
     lastYieldMs_ = emscripten_get_now();
 }
 

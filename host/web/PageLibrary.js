@@ -53,8 +53,26 @@ mergeInto(LibraryManager.library, {
     veldrisPage.damaged = false;
     return damaged;
   },
-  pageKeySeen: function () {
-    if (veldrisPage.keySeenAt === null) veldrisPage.keySeenAt = performance.now();
+  pageInputSeen: function () {
+    var page = veldrisPage;
+    if (page.keySeenAt === null) page.keySeenAt = performance.now();
+    // The program sleeps until the input is its: it wakes as soon as this event is over.
+    if (page.wake) Promise.resolve().then(page.wake);
+  },
+  // Leaves the program's wait (its stack unwound by Asyncify) to the browser for at most `ms`.
+  pageSleep: function (ms) {
+    Asyncify.handleSleep(function (wakeUp) {
+      var page = veldrisPage;
+      var timer = null;
+      function wake() {
+        if (page.wake !== wake) return;
+        page.wake = null;
+        clearTimeout(timer);
+        wakeUp();
+      }
+      page.wake = wake;
+      timer = setTimeout(wake, ms);
+    });
   },
   pageWaitingForKey: function () { veldrisPage.keyWaits++; },
   pageKeepFiles: function () { veldrisPage.keepFiles(); },
