@@ -16,12 +16,17 @@ const path = require('path');
 
 const kSkipped = 77;
 
-// The key scripts, in the headless host's key-script form. The first draws a stroke with the
-// slow and the fast pen keys, jumps into a corner and saves the picture; the second, after the
-// reload, loads it back.
+// A picture file the page uploads into its folder, and the headless host finds in its own.
+const kUpload = path.join(__dirname, '..', '..', 'tests', 'scenarios', 'load_picture', 'files', 'HOUSE.PIK');
+
+// The key scripts, in the headless host's key-script form, each on a freshly loaded page. The
+// first draws a stroke with the slow and the fast pen keys, jumps into a corner and saves the
+// picture; the second, after the reload, loads it back; the third loads the uploaded picture,
+// the first in the chooser.
 const kScripts = [
   { name: 'stroke and save', keys: 'd66662222444488889{Right}{Right}{Up}m&d3sstroke{Enter}' },
-  { name: 'load after reload', keys: 'l{Enter}' },
+  { name: 'load after reload', keys: 'l{Enter}', kept: ['STROKE.PIK'] },
+  { name: 'load an uploaded picture', keys: 'l{Enter}', upload: kUpload, kept: ['HOUSE.PIK', 'STROKE.PIK'] },
 ];
 
 function option(name) {
@@ -63,6 +68,7 @@ function keystrokes(script) {
 // The headless host's last screen after each script, run one after the other in one folder.
 function headlessScreens(veldris, folder) {
   return kScripts.map((script, index) => {
+    if (script.upload) fs.copyFileSync(script.upload, path.join(folder, path.basename(script.upload)));
     const png = path.join(folder, 'screen' + index + '.png');
     execFileSync(veldris, ['--no-title', '--headless', '--keys-text', script.keys, '--screenshot', png],
                  { cwd: folder, env: Object.assign({}, process.env, { ASAN_OPTIONS: 'detect_leaks=0' }) });
@@ -171,18 +177,25 @@ async function main() {
     await page.setViewport({ width: 1024, height: 800 });
     for (let index = 0; index < kScripts.length; index++) {
       const readyMs = await loadPage(page, url);
-      if (index > 0) {
+      const script = kScripts[index];
+      if (script.upload) {
+        const input = await page.$('#upload');
+        await input.uploadFile(script.upload);
+        const name = path.basename(script.upload);
+        await page.waitForFunction((wanted) => veldris.files().includes(wanted), { timeout: 20000 }, name);
+      }
+      if (script.kept) {
         const files = await page.evaluate(() => veldris.files());
-        const kept = files.includes('STROKE.PIK');
-        console.log((kept ? 'ok' : 'FAILED') + ': the folder after the reload holds ' + files.join(' '));
+        const kept = script.kept.every((name) => files.includes(name));
+        console.log((kept ? 'ok' : 'FAILED') + ': ' + script.name + ': the folder holds ' + files.join(' '));
         if (!kept) failed = true;
       }
-      await type(page, keystrokes(kScripts[index].keys));
+      await type(page, keystrokes(script.keys));
       const result = await compareFrame(page, expected[index]);
       const same = result.differing === 0 && result.width === result.wantWidth && result.height === result.wantHeight;
       const latencies = await page.evaluate(() => Module.veldrisPage.keyToFrameMs.splice(0));
       const slowest = latencies.length ? Math.max(...latencies).toFixed(1) : 'none';
-      console.log((same ? 'ok' : 'FAILED') + ': ' + kScripts[index].name + ': frame ' + result.width + 'x' +
+      console.log((same ? 'ok' : 'FAILED') + ': ' + script.name + ': frame ' + result.width + 'x' +
                   result.height + ' against ' + result.wantWidth + 'x' + result.wantHeight + ', ' +
                   result.differing + ' pixels differ' + (result.first ? ' (first at ' + result.first.x + ',' +
                   result.first.y + ')' : '') + ', ' + result.lit + ' lit; first frame ' + readyMs.toFixed(0) +
