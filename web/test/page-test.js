@@ -141,6 +141,29 @@ function compareFrame(page, pngBase64) {
   }, pngBase64);
 }
 
+// The canvas on the page: black around the 4:3 letterbox the frame is scaled into, the picture
+// inside it.
+function checkLetterbox(page) {
+  return page.evaluate(() => {
+    const screen = document.getElementById('screen');
+    const width = screen.width, height = screen.height;
+    const boxWidth = width * 3 > height * 4 ? Math.floor(height * 4 / 3) : width;
+    const boxHeight = width * 3 > height * 4 ? height : Math.floor(width * 3 / 4);
+    const left = Math.floor((width - boxWidth) / 2), top = Math.floor((height - boxHeight) / 2);
+    const data = screen.getContext('2d').getImageData(0, 0, width, height).data;
+    let litOutside = 0, litInside = 0;
+    for (let y = 0; y < height; y++) {
+      for (let x = 0; x < width; x++) {
+        const i = (y * width + x) * 4;
+        if (!(data[i] || data[i + 1] || data[i + 2])) continue;
+        if (x >= left && x < left + boxWidth && y >= top && y < top + boxHeight) litInside++;
+        else litOutside++;
+      }
+    }
+    return { width, height, boxWidth, boxHeight, litOutside, litInside };
+  });
+}
+
 async function main() {
   const dist = option('--dist') && path.resolve(option('--dist'));
   const veldris = option('--veldris') && path.resolve(option('--veldris'));
@@ -174,7 +197,8 @@ async function main() {
   try {
     const page = await browser.newPage();
     page.on('pageerror', (error) => problems.push(error.message));
-    await page.setViewport({ width: 1024, height: 800 });
+    // Wider than 4:3, so that the letterbox leaves black columns at both sides.
+    await page.setViewport({ width: 1200, height: 700 });
     for (let index = 0; index < kScripts.length; index++) {
       const readyMs = await loadPage(page, url);
       const script = kScripts[index];
@@ -195,6 +219,12 @@ async function main() {
       const same = result.differing === 0 && result.width === result.wantWidth && result.height === result.wantHeight;
       const latencies = await page.evaluate(() => Module.veldrisPage.keyToFrameMs.splice(0));
       const slowest = latencies.length ? Math.max(...latencies).toFixed(1) : 'none';
+      const box = await checkLetterbox(page);
+      const boxed = box.litOutside === 0 && box.litInside > 0;
+      console.log((boxed ? 'ok' : 'FAILED') + ': ' + script.name + ': canvas ' + box.width + 'x' + box.height +
+                  ', letterbox ' + box.boxWidth + 'x' + box.boxHeight + ', ' + box.litInside + ' lit inside, ' +
+                  box.litOutside + ' outside');
+      if (!boxed) failed = true;
       console.log((same ? 'ok' : 'FAILED') + ': ' + script.name + ': frame ' + result.width + 'x' +
                   result.height + ' against ' + result.wantWidth + 'x' + result.wantHeight + ', ' +
                   result.differing + ' pixels differ' + (result.first ? ' (first at ' + result.first.x + ',' +
