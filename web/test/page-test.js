@@ -27,6 +27,7 @@ const kScripts = [
   { name: 'stroke and save', keys: 'd66662222444488889{Right}{Right}{Up}m&d3sstroke{Enter}' },
   { name: 'load after reload', keys: 'l{Enter}', kept: ['STROKE.PIK'] },
   { name: 'load an uploaded picture', keys: 'l{Enter}', upload: kUpload, kept: ['HOUSE.PIK', 'STROKE.PIK'] },
+  { name: 'print into the folder', keys: 'd66662222pp', printed: 'LPT1.PRN' },
 ];
 
 function option(name) {
@@ -72,7 +73,9 @@ function headlessScreens(veldris, folder) {
     const png = path.join(folder, 'screen' + index + '.png');
     execFileSync(veldris, ['--no-title', '--headless', '--keys-text', script.keys, '--screenshot', png],
                  { cwd: folder, env: Object.assign({}, process.env, { ASAN_OPTIONS: 'detect_leaks=0' }) });
-    return fs.readFileSync(png).toString('base64');
+    const screen = fs.readFileSync(png).toString('base64');
+    const printed = script.printed ? fs.readFileSync(path.join(folder, script.printed)).toString('base64') : null;
+    return { screen, printed };
   });
 }
 
@@ -215,7 +218,7 @@ async function main() {
         if (!kept) failed = true;
       }
       await type(page, keystrokes(script.keys));
-      const result = await compareFrame(page, expected[index]);
+      const result = await compareFrame(page, expected[index].screen);
       const same = result.differing === 0 && result.width === result.wantWidth && result.height === result.wantHeight;
       const latencies = await page.evaluate(() => Module.veldrisPage.keyToFrameMs.splice(0));
       const slowest = latencies.length ? Math.max(...latencies).toFixed(1) : 'none';
@@ -236,8 +239,26 @@ async function main() {
         const kept = fs.mkdtempSync(path.join(os.tmpdir(), 'veldris-web-failure-'));
         const frame = await page.evaluate(() => Module.veldrisPage.frameCanvas.toDataURL('image/png'));
         fs.writeFileSync(path.join(kept, 'page.png'), Buffer.from(frame.split(',')[1], 'base64'));
-        fs.writeFileSync(path.join(kept, 'headless.png'), Buffer.from(expected[index], 'base64'));
+        fs.writeFileSync(path.join(kept, 'headless.png'), Buffer.from(expected[index].screen, 'base64'));
         console.log('  the two screens are in ' + kept);
+      }
+      if (script.printed) {
+        const bytes = await page.evaluate((name) => {
+          try {
+            const data = FS.readFile(Module.veldrisPage.folder + '/' + name);
+            let text = '';
+            for (let at = 0; at < data.length; at += 8192)
+              text += String.fromCharCode.apply(null, data.subarray(at, at + 8192));
+            return btoa(text);
+          } catch (e) {
+            return null;
+          }
+        }, script.printed);
+        const same = bytes !== null && bytes === expected[index].printed;
+        const size = bytes === null ? 'none' : Buffer.from(bytes, 'base64').length + ' bytes';
+        console.log((same ? 'ok' : 'FAILED') + ': ' + script.name + ': ' + script.printed + ' in the folder (' + size +
+                    ') is the headless host\'s (' + Buffer.from(expected[index].printed, 'base64').length + ' bytes)');
+        if (!same) failed = true;
       }
       // The saved picture must be in the browser's storage before the page goes away.
       await page.evaluate(() => veldris.keepFiles());
