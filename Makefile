@@ -46,11 +46,13 @@ scenarios-update: deps
 # The web page: web/dist/ holds index.html, veldris.js and veldris.wasm for any static file server
 # (`python3 -m http.server -d web/dist`, then http://localhost:8000/). Debian's emscripten finds
 # its JavaScript parser among Debian's node modules.
+# Its libraries are cached in Debian's shared cache, or (not as root) in the user's own.
 WEB_DIST ?= web/dist
+WEB_ENV = NODE_PATH=/usr/share/nodejs $(if $(filter 0,$(shell id -u)),,EM_CACHE=$(HOME)/.cache/emscripten)
 web:
 	@tools/ensure-deps.sh --with-web
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release
-	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS) --target veldris
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target veldris
 	mkdir -p $(WEB_DIST)
 	cp web/index.html $(WEB_BUILD)/app/veldris.js $(WEB_BUILD)/app/veldris.wasm $(WEB_DIST)/
 
