@@ -89,6 +89,7 @@ mergeInto(LibraryManager.library, {
     if (audio.state !== 'running') { audio.resume(); return 0; }
     var start = Math.max(audio.currentTime, page.toneEnd);
     if (seconds > 0) {
+      page.toneLog.push([frequency, seconds]);
       if (frequency > 0) {
         var tone = audio.createOscillator();
         var loudness = audio.createGain();

@@ -14,7 +14,8 @@ var veldrisPage = {
   storageProblem: null, // why the folder is not kept, if it is not
   audio: null,
   toneEnd: 0,           // when the last queued tone ends, on the audio clock
-  tones: [],
+  tones: [],            // the oscillators still to sound
+  toneLog: [],          // every tone queued, [frequency or 0 for silence, seconds]
   keySeenAt: null,      // when the last key event arrived that has not been drawn yet
   keyToFrameMs: [],     // how long each key took to reach the canvas
   firstFrameMs: null,   // from the start of loading to the first frame drawn

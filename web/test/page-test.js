@@ -28,6 +28,8 @@ const kScripts = [
   { name: 'load after reload', keys: 'l{Enter}', kept: ['STROKE.PIK'] },
   { name: 'load an uploaded picture', keys: 'l{Enter}', upload: kUpload, kept: ['HOUSE.PIK', 'STROKE.PIK'] },
   { name: 'print into the folder', keys: 'd66662222pp', printed: 'LPT1.PRN' },
+  // Ctrl+Z takes the stroke back, and beeps once there is nothing left to take back.
+  { name: 'beep on an empty history', keys: 'd6{chr 26}{chr 26}{chr 26}', tones: true },
 ];
 
 function option(name) {
@@ -58,6 +60,11 @@ function keystrokes(script) {
     const name = script.slice(i + 1, end);
     i = end;
     if (name === '{') { strokes.push({ text: '{' }); continue; }
+    const control = /^chr (\d+)$/.exec(name);
+    if (control && control[1] >= 1 && control[1] <= 26) {
+      strokes.push({ press: 'Key' + String.fromCharCode(64 + Number(control[1])), ctrl: true });
+      continue;
+    }
     const alt = /^Alt\+(.)$/.exec(name);
     if (alt) { strokes.push({ press: 'Key' + alt[1].toUpperCase(), alt: true }); continue; }
     if (!kNamedKeys[name]) throw new Error('no browser key for {' + name + '}');
@@ -71,11 +78,19 @@ function headlessScreens(veldris, folder) {
   return kScripts.map((script, index) => {
     if (script.upload) fs.copyFileSync(script.upload, path.join(folder, path.basename(script.upload)));
     const png = path.join(folder, 'screen' + index + '.png');
-    execFileSync(veldris, ['--no-title', '--headless', '--keys-text', script.keys, '--screenshot', png],
+    const toneFile = path.join(folder, 'tones' + index + '.txt');
+    execFileSync(veldris, ['--no-title', '--headless', '--keys-text', script.keys, '--screenshot', png,
+                           '--tones', toneFile],
                  { cwd: folder, env: Object.assign({}, process.env, { ASAN_OPTIONS: 'detect_leaks=0' }) });
     const screen = fs.readFileSync(png).toString('base64');
     const printed = script.printed ? fs.readFileSync(path.join(folder, script.printed)).toString('base64') : null;
-    return { screen, printed };
+    // The tones as the page queues them: silence for what the speaker could not sound.
+    const tones = fs.readFileSync(toneFile, 'utf8').split('\n').filter(Boolean).map((line) => {
+      const [frequency, ticks] = line.split(' ').map(Number);
+      return [frequency >= 37 && frequency <= 20000 ? frequency : 0, ticks / 18.2];
+    });
+    fs.rmSync(toneFile);
+    return { screen, printed, tones };
   });
 }
 
@@ -106,7 +121,11 @@ async function type(page, strokes) {
   await page.focus('#screen');
   for (const stroke of strokes) {
     if (stroke.text !== undefined) await page.keyboard.type(stroke.text);
-    else if (stroke.alt) {
+    else if (stroke.ctrl) {
+      await page.keyboard.down('ControlLeft');
+      await page.keyboard.press(stroke.press);
+      await page.keyboard.up('ControlLeft');
+    } else if (stroke.alt) {
       await page.keyboard.down('AltLeft');
       await page.keyboard.press(stroke.press);
       await page.keyboard.up('AltLeft');
@@ -192,8 +211,9 @@ async function main() {
     executablePath: chromium,
     headless: true,
     userDataDir: profile,
-    // Root has no sandbox for the browser's processes; the page is our own.
-    args: ['--no-sandbox', '--disable-gpu', '--mute-audio'],
+    // Root has no sandbox for the browser's processes; the page is our own. Sound is allowed
+    // before a click, so that the first beep is heard as on the desktop.
+    args: ['--no-sandbox', '--disable-gpu', '--mute-audio', '--autoplay-policy=no-user-gesture-required'],
   });
   let failed = false;
   const problems = [];
@@ -258,6 +278,15 @@ async function main() {
         const size = bytes === null ? 'none' : Buffer.from(bytes, 'base64').length + ' bytes';
         console.log((same ? 'ok' : 'FAILED') + ': ' + script.name + ': ' + script.printed + ' in the folder (' + size +
                     ') is the headless host\'s (' + Buffer.from(expected[index].printed, 'base64').length + ' bytes)');
+        if (!same) failed = true;
+      }
+      if (script.tones) {
+        const played = await page.evaluate(() => Module.veldrisPage.toneLog.splice(0));
+        const want = expected[index].tones;
+        const same = want.length > 0 && played.length === want.length &&
+                     played.every((tone, i) => tone[0] === want[i][0] && Math.abs(tone[1] - want[i][1]) < 1e-9);
+        console.log((same ? 'ok' : 'FAILED') + ': ' + script.name + ': the page queued ' + JSON.stringify(played) +
+                    ', the headless host played ' + JSON.stringify(want));
         if (!same) failed = true;
       }
       // The saved picture must be in the browser's storage before the page goes away.
