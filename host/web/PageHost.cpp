@@ -45,7 +45,7 @@ EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void* data) {
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* data) {
     auto* host = static_cast<PageHost*>(data);
-    if (type != EMSCRIPTEN_EVENT_MOUSEMOVE) pageInputSeen();
+    pageInputSeen();
     const int x = static_cast<int>(event->targetX);
     const int y = static_cast<int>(event->targetY);
     switch (type) {

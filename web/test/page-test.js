@@ -28,6 +28,8 @@ const kScripts = [
   { name: 'load after reload', keys: 'l{Enter}', kept: ['STROKE.PIK'] },
   { name: 'load an uploaded picture', keys: 'l{Enter}', upload: kUpload, kept: ['HOUSE.PIK', 'STROKE.PIK'] },
   { name: 'print into the folder', keys: 'd66662222pp', printed: 'LPT1.PRN' },
+  // The mouse as a second pen: a drag draws the stroke the pen keys would.
+  { name: 'drag with the mouse', keys: 'd{mouse 100 50}{press}{mouse 140 80}{release}{mouse 300 20}{press}{release}' },
   // Ctrl+Z takes the stroke back, and beeps once there is nothing left to take back.
   { name: 'beep on an empty history', keys: 'd6{chr 26}{chr 26}{chr 26}', tones: true },
 ];
@@ -60,6 +62,9 @@ function keystrokes(script) {
     const name = script.slice(i + 1, end);
     i = end;
     if (name === '{') { strokes.push({ text: '{' }); continue; }
+    const mouse = /^mouse (\d+) (\d+)$/.exec(name);
+    if (mouse) { strokes.push({ mouseTo: [Number(mouse[1]), Number(mouse[2])] }); continue; }
+    if (name === 'press' || name === 'release' || name === 'press right') { strokes.push({ button: name }); continue; }
     const control = /^chr (\d+)$/.exec(name);
     if (control && control[1] >= 1 && control[1] <= 26) {
       strokes.push({ press: 'Key' + String.fromCharCode(64 + Number(control[1])), ctrl: true });
@@ -109,18 +114,42 @@ function serve(folder) {
   });
 }
 
-async function loadPage(page, url) {
-  await page.goto(url + 'index.html?no-title', { waitUntil: 'load' });
+async function loadPage(page, url, again) {
+  if (again) await page.reload({ waitUntil: 'load' });
+  else await page.goto(url + 'index.html?no-title', { waitUntil: 'load' });
   await page.waitForFunction(() => window.Module && Module.veldrisPage && Module.veldrisPage.firstFrameMs !== null,
                              { timeout: 20000 });
   return page.evaluate(() => Module.veldrisPage.firstFrameMs);
+}
+
+// Where the centre of a pixel of the 640 x 200 screen is on the page, through the letterbox.
+function pagePoint(page, x, y) {
+  return page.evaluate((x, y) => {
+    const screen = document.getElementById('screen');
+    const rect = screen.getBoundingClientRect();
+    const perUnit = screen.width / screen.clientWidth;
+    const width = screen.width, height = screen.height;
+    const boxWidth = width * 3 > height * 4 ? Math.floor(height * 4 / 3) : width;
+    const boxHeight = width * 3 > height * 4 ? height : Math.floor(width * 3 / 4);
+    const left = Math.floor((width - boxWidth) / 2), top = Math.floor((height - boxHeight) / 2);
+    return [rect.left + (left + (x + 0.5) * boxWidth / 640) / perUnit,
+            rect.top + (top + (y + 0.5) * boxHeight / 200) / perUnit];
+  }, x, y);
 }
 
 // Types the keystrokes on the canvas and returns once the program has read them all.
 async function type(page, strokes) {
   await page.focus('#screen');
   for (const stroke of strokes) {
-    if (stroke.text !== undefined) await page.keyboard.type(stroke.text);
+    if (stroke.mouseTo) {
+      const [x, y] = await pagePoint(page, stroke.mouseTo[0], stroke.mouseTo[1]);
+      await page.mouse.move(x, y);
+    } else if (stroke.button === 'press') await page.mouse.down();
+    else if (stroke.button === 'release') await page.mouse.up();
+    else if (stroke.button === 'press right') {
+      await page.mouse.down({ button: 'right' });
+      await page.mouse.up({ button: 'right' });
+    } else if (stroke.text !== undefined) await page.keyboard.type(stroke.text);
     else if (stroke.ctrl) {
       await page.keyboard.down('ControlLeft');
       await page.keyboard.press(stroke.press);
@@ -223,7 +252,7 @@ async function main() {
     // Wider than 4:3, so that the letterbox leaves black columns at both sides.
     await page.setViewport({ width: 1200, height: 700 });
     for (let index = 0; index < kScripts.length; index++) {
-      const readyMs = await loadPage(page, url);
+      const readyMs = await loadPage(page, url, index > 0);
       const script = kScripts[index];
       if (script.upload) {
         const input = await page.$('#upload');
