@@ -7,7 +7,7 @@ WEB_BUILD ?= build-web
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: run test bench deps build clean scenarios-update deb web
+.PHONY: run test bench deps build clean scenarios-update deb docs web
 
 deps:
 	@tools/ensure-deps.sh
@@ -55,6 +55,10 @@ web:
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target veldris
 	mkdir -p $(WEB_DIST)
 	cp web/index.html $(WEB_BUILD)/app/veldris.js $(WEB_BUILD)/app/veldris.wasm $(WEB_DIST)/
+
+# The README's pictures, made again from the key scripts in docs/shots/.
+docs: build
+	tools/make-docs.sh $(BUILD)/app/veldris
 
 # A Debian package of the release build: installs with `apt install ./veldris_*.deb`.
 deb: deps
