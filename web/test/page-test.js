@@ -20,11 +20,11 @@ const kSkipped = 77;
 const kUpload = path.join(__dirname, '..', '..', 'tests', 'scenarios', 'load_picture', 'files', 'HOUSE.PIK');
 
 // The key scripts, in the headless host's key-script form, each on a freshly loaded page. The
-// first draws a stroke with the slow and the fast pen keys, jumps into a corner and saves the
-// picture; the second, after the reload, loads it back; the third loads the uploaded picture,
+// first draws a stroke with the slow and the fast pen keys, jumps into a corner, draws a box
+// there and saves the picture; the second, after the reload, loads it back; the third loads the uploaded picture,
 // the first in the chooser.
 const kScripts = [
-  { name: 'stroke and save', keys: 'd66662222444488889{Right}{Right}{Up}m&d3sstroke{Enter}' },
+  { name: 'stroke and save', keys: 'd66662222444488889{Right}{Right}{Up}m&d3b 666222 nsstroke{Enter}' },
   { name: 'load after reload', keys: 'l{Enter}', kept: ['STROKE.PIK'] },
   { name: 'load an uploaded picture', keys: 'l{Enter}', upload: kUpload, kept: ['HOUSE.PIK', 'STROKE.PIK'] },
   { name: 'print into the folder', keys: 'd66662222pp', printed: 'LPT1.PRN' },
