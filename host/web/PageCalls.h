@@ -16,9 +16,9 @@ int pageOutputHeight();
 double pageCanvasPixelsPerUnit();
 // True once after the canvas changed size or was cleared by the browser.
 bool pageTakeDamage();
-// A key or mouse event arrived: a sleeping program wakes at once, and the page measures how
-// soon its effect is drawn.
-void pageInputSeen();
+// A key or mouse event arrived: a sleeping program wakes at once. When it `delivered` keys to
+// the program, the page measures how soon their effect is drawn.
+void pageInputSeen(bool delivered);
 // Gives the browser its turn for at most `ms` milliseconds, less when input arrives.
 void pageSleep(int ms);
 // The program looked for a key and found none: everything typed so far has been read.

@@ -33,9 +33,11 @@ BrowserKeyEvent browserEvent(const EmscriptenKeyboardEvent& event) {
 
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void* data) {
     auto* host = static_cast<PageHost*>(data);
-    pageInputSeen();
+    const std::size_t before = host->keysWaiting();
     const BrowserKeyEvent browser = browserEvent(*event);
-    return type == EMSCRIPTEN_EVENT_KEYDOWN ? host->keyDown(browser) : host->keyUp(browser);
+    const bool handled = type == EMSCRIPTEN_EVENT_KEYDOWN ? host->keyDown(browser) : host->keyUp(browser);
+    pageInputSeen(host->keysWaiting() > before);
+    return handled;
 }
 
 EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void* data) {
@@ -45,15 +47,17 @@ EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void* data) {
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* data) {
     auto* host = static_cast<PageHost*>(data);
-    pageInputSeen();
+    const std::size_t before = host->keysWaiting();
     const int x = static_cast<int>(event->targetX);
     const int y = static_cast<int>(event->targetY);
     switch (type) {
-    case EMSCRIPTEN_EVENT_MOUSEMOVE: host->mouseMoved(x, y); return EM_FALSE;
-    case EMSCRIPTEN_EVENT_MOUSEDOWN: host->mouseButton(event->button, true, x, y); return EM_FALSE;
-    case EMSCRIPTEN_EVENT_MOUSEUP: host->mouseButton(event->button, false, x, y); return EM_FALSE;
-    default: return EM_FALSE;
+    case EMSCRIPTEN_EVENT_MOUSEMOVE: host->mouseMoved(x, y); break;
+    case EMSCRIPTEN_EVENT_MOUSEDOWN: host->mouseButton(event->button, true, x, y); break;
+    case EMSCRIPTEN_EVENT_MOUSEUP: host->mouseButton(event->button, false, x, y); break;
+    default: break;
     }
+    pageInputSeen(host->keysWaiting() > before);
+    return EM_FALSE;
 }
 
 bool cursorPhase() { return static_cast<long long>(emscripten_get_now() / kCursorPhaseMs) % 2 == 0; }

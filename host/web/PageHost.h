@@ -35,6 +35,8 @@ public:
     void lostFocus() { keys_.reset(); }
     void mouseMoved(int canvasX, int canvasY);
     void mouseButton(int button, bool down, int canvasX, int canvasY);
+    // Keys translated and not yet handed to the program.
+    std::size_t keysWaiting() const { return pending_.size(); }
 
     // Shows the screen as it is now, when it changed or the canvas was resized.
     void show();

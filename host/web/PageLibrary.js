@@ -53,9 +53,9 @@ mergeInto(LibraryManager.library, {
     veldrisPage.damaged = false;
     return damaged;
   },
-  pageInputSeen: function () {
+  pageInputSeen: function (delivered) {
     var page = veldrisPage;
-    if (page.keySeenAt === null) page.keySeenAt = performance.now();
+    if (delivered && page.keySeenAt === null) page.keySeenAt = performance.now();
     // The program sleeps until the input is its: it wakes as soon as this event is over.
     if (page.wake) Promise.resolve().then(page.wake);
   },
@@ -74,7 +74,11 @@ mergeInto(LibraryManager.library, {
       timer = setTimeout(wake, ms);
     });
   },
-  pageWaitingForKey: function () { veldrisPage.keyWaits++; },
+  pageWaitingForKey: function () {
+    // Whatever the keys read so far did to the screen has been drawn.
+    veldrisPage.keyWaits++;
+    veldrisPage.keySeenAt = null;
+  },
   pageKeepFiles: function () { veldrisPage.keepFiles(); },
 
   pageQueueTone: function (frequency, seconds) {
