@@ -3,10 +3,11 @@
 BUILD ?= build
 TEST_BUILD ?= build-test
 BENCH_BUILD ?= build-bench
+WEB_BUILD ?= build-web
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: run test bench deps build clean scenarios-update deb docs
+.PHONY: run test bench deps build clean scenarios-update deb docs web
 
 deps:
 	@tools/ensure-deps.sh
@@ -22,8 +23,12 @@ run: build
 	mkdir -p $(PICTURES)
 	cd $(PICTURES) && $(abspath $(BUILD))/app/veldris $(ARGS)
 
+# The web page is built and its browser test's modules installed first, so that the page is
+# tested in Chromium beside everything else.
 test:
-	@tools/ensure-deps.sh --with-window-test
+	@tools/ensure-deps.sh --with-window-test --with-web --with-web-test
+	$(MAKE) web
+	cd web/test && npm ci --no-audit --no-fund
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELDRIS_SANITIZE=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -37,6 +42,19 @@ scenarios-update: deps
 	@git --no-pager diff --stat -- tests/scenarios
 	@git status --short --untracked-files=all -- tests/scenarios | grep '^??' || true
 	@git --no-pager diff -- 'tests/scenarios/*/model/*.txt'
+
+# The web page: web/dist/ holds index.html, veldris.js and veldris.wasm for any static file server
+# (`python3 -m http.server -d web/dist`, then http://localhost:8000/). Debian's emscripten finds
+# its JavaScript parser among Debian's node modules.
+# Its libraries are cached in Debian's shared cache, or (not as root) in the user's own.
+WEB_DIST ?= web/dist
+WEB_ENV = NODE_PATH=/usr/share/nodejs $(if $(filter 0,$(shell id -u)),,EM_CACHE=$(HOME)/.cache/emscripten)
+web:
+	@tools/ensure-deps.sh --with-web
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target veldris
+	mkdir -p $(WEB_DIST)
+	cp web/index.html $(WEB_BUILD)/app/veldris.js $(WEB_BUILD)/app/veldris.wasm $(WEB_DIST)/
 
 # The README's pictures, made again from the key scripts in docs/shots/.
 docs: build
@@ -56,4 +74,4 @@ bench: deps
 	$(BENCH_BUILD)/bench/veldris_benchmarks
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(WEB_BUILD) $(WEB_DIST)

@@ -5,14 +5,26 @@ set -euo pipefail
 
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libcairo2-dev libgtest-dev
           libgmock-dev libbenchmark-dev console-setup-linux)
-case "${1:-}" in
-  --with-window-test)
-    # The tests also build the package and check the desktop entry and the metainfo;
-    # poppler-utils: pdftoppm renders the printer PDFs back.
-    packages+=(xvfb xdotool xauth python3 dpkg-dev desktop-file-utils appstream man-db poppler-utils) ;;
-  --with-packaging)
-    packages+=(dpkg-dev) ;;
-esac
+for flag in "$@"; do
+  case "$flag" in
+    --with-window-test)
+      # The tests also build the package and check the desktop entry, the metainfo and the
+      # manual page; poppler-utils: pdftoppm renders the printer PDFs back.
+      packages+=(xvfb xdotool xauth python3 dpkg-dev desktop-file-utils appstream man-db poppler-utils) ;;
+    --with-packaging)
+      packages+=(dpkg-dev) ;;
+    --with-web)
+      # The web page is built with emscripten, whose JavaScript tools run on node.
+      packages+=(emscripten node-acorn) ;;
+    --with-web-test)
+      # The page's test drives Debian's chromium with puppeteer-core from npm, served locally.
+      packages+=(chromium python3) ;;
+  esac
+done
+# npm: a node from outside Debian may bring its own (and then conflicts with Debian's package).
+for flag in "$@"; do
+  if [ "$flag" = --with-web-test ] && ! command -v npm >/dev/null 2>&1; then packages+=(nodejs npm); fi
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,62 @@
+#pragma once
+// The web page's host: the screen drawn into the page's canvas with the window's sharp 4:3
+// scaling, keys and the mouse from the canvas's events, and every wait of the program handed
+// back to the browser (Asyncify) so that the page stays alive while the program's loops run.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "host/BrowserKeys.h"
+#include "host/MouseTranslator.h"
+#include "platform/FrameRenderer.h"
+#include "platform/Host.h"
+#include "platform/ScreenDevice.h"
+
+namespace veldris::host::web {
+
+class PageHost : public platform::Host {
+public:
+    PageHost();
+    ~PageHost() override;
+    PageHost(const PageHost&) = delete;
+    PageHost& operator=(const PageHost&) = delete;
+
+    // The screen the page shows. Set before the program runs.
+    void attach(const platform::ScreenDevice& screen) { screen_ = &screen; }
+
+    void pumpEvents(platform::Keyboard& keyboard) override;
+    void idle(platform::WaitKind kind) override;
+    void present() override;
+
+    // The browser's events, as its callbacks deliver them.
+    bool keyDown(const BrowserKeyEvent& event);
+    bool keyUp(const BrowserKeyEvent& event);
+    void lostFocus() { keys_.reset(); }
+    void mouseMoved(int canvasX, int canvasY);
+    void mouseButton(int button, bool down, int canvasX, int canvasY);
+    // Keys translated and not yet handed to the program.
+    std::size_t keysWaiting() const { return pending_.size(); }
+
+    // Shows the screen as it is now, when it changed or the canvas was resized.
+    void show();
+
+private:
+    void queue(std::vector<std::string> keys);
+    PointerPixel pointerAt(int canvasX, int canvasY) const;
+    void yieldToBrowser(int milliseconds);
+
+    const platform::ScreenDevice* screen_ = nullptr;
+    BrowserKeys keys_;
+    MouseTranslator mouse_;
+    std::deque<std::string> pending_;  // translated, not yet handed to the keyboard
+
+    platform::Frame frame_;
+    std::vector<std::uint8_t> rgba_;  // the frame in the canvas's byte order
+    std::uint64_t drawnRevision_ = 0;
+    bool drawnCursorPhase_ = false;
+    bool drawnOnce_ = false;
+    double lastYieldMs_ = 0;
+};
+
+}  // namespace veldris::host::web

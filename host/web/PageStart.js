@@ -1,0 +1,70 @@
+// The web host's start in the page: the current folder is a folder of the browser's storage
+// (IndexedDB), read in before the program starts and written back whenever a file changed.
+// What the page around the screen needs (its canvas, the folder, the measured times) is kept
+// in `veldrisPage`; the page reaches it as Module.veldrisPage.
+var veldrisPage = {
+  folder: '/veldris',
+  screen: Module['canvas'] || null,  // the canvas in the page
+  frameCanvas: null,    // the program's frame at its own size
+  enlarged: null,       // the frame enlarged by whole factors
+  damaged: true,        // the canvas needs its picture again
+  filesDirty: false,
+  syncing: false,
+  syncWaiters: [],
+  storageProblem: null, // why the folder is not kept, if it is not
+  audio: null,
+  toneEnd: 0,           // when the last queued tone ends, on the audio clock
+  tones: [],            // the oscillators still to sound
+  toneLog: [],          // every tone queued, [frequency or 0 for silence, seconds]
+  keySeenAt: null,      // when the last key event arrived that has not been drawn yet
+  keyToFrameMs: [],     // how long each key took to reach the canvas
+  firstFrameMs: null,   // from the start of loading to the first frame drawn
+  keyWaits: 0,          // how often the program found no key waiting
+  ended: null,
+};
+Module['veldrisPage'] = veldrisPage;
+
+veldrisPage.markDirty = function () { veldrisPage.filesDirty = true; };
+
+// Writes the folder back to the browser's storage; `done` is called once it is there (or the
+// storage refused). Only one write runs at a time; a change meanwhile writes again after it.
+veldrisPage.keepFiles = function (done) {
+  if (done) veldrisPage.syncWaiters.push(done);
+  if (veldrisPage.syncing) return;
+  if (!veldrisPage.filesDirty) {
+    var waiting = veldrisPage.syncWaiters.splice(0);
+    waiting.forEach(function (f) { f(veldrisPage.storageProblem); });
+    return;
+  }
+  veldrisPage.filesDirty = false;
+  veldrisPage.syncing = true;
+  FS.syncfs(false, function (error) {
+    veldrisPage.syncing = false;
+    if (error) veldrisPage.storageProblem = String(error);
+    if (veldrisPage.filesDirty) { veldrisPage.keepFiles(); return; }
+    var waiting = veldrisPage.syncWaiters.splice(0);
+    waiting.forEach(function (f) { f(veldrisPage.storageProblem); });
+  });
+};
+
+Module['preRun'] = [].concat(Module['preRun'] || []);
+Module['preRun'].push(function () {
+  var folder = veldrisPage.folder;
+  FS.mkdir(folder);
+  FS.mount(IDBFS, {}, folder);
+  // Every change to a file goes through one of these; the terminal's output does not count.
+  ['write', 'truncate', 'ftruncate', 'rename', 'unlink', 'rmdir', 'mkdir', 'chmod', 'utime'].forEach(function (name) {
+    var original = FS[name];
+    FS[name] = function (target) {
+      if (!(target && target.tty)) veldrisPage.filesDirty = true;
+      return original.apply(this, arguments);
+    };
+  });
+  addRunDependency('veldris-folder');
+  FS.syncfs(true, function (error) {
+    // Without the storage (a private window may refuse it) the folder still works for this visit.
+    if (error) veldrisPage.storageProblem = String(error);
+    FS.chdir(folder);
+    removeRunDependency('veldris-folder');
+  });
+});

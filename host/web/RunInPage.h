@@ -1,0 +1,13 @@
+#pragma once
+// Starts the program in the web page: the page's host, the browser's clock and Web Audio, the
+// printer writing to LPT1.PRN in the current folder (the folder kept in the browser's storage).
+#include <string>
+#include <vector>
+
+namespace veldris::host::web {
+
+// `arguments` as the page passes them: "--no-title" skips the title screen. Returns the
+// program's exit status.
+int runInPage(const std::vector<std::string>& arguments);
+
+}  // namespace veldris::host::web
