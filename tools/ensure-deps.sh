@@ -11,6 +11,9 @@ case "${1:-}" in
     packages+=(xvfb xdotool xauth python3 dpkg-dev desktop-file-utils appstream) ;;
   --with-packaging)
     packages+=(dpkg-dev) ;;
+  --with-opencv-bench)
+    # Only the fill benchmarks' comparison uses it; the program never links it.
+    packages+=(libopencv-dev) ;;
 esac
 
 missing=()
