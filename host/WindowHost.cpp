@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/RendererChoice.h"
 #include "platform/DeviceError.h"
 #include "platform/Keyboard.h"
 #include "platform/Signals.h"
@@ -46,12 +47,7 @@ WindowHost::WindowHost(ScaleMode scale) : scale_(scale) {
     window_ = SDL_CreateWindow("VELDRIS", knowsUsable ? place.x : SDL_WINDOWPOS_CENTERED,
                                knowsUsable ? place.y : SDL_WINDOWPOS_CENTERED, place.width, place.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) {
-        // Sharp scaling draws into a texture; a renderer that cannot falls back to nearest scaling.
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    if (window_) renderer_ = createRenderer(window_);
     if (!renderer_) {
         const std::string reason = SDL_GetError();
         if (window_) SDL_DestroyWindow(window_);
@@ -62,6 +58,8 @@ WindowHost::WindowHost(ScaleMode scale) : scale_(scale) {
     SDL_SetWindowMinimumSize(window_, 320, 240);
     if (knowsUsable) fitFrameInto(area, place);
     SDL_StartTextInput();
+    SDL_RendererInfo info{};
+    log_.windowOpened(SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "?");
 }
 
 // Shrinks and moves the first window once the window manager has told the size of the frame
@@ -95,9 +93,11 @@ WindowHost::~WindowHost() {
 
 void WindowHost::pumpEvents(platform::Keyboard& keyboard) {
     takeEvents();
+    keyboard_ = &keyboard;
     while (!keys_.empty()) {
         keyboard.push(std::move(keys_.front()));
         keys_.pop_front();
+        ++keysHanded_;
     }
     // A program that polls in a loop of its own still gets its screen shown.
     presentIfDue();
@@ -194,7 +194,10 @@ void WindowHost::handle(const SDL_Event& event) {
         }
         break;
     case SDL_MOUSEMOTION:
-        for (std::string& key : mouse_.moveTo(pointerAt(event.motion.x, event.motion.y))) keys_.push_back(std::move(key));
+        for (std::string& key : mouse_.moveTo(pointerAt(event.motion.x, event.motion.y))) {
+            keys_.push_back(std::move(key));
+            ++keysQueued_;
+        }
         return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -204,12 +207,17 @@ void WindowHost::handle(const SDL_Event& event) {
         if (event.button.button == SDL_BUTTON_LEFT) keys = down ? mouse_.pressLeft() : mouse_.releaseLeft();
         if (event.button.button == SDL_BUTTON_RIGHT && down) keys = mouse_.pressRight();
         for (std::string& key : keys) keys_.push_back(std::move(key));
+        keysQueued_ += keys.size();
         return;
     }
     default:
         break;
     }
-    for (std::string& key : translator_.translate(event)) keys_.push_back(std::move(key));
+    std::vector<std::string> keys = translator_.translate(event);
+    if (keys.empty()) return;
+    for (std::string& key : keys) keys_.push_back(std::move(key));
+    keysQueued_ += keys.size();
+    log_.keyArrived(keysQueued_);
 }
 
 PointerPixel WindowHost::pointerAt(int windowX, int windowY) {
@@ -268,6 +276,7 @@ void WindowHost::draw() {
     scaler_->draw(texture_, frame_.width, frame_.height, scaling);
     SDL_RenderPresent(renderer_);
     windowDamaged_ = false;
+    if (log_.open()) log_.presented(keysHanded_, keys_.empty() && keyboard_ && !keyboard_->hasKey());
 }
 
 void WindowHost::toggleFullScreen() {

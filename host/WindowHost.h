@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/FrameLog.h"
 #include "host/FrameScaler.h"
 #include "host/KeyTranslator.h"
 #include "host/MouseTranslator.h"
@@ -79,6 +80,12 @@ private:
     bool textureStale_ = true;   // the frame in the texture is not the screen's any more
     bool windowDamaged_ = true;  // the window needs its picture again (exposed, resized)
     std::uint64_t lastPresentMs_ = 0;
+
+    // The measuring log (closed unless asked for) and what it counts.
+    FrameLog log_;
+    unsigned long long keysQueued_ = 0;   // keys ever put in keys_
+    unsigned long long keysHanded_ = 0;   // keys ever handed to the program's keyboard
+    const platform::Keyboard* keyboard_ = nullptr;
 };
 
 }  // namespace veldris::host
