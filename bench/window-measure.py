@@ -82,6 +82,7 @@ def main():
     ap.add_argument("--rate", type=float, default=20.0)
     ap.add_argument("--idle", type=float, default=10.0)
     ap.add_argument("--size", default="1920x1080x24")
+    ap.add_argument("--wrap", default="", help="a command to run the program under, e.g. 'perf record -g -o w.data'")
     args = ap.parse_args()
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
@@ -101,7 +102,7 @@ def main():
                 break
             time.sleep(0.05)
         started = time.time()
-        program = subprocess.Popen([os.path.abspath(args.program), "--no-title"], cwd=work, env=env,
+        program = subprocess.Popen(args.wrap.split() + [os.path.abspath(args.program), "--no-title"], cwd=work, env=env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "VELDRIS"], env=env,
                                 capture_output=True, text=True, timeout=30).stdout.split()[0]
@@ -127,7 +128,10 @@ def main():
         peak_rss = max(peak_rss, status(program.pid, "VmRSS") / 1024)
     finally:
         if program:
-            program.kill()
+            if args.wrap:
+                program.terminate()  # the wrapper writes its results when the program ends
+            else:
+                program.kill()
             program.wait()
         xvfb.terminate()
         xvfb.wait()

@@ -50,7 +50,14 @@ bool displayWithoutDirectRendering(SDL_Window* window) {
     return true;
 }
 
+bool chosenByUser() {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return asked && *asked;
+}
+
 }  // namespace
+
+bool softwareOnlyDisplay(SDL_Window* window) { return !chosenByUser() && displayWithoutDirectRendering(window); }
 
 bool isSoftwareRasteriser(std::string_view glRenderer) {
     std::string lower(glRenderer);
@@ -61,17 +68,12 @@ bool isSoftwareRasteriser(std::string_view glRenderer) {
 }
 
 SDL_Renderer* createRenderer(SDL_Window* window) {
-    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    const bool chosenByUser = asked && *asked;
-    if (!chosenByUser && displayWithoutDirectRendering(window)) {
-        if (SDL_Renderer* software = softwareRenderer(window)) return software;
-    }
     // Sharp scaling draws into a texture; a renderer that cannot falls back to nearest scaling.
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) return softwareRenderer(window);
     // A display with direct rendering may still only have a software rasteriser behind it.
-    if (chosenByUser || !isSoftwareRasteriser(glRendererName(renderer))) return renderer;
+    if (chosenByUser() || !isSoftwareRasteriser(glRendererName(renderer))) return renderer;
     SDL_DestroyRenderer(renderer);
     SDL_Renderer* software = softwareRenderer(window);
     // Should the software renderer fail here, the accelerated one still works, only slower.

@@ -47,19 +47,46 @@ WindowHost::WindowHost(ScaleMode scale) : scale_(scale) {
     window_ = SDL_CreateWindow("VELDRIS", knowsUsable ? place.x : SDL_WINDOWPOS_CENTERED,
                                knowsUsable ? place.y : SDL_WINDOWPOS_CENTERED, place.width, place.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) renderer_ = createRenderer(window_);
-    if (!renderer_) {
+    if (window_) {
+        surfaceOnly_ = softwareOnlyDisplay(window_) && openWindowSurface();
+        if (!surfaceOnly_) renderer_ = createRenderer(window_);
+    }
+    if (!renderer_ && !surfaceOnly_) {
         const std::string reason = SDL_GetError();
         if (window_) SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw WindowError("cannot open a window: " + reason);
     }
-    scaler_ = std::make_unique<FrameScaler>(renderer_);
+    if (renderer_) scaler_ = std::make_unique<FrameScaler>(renderer_);
     SDL_SetWindowMinimumSize(window_, 320, 240);
     if (knowsUsable) fitFrameInto(area, place);
     SDL_StartTextInput();
     SDL_RendererInfo info{};
-    log_.windowOpened(SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "?");
+    if (surfaceOnly_)
+        log_.windowOpened("window-surface");
+    else
+        log_.windowOpened(SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "?");
+}
+
+// The window's own pixels, shared with the X server, in the frame's channel order; false (and
+// a renderer is made instead) when SDL cannot give them so.
+bool WindowHost::openWindowSurface() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    return surface && surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0xFF0000u &&
+           surface->format->Gmask == 0x00FF00u && surface->format->Bmask == 0x0000FFu;
+}
+
+void WindowHost::outputSize(int& width, int& height) {
+    width = height = 0;
+    if (!surfaceOnly_) {
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        return;
+    }
+    if (const SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+        width = surface->w;
+        height = surface->h;
+    }
 }
 
 // Shrinks and moves the first window once the window manager has told the size of the frame
@@ -86,7 +113,7 @@ void WindowHost::fitFrameInto(const PixelRect& area, const PixelRect& place) {
 WindowHost::~WindowHost() {
     scaler_.reset();
     if (texture_) SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -224,7 +251,7 @@ PointerPixel WindowHost::pointerAt(int windowX, int windowY) {
     // The pointer comes in window units, the picture is placed in output pixels (they differ on
     // a screen with scaled pixels).
     int outputWidth = 0, outputHeight = 0, windowWidth = 0, windowHeight = 0;
-    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    outputSize(outputWidth, outputHeight);
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     if (windowWidth <= 0 || windowHeight <= 0 || frame_.width <= 0) return {};
     const int x = static_cast<int>(static_cast<long long>(windowX) * outputWidth / windowWidth);
@@ -255,6 +282,14 @@ void WindowHost::presentIfDue() {
 }
 
 void WindowHost::draw() {
+    if (surfaceOnly_) {
+        const bool presented = drawIntoSurface();
+        textureStale_ = false;
+        windowDamaged_ = false;
+        if (presented && log_.open())
+            log_.presented(keysHanded_, keys_.empty() && keyboard_ && !keyboard_->hasKey());
+        return;
+    }
     if (!texture_ || textureWidth_ != frame_.width || textureHeight_ != frame_.height) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame_.width,
@@ -277,6 +312,24 @@ void WindowHost::draw() {
     SDL_RenderPresent(renderer_);
     windowDamaged_ = false;
     if (log_.open()) log_.presented(keysHanded_, keys_.empty() && keyboard_ && !keyboard_->hasKey());
+}
+
+bool WindowHost::drawIntoSurface() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return false;
+    const FrameScaling scaling = scaleFrame(frame_.width, frame_.height, surface->w, surface->h, scale_);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const std::vector<OutputBand> bands = cpuScaler_.draw(frame_, static_cast<std::uint32_t*>(surface->pixels),
+                                                          surface->pitch, surface->w, surface->h, scaling,
+                                                          windowDamaged_);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    // A new frame whose pixels are those already shown is not presented again.
+    if (bands.empty()) return false;
+    std::vector<SDL_Rect> rects;
+    rects.reserve(bands.size());
+    for (const OutputBand& b : bands) rects.push_back({b.x, b.y, b.width, b.height});
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    return true;
 }
 
 void WindowHost::toggleFullScreen() {

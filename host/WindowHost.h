@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/CpuSharpScaler.h"
 #include "host/FrameLog.h"
 #include "host/FrameScaler.h"
 #include "host/KeyTranslator.h"
@@ -54,6 +55,10 @@ private:
     void endIfCloseForced();
     void presentIfDue();
     void draw();
+    // Draws into the window's own pixels, the changed rows only; true when it presented.
+    bool drawIntoSurface();
+    bool openWindowSurface();
+    void outputSize(int& width, int& height);
     void toggleFullScreen();
     // Where a pointer at window coordinates lies on the screen's pixels.
     PointerPixel pointerAt(int windowX, int windowY);
@@ -65,6 +70,10 @@ private:
     int textureWidth_ = 0;
     int textureHeight_ = 0;
     std::unique_ptr<FrameScaler> scaler_;
+    // On a display without a graphics card the window has no renderer: the frame is scaled on
+    // the processor into the window's surface.
+    bool surfaceOnly_ = false;
+    CpuSharpScaler cpuScaler_;
     ScaleMode scale_;
     const platform::ScreenDevice* screen_ = nullptr;
 
