@@ -18,7 +18,11 @@ constexpr int kFrameExtentTries = 10;
 constexpr std::uint64_t kFrameMs = 16;
 // The cursor of the old adapter blinked about twice a second.
 constexpr std::uint64_t kCursorPhaseMs = 267;
-// A key wait sleeps in SDL until an event comes or this long has passed, so the cursor still blinks.
+// A key wait sleeps in SDL until an event comes (a key, the mouse, a close request) or until the
+// window has something to show: a frame held back to keep to 60 a second, or the cursor's next
+// blink. Otherwise it wakes this seldom: a signal that ends the program is seen within that time.
+constexpr std::uint64_t kIdleKeyWaitMs = 100;
+// showUntilDismissed's wait for a key, as short as ever (it presents in between).
 constexpr int kKeyWaitMs = 10;
 
 bool cursorPhase() { return (SDL_GetTicks64() / kCursorPhaseMs) % 2 == 0; }
@@ -137,9 +141,21 @@ void WindowHost::idle(platform::WaitKind kind) {
     if (!keys_.empty()) return;
     endIfCloseForced();
     if (kind == platform::WaitKind::Key)
-        SDL_WaitEventTimeout(nullptr, kKeyWaitMs);
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(keyWaitMs()));
     else
         SDL_Delay(1);
+}
+
+std::uint64_t WindowHost::keyWaitMs() const {
+    if (!screen_) return kKeyWaitMs;
+    const std::uint64_t now = SDL_GetTicks64();
+    if (screen_->revision() != drawnRevision_ || textureStale_ || windowDamaged_) {
+        const std::uint64_t since = now - lastPresentMs_;
+        return since >= kFrameMs ? 1 : kFrameMs - since;
+    }
+    if (screen_->screenMode() == 0 && screen_->cursor().visible)
+        return std::min(kIdleKeyWaitMs, kCursorPhaseMs - now % kCursorPhaseMs + 1);
+    return kIdleKeyWaitMs;
 }
 
 void WindowHost::present() {

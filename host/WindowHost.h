@@ -54,6 +54,8 @@ private:
     void handle(const SDL_Event& event);
     void endIfCloseForced();
     void presentIfDue();
+    // How long a key wait may sleep before the window has something to do.
+    std::uint64_t keyWaitMs() const;
     void draw();
     // Draws into the window's own pixels, the changed rows only; true when it presented.
     bool drawIntoSurface();
