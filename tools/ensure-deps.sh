@@ -8,7 +8,7 @@ packages=(g++ cmake make pkg-config libsdl2-dev libx11-dev libpng-dev libgtest-d
 case "${1:-}" in
   --with-window-test)
     # The tests also build the package and check the desktop entry and the metainfo.
-    packages+=(xvfb xdotool xauth python3 dpkg-dev desktop-file-utils appstream) ;;
+    packages+=(xvfb xdotool xauth time python3 dpkg-dev desktop-file-utils appstream) ;;
   --with-packaging)
     packages+=(dpkg-dev) ;;
   --with-opencv-bench)

@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
-"""Measures the real window under Xvfb (a display without a GPU: OpenGL there is Mesa's software
-rasteriser): start-up to first frame, processor time and resident memory while idle and while
-keys arrive 20 times a second, and the latency from each key's arrival in the window to the
-presented frame that shows it, over 1,000 keys of pen moves, menu steps and tile fills.
+"""Measures the program from outside, as a user meets it.
 
-    bench/window-measure.py [--program build/app/veldris] [--keys 1000] [--rate 20] [--idle 10]
+Headless: start-up to the end of an empty script, resident memory, and replay speed of
+1,000,000 pen keys (fast digit moves and single-pixel cursor keys), best of three runs.
+
+Window, under Xvfb (a display without a GPU: OpenGL there is Mesa's software rasteriser):
+start-up to first frame, processor time and resident memory while idle and while keys arrive 20
+times a second, and the latency from each key's arrival in the window to the presented frame
+that shows it, over 1,000 keys of pen moves, menu steps and tile fills.
+
+    bench/measure.py [--program build/app/veldris] [--only headless|window]
+                     [--keys 1000] [--rate 20] [--idle 10] [--wrap 'perf record -g -o w.data']
 
 The program must be built (make build). Latency and start-up need the program's measuring log
 (VELDRIS_FRAME_LOG, see host/FrameLog.h); a program without it still gets its load measured.
-Needs xvfb and xdotool (tools/ensure-deps.sh --with-window-test)."""
+Needs xvfb, xdotool and GNU time (tools/ensure-deps.sh --with-window-test)."""
 import argparse
 import os
 import shutil
@@ -74,9 +80,43 @@ def latencies(log_path):
     return result, opened, first_present, len(presents)
 
 
+def run_headless(program, script, work):
+    path = os.path.join(work, "script.keys")
+    with open(path, "w") as f:
+        f.write(script)
+    best, rss = None, 0
+    report = os.path.join(work, "time.txt")
+    for _ in range(3):
+        # GNU time reports the program's own peak resident memory (a child of this interpreter
+        # would count the interpreter's pages it started with).
+        t0 = time.perf_counter()
+        subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report, program, "--no-title", "--headless", "--keys",
+                        path], cwd=work, check=True, stdout=subprocess.DEVNULL)
+        elapsed = time.perf_counter() - t0
+        best = elapsed if best is None else min(best, elapsed)
+        with open(report) as f:
+            rss = max(rss, int(f.read().split()[-1]) / 1024)  # kilobytes
+    return best, rss
+
+
+def headless(program):
+    work = tempfile.mkdtemp(prefix="veldris-headless-")
+    try:
+        start, start_rss = run_headless(program, "", work)
+        print(f"headless start {start * 1000:.1f} ms to the end of an empty script, {start_rss:.1f} MB resident")
+        for name, script, keys in (("fast pen keys", "64" * 500000, 1000000),
+                                   ("cursor pen keys", "{Right}{Left}" * 500000, 1000000)):
+            elapsed, rss = run_headless(program, script, work)
+            print(f"{name:15} {keys / (elapsed - start) / 1e6:.2f} million a second ({keys} keys in "
+                  f"{elapsed:.2f} s), {rss:.1f} MB resident at most")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
+    ap.add_argument("--only", choices=["headless", "window"])
     ap.add_argument("--program", default=os.path.join(here, "..", "build", "app", "veldris"))
     ap.add_argument("--keys", type=int, default=1000)
     ap.add_argument("--rate", type=float, default=20.0)
@@ -84,6 +124,17 @@ def main():
     ap.add_argument("--size", default="1920x1080x24")
     ap.add_argument("--wrap", default="", help="a command to run the program under, e.g. 'perf record -g -o w.data'")
     args = ap.parse_args()
+    print(f"program        {os.path.abspath(args.program)}")
+    print(f"machine        {os.cpu_count()} processors, {cpu_model()}")
+    if args.only != "window":
+        if not os.path.exists("/usr/bin/time"):
+            sys.exit("/usr/bin/time is missing: tools/ensure-deps.sh --with-window-test")
+        headless(os.path.abspath(args.program))
+    if args.only != "headless":
+        window(args)
+
+
+def window(args):
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
             sys.exit(f"{tool} is missing: tools/ensure-deps.sh --with-window-test")
@@ -136,8 +187,6 @@ def main():
         xvfb.terminate()
         xvfb.wait()
 
-    print(f"program        {os.path.abspath(args.program)}")
-    print(f"machine        {os.cpu_count()} processors, {cpu_model()}")
     print(f"idle           {idle_cpu:.2f} % of one core, {idle_rss:.1f} MB resident")
     print(f"{args.rate:g} keys/s     {busy_cpu:.2f} % of one core, {peak_rss:.1f} MB resident at most, "
           f"{threads} threads")
