@@ -6,7 +6,7 @@ BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: run test bench deps build clean scenarios-update deb
+.PHONY: run test bench deps build clean scenarios-update deb docs
 
 deps:
 	@tools/ensure-deps.sh
@@ -37,6 +37,10 @@ scenarios-update: deps
 	@git --no-pager diff --stat -- tests/scenarios
 	@git status --short --untracked-files=all -- tests/scenarios | grep '^??' || true
 	@git --no-pager diff -- 'tests/scenarios/*/model/*.txt'
+
+# The README's pictures, made again from the key scripts in docs/shots/.
+docs: build
+	tools/make-docs.sh $(BUILD)/app/veldris
 
 # A Debian package of the release build: installs with `apt install ./veldris_*.deb`.
 deb: deps

@@ -13,6 +13,8 @@ bool savePatternFile(ProgramState& state) {
     // Lower case, as quitting has always spelled it; the name matches the file start-up read
     // whatever its case.
     constexpr const char* kWrittenName = "veldris.pat";
+    // A file that could not be read is never replaced: what it holds is not known.
+    if (state.patternFileUnreadable) return false;
     try {
         // Whole, through a temporary file: a failure never leaves half a table behind.
         state.machine.files.writeWhole(kWrittenName, encodePatternFile(state.patternTable));

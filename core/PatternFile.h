@@ -7,7 +7,7 @@ namespace veldris::core {
 
 // Puts the graph frame digit into the settings record and writes the 21 records whole. A
 // failed write leaves the old file as it was, is reported, and the program goes on.
-// Returns whether the file was written.
+// A VELDRIS.PAT that start-up could not read is left as it is. Returns whether the file was written.
 bool savePatternFile(ProgramState& state);
 
 }  // namespace veldris::core

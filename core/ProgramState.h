@@ -86,6 +86,9 @@ struct ProgramState {
     std::string chooserFileName;
     std::string commandTail;
 
+    // VELDRIS.PAT was there but could not be read: the program works with its own tiles and
+    // never writes over the user's file, which may hold tiles of their own.
+    bool patternFileUnreadable = false;
     // Element 0 is the settings record, 1..20 the fill tiles; 8 bytes each.
     std::array<std::string, 21> patternTable{};
 

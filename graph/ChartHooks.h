@@ -1,7 +1,7 @@
 #pragma once
 // The chart operations the chart menus call, one hook per chart, all in this one place. Each
-// draws on the whole graphics screen from GraphData. The charts are not drawn yet: every hook is
-// empty, and a chart menu item whose hook is empty does nothing.
+// draws on the whole graphics screen from GraphData; a chart menu item whose hook is empty does
+// nothing.
 #include "core/ProgramState.h"
 
 namespace veldris::graph {

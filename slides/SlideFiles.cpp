@@ -5,6 +5,7 @@
 
 #include "core/StatusRow.h"
 #include "core/WriteFailure.h"
+#include "graph/FileNamePrompt.h"
 #include "input/FileChooser.h"
 #include "input/KeyReader.h"
 #include "platform/DeviceError.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr const char* kNotASlideFile =
     "This is not a valid slide file.  Strike any key to return to program.        ";
 
-bool isNameCharacter(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 // The slide list in the file, or nothing when it holds none or cannot be read.
 std::optional<SlideFile> readSlideFile(core::ProgramState& state, const std::string& name) {
     try {
@@ -29,19 +28,6 @@ std::optional<SlideFile> readSlideFile(core::ProgramState& state, const std::str
 }
 
 }  // namespace
-
-std::string askFileName(core::ProgramState& state, const std::string& prompt) {
-    for (;;) {
-        core::clearStatusRow(state);
-        state.screen.locate(1, 1);
-        std::string answer = state.machine.inputLine(prompt);
-        if (answer.empty() || answer == " ") return "";
-        answer = answer.substr(0, 8);
-        bool good = true;
-        for (const char c : answer) good = good && isNameCharacter(c);
-        if (good) return answer;
-    }
-}
 
 void loadSlideFile(core::ProgramState& state, SlideList& list) {
     state.errorFlag = 0;
@@ -61,7 +47,7 @@ void loadSlideFile(core::ProgramState& state, SlideList& list) {
 }
 
 void saveSlideFile(core::ProgramState& state, const SlideList& list) {
-    const std::string name = askFileName(state, "File name (8 letters, no extension): ");
+    const std::string name = graph::askFileName(state, "File name (8 letters, no extension): ");
     if (!name.empty()) {
         const std::string fileName = name + kSlideExtension;
         try {

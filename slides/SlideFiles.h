@@ -15,8 +15,4 @@ void loadSlideFile(core::ProgramState& state, SlideList& list);
 // Asks for a name and writes the delay and frames 1..count; a write that fails is reported.
 void saveSlideFile(core::ProgramState& state, const SlideList& list);
 
-// The name for a file the program writes: 1 to 8 letters and digits as typed, "" for none.
-// Anything else is asked again.
-std::string askFileName(core::ProgramState& state, const std::string& prompt);
-
 }  // namespace veldris::slides

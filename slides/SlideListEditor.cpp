@@ -1,8 +1,9 @@
-// The slide list form and its two-column key loop.
+// The slide list form: forty names in two columns, typed with the graph forms' key loop.
 #include "slides/SlideListEditor.h"
 
 #include <algorithm>
 
+#include "graph/FormScreen.h"
 #include "input/KeyReader.h"
 #include "platform/Keyboard.h"
 #include "platform/NumericValue.h"
@@ -28,46 +29,6 @@ std::string readField(const platform::ScreenDevice& screen, int row, int column)
 
 }  // namespace
 
-void twoColumnEntry(core::ProgramState& state, int firstColumn, int secondColumn, int lastRow) {
-    using platform::extendedKey;
-    namespace scan = platform::scan;
-    auto& screen = state.screen;
-    int row = kFirstNameRow;
-    int fieldStart = firstColumn;
-    int column = firstColumn;
-    auto moveTo = [&](int newRow, int newFieldStart) {
-        row = std::clamp(newRow, kFirstNameRow, lastRow);
-        column = fieldStart = newFieldStart;
-    };
-    for (;;) {
-        screen.locate(row, column, true, 0, 7);
-        const std::string key = input::keyReader(state);
-        if (key == "\x1b") break;
-        if (key.size() == 2) {
-            const int code = static_cast<unsigned char>(key[1]);
-            if (code == scan::Up) moveTo(row - 1, fieldStart);
-            else if (code == scan::Down) moveTo(row + 1, fieldStart);
-            else if (code == scan::Left) moveTo(row, firstColumn);
-            else if (code == scan::Right || code == scan::ShiftTab) moveTo(row, secondColumn);
-        } else if (key == "\r") {
-            moveTo(row + 1, firstColumn);
-        } else if (key == "\b") {
-            column = std::max(column - 1, fieldStart);
-            screen.locate(row, column);
-            screen.printText(" ");
-        } else if (key == "\t") {
-            moveTo(row, secondColumn);
-        } else if (key.size() == 1) {
-            screen.locate(row, column);
-            screen.printText(key);
-            // At the last cell further characters overwrite it.
-            column = std::min(column + 1, fieldStart + kSlideNameCells - 1);
-        }
-        // An empty key (a played macro ended) does nothing.
-    }
-    screen.locate(std::nullopt, std::nullopt, false);
-}
-
 void slideListEditor(core::ProgramState& state, SlideList& list) {
     auto& screen = state.screen;
     screen.setScreenMode(0);
@@ -92,7 +53,7 @@ void slideListEditor(core::ProgramState& state, SlideList& list) {
     screen.locate(1, 1);
     screen.printText(platform::padded("Type in screen file names in the display order.  Strike [ESC] when done.", 78));
 
-    twoColumnEntry(state, kLeftNameColumn, kRightNameColumn, kFormRows + kFirstNameRow - 1);
+    graph::twoColumnEntry(state, kLeftNameColumn, kRightNameColumn, kFormRows + kFirstNameRow - 1);
 
     for (int i = 1; i <= kFormRows; ++i) {
         const int row = i + kFirstNameRow - 1;

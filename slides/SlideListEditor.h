@@ -13,8 +13,5 @@ constexpr int kFirstNameRow = 3;
 // Ends in the graphics mode on a cleared screen; the user's picture stays in screenSave.
 void slideListEditor(core::ProgramState& state, SlideList& list);
 
-// The key loop of a form of two columns of 12-cell fields on rows 3..lastRow: typing overwrites,
-// Up, Down and Enter change rows, Left, Right and Tab change columns, Escape ends it.
-void twoColumnEntry(core::ProgramState& state, int firstColumn, int secondColumn, int lastRow);
 
 }  // namespace veldris::slides

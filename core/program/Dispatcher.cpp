@@ -5,12 +5,18 @@
 #include "core/ErrorRecovery.h"
 #include "core/StatusRow.h"
 #include "core/program/Quit.h"
+#include "draw/ArcCommand.h"
+#include "draw/BoxCommand.h"
+#include "draw/CircleCommand.h"
 #include "draw/ClipboardCommand.h"
+#include "draw/EllipseCommand.h"
+#include "draw/LineCommand.h"
 #include "draw/MoveImageCommand.h"
 #include "draw/PageCommands.h"
 #include "draw/PatternFillCommand.h"
 #include "draw/PenModeCommands.h"
 #include "draw/PenCommands.h"
+#include "draw/TextCommand.h"
 #include "files/ImportCommand.h"
 #include "files/PictureFiles.h"
 #include "files/SavePartCommand.h"
@@ -33,9 +39,9 @@ constexpr std::array<DispatchEntry, 30> kTable{{
     {"[]", macros::macroEditor},
     {"Jj", draw::blankPenCommand},
     {"Hh", draw::penHelp},
-    {"Cc", nullptr},  // circle
-    {"Bb", nullptr},  // box
-    {"Tt", nullptr},  // type text
+    {"Cc", draw::circleCommand},
+    {"Bb", draw::boxCommand},
+    {"Tt", draw::typeTextCommand},
     {"Ll", files::loadScreenCommand},
     {"Ss", files::saveScreenCommand},
     {"Pp", print::printCommand},
@@ -45,11 +51,11 @@ constexpr std::array<DispatchEntry, 30> kTable{{
     {"Aa", draw::clipboardCommand},
     {"Zz", draw::tileAreaCommand},
     {"Rr", draw::penWidthCommand},
-    {"Oo", nullptr},  // ellipse
-    {"Uu", nullptr},  // arc
+    {"Oo", draw::ellipseCommand},
+    {"Uu", draw::arcQuickCommand},
     {"Vv", draw::pageCommand},
     {"Gg", graph::graphMenu},
-    {"\\", nullptr},  // line segment
+    {"\\", draw::lineCommand},
     {"Xx", quitCommand},
     {"Kk", input::dosShell},
     {"Ff", draw::reverseCommand},

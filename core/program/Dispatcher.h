@@ -13,7 +13,7 @@ using Command = void (*)(ProgramState&);
 
 struct DispatchEntry {
     std::string_view keys;  // each character is one whole key string that matches
-    Command command;        // nullptr: the key is claimed but its command is not built yet
+    Command command;        // nullptr: the key is claimed and runs nothing
 };
 
 std::span<const DispatchEntry> dispatchTable();

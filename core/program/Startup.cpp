@@ -43,14 +43,15 @@ void loadPatternTable(ProgramState& state) {
         }
         return;
     }
-    // Only read, so a read-only file or folder serves as well as any; a file that cannot be read
-    // at all leaves the records empty rather than keep the program from starting.
-    std::vector<std::uint8_t> bytes;
+    // Only read, so a read-only file or folder serves as well as any. A file that cannot be read
+    // at all does not keep the program from starting: it works with its own tiles, and the
+    // file is left as it is.
     try {
-        bytes = files.readWhole(kPatternFileName);
+        state.patternTable = decodePatternFile(files.readWhole(kPatternFileName));
     } catch (const platform::DeviceError&) {
+        state.patternTable = defaultPatternTable();
+        state.patternFileUnreadable = true;
     }
-    state.patternTable = decodePatternFile(bytes);
 }
 
 void titleScreen(ProgramState& state) {

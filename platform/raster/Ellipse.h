@@ -19,9 +19,9 @@ struct ArcPoint {
 };
 ArcPoint ellipsePoint(long long cx, long long cy, long long rx, long long ry, double t);
 
-// An outline with horizontal radius rx and vertical radius ry (both >= 0). With an arc only
-// the outline points whose parametric angle lies from start to end counter-clockwise are
-// drawn, and both end points of the arc always are.
+// An outline with horizontal radius rx and vertical radius ry (both >= 0). With an arc the
+// outline is drawn counter-clockwise from the point nearest the start's parametric point to the
+// one nearest the end's, one unbroken run; both parametric end points are always drawn too.
 void drawEllipse(const Surface& surface, long long cx, long long cy, long long rx, long long ry, unsigned value,
                  const std::optional<Arc>& arc = std::nullopt);
 

@@ -65,5 +65,15 @@ TEST_F(ReadFailuresTest, AReadOnlyPatternFileOrFolderStillStartsTheProgram) {
     }
 }
 
+TEST_F(ReadFailuresTest, AnUnreadablePatternFileIsNeverWrittenOver) {
+    const std::vector<std::uint8_t> tiles(168, 0x22);
+    writeFile("VELDRIS.PAT", tiles);
+    ::chmod((folder() / "VELDRIS.PAT").c_str(), 0200);  // the owner may write but not read
+    const auto quit = runUnprivileged(optionsFor("d66xny"), folder());
+    EXPECT_EQ(quit.exitStatus, 0);
+    ::chmod((folder() / "VELDRIS.PAT").c_str(), 0644);
+    EXPECT_EQ(readFile("VELDRIS.PAT"), tiles) << "the user's tiles are still there";
+}
+
 }  // namespace
 }  // namespace veldris::testing

@@ -36,8 +36,7 @@ TEST_F(GraphMenusTest, EachMenuShowsItsItems) {
 TEST_F(GraphMenusTest, EscapeOrExitLeavesEachMenuAndTheGraphMakerLeavesThePictureAsItWas) {
     writeFile("SALES.2AX", fileLines({"\"Sales\"", "\"North\",12.5"}));
     const auto drawn = run("d666m");
-    for (const char* keys : {"gx", "g{Esc}", "g1xx", "g1{Esc}{Esc}", "g2xx", "g1d{Enter}xx", "g1d{Enter}{Esc}{Esc}",
-                             "g1d{Enter}vhplx{Esc}"}) {
+    for (const char* keys : {"gx", "g{Esc}", "g1xx", "g1{Esc}{Esc}", "g2xx", "g1d{Enter}xx", "g1d{Enter}{Esc}{Esc}"}) {
         const auto result = run(std::string("d666m") + keys);
         EXPECT_EQ(rowText(result.screen, 1), kStatus) << keys;
         EXPECT_EQ(result.screen.dumpVideoMemory(), drawn.screen.dumpVideoMemory())
@@ -45,15 +44,57 @@ TEST_F(GraphMenusTest, EscapeOrExitLeavesEachMenuAndTheGraphMakerLeavesThePictur
     }
 }
 
-TEST_F(GraphMenusTest, TheChartItemsDoNothingYet) {
+TEST_F(GraphMenusTest, TheChartItemsDrawTheirChartsUnderTheMenu) {
     writeFile("SALES.2AX", fileLines({"\"Sales\"", "\"North\",12.5"}));
     writeFile("TABLE.3AX", fileLines({"\"T\"", "1,1", "\"x\"", "\"y\"", "5"}));
-    const auto one = run("d666g1d{Enter}");
-    const auto two = run("d666g2d{Enter}");
-    for (const char* letter : {"v", "h", "p", "l"})
-        EXPECT_EQ(run(std::string("d666g1d{Enter}") + letter).screen.dumpVideoMemory(), one.screen.dumpVideoMemory()) << letter;
-    for (const char* letter : {"v", "h", "3", "l"})
-        EXPECT_EQ(run(std::string("d666g2d{Enter}") + letter).screen.dumpVideoMemory(), two.screen.dumpVideoMemory()) << letter;
+    struct Case {
+        std::string keys;
+        const std::string& menu;
+        std::size_t titleBox;  // where the box's left side stands in text row 3 (from 0)
+    };
+    for (const Case& c : {Case{"g1d{Enter}v", kOneAxisCharts, 36}, Case{"g1d{Enter}h", kOneAxisCharts, 36},
+                          Case{"g1d{Enter}p", kOneAxisCharts, 36}, Case{"g1d{Enter}l", kOneAxisCharts, 36},
+                          Case{"g2d{Enter}v", kTwoAxisCharts, 38}, Case{"g2d{Enter}h", kTwoAxisCharts, 38},
+                          Case{"g2d{Enter}3", kTwoAxisCharts, 38}, Case{"g2d{Enter}l", kTwoAxisCharts, 38}}) {
+        const auto result = run("d666" + c.keys);
+        EXPECT_EQ(menuShown(result), c.menu.substr(11)) << c.keys << ": the chart menu again";
+        EXPECT_EQ(rowText(result.screen, 3).find("\xBA "), c.titleBox) << c.keys << ": the title box";
+        EXPECT_GT(litPixels(result.screen, 0, 32, 639, 199), 300) << c.keys;
+        EXPECT_EQ(litPixels(result.screen, 318, 97, 322, 101), litPixels(run(c.keys).screen, 318, 97, 322, 101))
+            << c.keys << ": the screen is cleared for the chart, the stroke is gone";
+    }
+}
+
+TEST_F(GraphMenusTest, TooManyLabelsShowTheMessageUntilAKeyThenTheChartMenu) {
+    std::vector<std::string> lines{"\"Wide\"", "9,3"};
+    for (int x = 1; x <= 9; ++x) lines.push_back("\"x" + std::to_string(x) + "\"");
+    for (int y = 1; y <= 3; ++y) lines.push_back("\"y" + std::to_string(y) + "\"");
+    for (int v = 1; v <= 27; ++v) lines.push_back(std::to_string(v));
+    writeFile("WIDE.3AX", fileLines(lines));
+    const auto before = run("d666g2d{Enter}");
+    for (const char* letter : {"v", "h", "l"}) {
+        const auto waiting = run(std::string("d666g2d{Enter}") + letter);
+        EXPECT_EQ(rowText(waiting.screen, 1), "Two many variables for this graph type.   Strike any key to exit.") << letter;
+        const auto after = run(std::string("d666g2d{Enter}") + letter + "q");
+        EXPECT_EQ(menuShown(after), kTwoAxisCharts.substr(11)) << letter;
+        EXPECT_EQ(after.screen.dumpVideoMemory(), before.screen.dumpVideoMemory()) << letter << ": nothing else changed";
+    }
+}
+
+TEST_F(GraphMenusTest, AChartStaysAsThePictureWhenTheGraphMakerIsLeft) {
+    writeFile("SALES.2AX", fileLines({"\"Sales\"", "\"North\",12.5"}));
+    const auto chart = run("g1d{Enter}v");
+    const auto left = run("g1d{Enter}vx{Esc}");
+    EXPECT_EQ(rowText(left.screen, 1), kStatus);
+    // Only the pen marker (5 x 5 at the pen's corner 318, 97) lies on the chart now.
+    int outside = 0, inside = 0;
+    for (int y = 8; y < 200; ++y)
+        for (int x = 0; x < 640; ++x) {
+            if (chart.screen.getPixel(x, y) == left.screen.getPixel(x, y)) continue;
+            (x >= 318 && x <= 322 && y >= 97 && y <= 101 ? inside : outside)++;
+        }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside, 0);
 }
 
 TEST_F(GraphMenusTest, AfterTheDataTheUserIsBackInTheGraphMenu) {
