@@ -80,20 +80,11 @@ inline int runStart(const RowMask& a, int from, int low) {
 
 inline void setBits(RowMask& m, int from, int to) {
     const int first = from >> 6, last = (to - 1) >> 6;
-    if (first == last) {
-        // Most spans of a busy picture lie inside one word.
-        const std::uint64_t high = ~0ULL >> (from & 63);
-        const int end = to - first * 64;
-        m[static_cast<std::size_t>(first)] |= end == 64 ? high : high & ~(~0ULL >> end);
-        return;
-    }
     for (int w = first; w <= last; ++w) m[static_cast<std::size_t>(w)] |= spanInWord(w, from, to);
 }
 
 struct Run {
-    int y, from, to;      // bits [from, to) of pixel row y
-    int dir;              // the row it was found from is y - dir (0 for the seed's run)
-    int parentFrom, parentTo;  // that row's run, all of it done already
+    int y, from, to;  // bits [from, to) of pixel row y
 };
 
 }  // namespace
@@ -134,45 +125,33 @@ void fillRegion(const Surface& surface, int x, int y, unsigned border, std::span
     if (!testBit(open[static_cast<std::size_t>(y)], seedBit)) return;
 
     // The whole run of open bits in row `row` that contains bit `bit`, marked done.
-    auto claim = [&](int row, int bit, const Run& parent) {
+    auto claim = [&](int row, int bit) {
         const RowMask& o = open[static_cast<std::size_t>(row)];
-        const Run run{row, runStart(o, bit, low), findClear(o, bit, high), row - parent.y, parent.from, parent.to};
+        const Run run{row, runStart(o, bit, low), findClear(o, bit, high)};
         setBits(done[static_cast<std::size_t>(row)], run.from, run.to);
         return run;
     };
 
     std::vector<Run> pending;
     pending.reserve(256);
-    const Run seedRow{y, seedBit, seedBit + 1, 0, 0, 0};
-    pending.push_back(claim(y, seedBit, seedRow));
-    pending.back().dir = 0;
+    pending.push_back(claim(y, seedBit));
     int top = y, bottom = y;
-    // Claims every run of row `next` that meets bits [from, to) and is not done yet.
-    auto search = [&](const Run& run, int next, int from, int to) {
-        if (next < clip.y1 || next > clip.y2 || from >= to) return;
-        const RowMask& o = open[static_cast<std::size_t>(next)];
-        const RowMask& d = done[static_cast<std::size_t>(next)];
-        for (int bit = findSetNotIn(o, d, from, to); bit < to; bit = findSetNotIn(o, d, bit, to)) {
-            const Run found = claim(next, bit, run);
-            pending.push_back(found);
-            bit = found.to;
-            top = std::min(top, next);
-            bottom = std::max(bottom, next);
-        }
-    };
     while (!pending.empty()) {
         const Run run = pending.back();
         pending.pop_back();
-        if (run.dir == 0) {
-            search(run, run.y - 1, run.from, run.to);
-            search(run, run.y + 1, run.from, run.to);
-            continue;
+        for (const int next : {run.y - 1, run.y + 1}) {
+            if (next < clip.y1 || next > clip.y2) continue;
+            const RowMask& o = open[static_cast<std::size_t>(next)];
+            const RowMask& d = done[static_cast<std::size_t>(next)];
+            for (int bit = findSetNotIn(o, d, run.from, run.to); bit < run.to;
+                 bit = findSetNotIn(o, d, bit, run.to)) {
+                const Run found = claim(next, bit);
+                pending.push_back(found);
+                bit = found.to;
+                top = std::min(top, next);
+                bottom = std::max(bottom, next);
+            }
         }
-        // Back towards the row it came from only where it reaches past that row's run: under
-        // that run every bit is done already.
-        search(run, run.y - run.dir, run.from, std::min(run.to, run.parentFrom));
-        search(run, run.y - run.dir, std::max(run.from, run.parentTo), run.to);
-        search(run, run.y + run.dir, run.from, run.to);
     }
 
     // Row r takes tile byte (r mod tile length) over every byte of the region's bits in it.
