@@ -68,10 +68,15 @@ deb: deps
 	cd $(BUILD) && cpack
 	@ls $(BUILD)/veldris_*.deb
 
+# The fill benchmarks also measure OpenCV's fill when libopencv-dev is installed
+# (tools/ensure-deps.sh --with-opencv-bench installs it); BENCH_ARGS go to the benchmark program.
+OPENCV_BENCH ?= $(shell pkg-config --exists opencv4 2>/dev/null && echo ON || echo OFF)
+BENCH_ARGS ?=
+
 bench: deps
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVELDRIS_BENCH=ON
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVELDRIS_BENCH=ON -DVELDRIS_OPENCV_BENCH=$(OPENCV_BENCH)
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target veldris_benchmarks
-	$(BENCH_BUILD)/bench/veldris_benchmarks
+	$(BENCH_BUILD)/bench/veldris_benchmarks $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(WEB_BUILD) $(WEB_DIST)

@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "host/CpuSharpScaler.h"
 #include "host/FrameScaler.h"
 #include "host/KeyScript.h"
 #include "platform/FrameRenderer.h"
@@ -114,6 +116,32 @@ void BM_FramePresentedSharpAt1280x960(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FramePresentedSharpAt1280x960)->Unit(benchmark::kMicrosecond);
+
+// The window without a renderer (a display without a GPU): the frame scaled sharp on the
+// processor into a 1280 x 960 window's pixels. Whole: every row, as after an exposure; one pen
+// step: the frame rows under the marker changed, only the window rows showing them redone.
+void BM_CpuSharpScaleAt1280x960(benchmark::State& state) {
+    const bool whole = state.range(0) == 0;
+    state.SetLabel(whole ? "whole frame" : "one pen step");
+    ScreenDevice screen = busyScreen();
+    const auto scaling = veldris::host::scaleFrame(640, 200, 1280, 960, veldris::host::ScaleMode::Sharp);
+    std::vector<std::uint32_t> window(1280 * 960);
+    veldris::host::CpuSharpScaler scaler;
+    Frame frame;
+    veldris::platform::renderFrame(screen, frame, false);
+    scaler.draw(frame, window.data(), 1280 * 4, 1280, 960, scaling, true);
+    const veldris::platform::BlockImage marker = [] {
+        veldris::platform::BlockImage m(5, 5);
+        for (int y = 0; y < 5; ++y) *m.row(y) = 0xF8;
+        return m;
+    }();
+    for (auto _ : state) {
+        if (!whole) screen.putBlock(300, 100, marker, veldris::platform::PutAction::Xor);
+        veldris::platform::renderFrame(screen, frame, false);
+        benchmark::DoNotOptimize(scaler.draw(frame, window.data(), 1280 * 4, 1280, 960, scaling, whole));
+    }
+}
+BENCHMARK(BM_CpuSharpScaleAt1280x960)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A recorded session of 100,000 keys on one line, named keys and typed letters mixed.
 void BM_ParseSingleLineScriptOf100000Keys(benchmark::State& state) {

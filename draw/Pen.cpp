@@ -94,17 +94,15 @@ void paintAtPen(platform::ScreenDevice& screen, const core::PenState& pen) {
     screen.fillBox(x - w, y - w, x + w, y + w, pen.penMode == core::Draw ? 1 : 0);
 }
 
+// One step with the marker taken away: the paint lands on the picture alone.
 void straightStep(platform::ScreenDevice& screen, core::PenState& pen, Step step) {
-    core::toggleMarker(screen, pen);
     pen.penX = std::clamp(pen.penX + step.dx, kPenMinX, kPenMaxX);
     pen.penY = std::clamp(pen.penY + step.dy, kPenMinY, kPenMaxY);
     // Paints even when the pen stood at the edge and did not move.
     paintAtPen(screen, pen);
-    core::toggleMarker(screen, pen);
 }
 
 void diagonalStep(platform::ScreenDevice& screen, core::PenState& pen, Step step) {
-    core::toggleMarker(screen, pen);
     const bool atEdge = (step.dx < 0 && pen.penX == kPenMinX) || (step.dx > 0 && pen.penX == kPenMaxX) ||
                         (step.dy < 0 && pen.penY == kPenMinY) || (step.dy > 0 && pen.penY == kPenMaxY);
     if (!atEdge) {
@@ -112,7 +110,6 @@ void diagonalStep(platform::ScreenDevice& screen, core::PenState& pen, Step step
         pen.penX = std::clamp(pen.penX + step.dx, kPenMinX, kPenMaxX);
         paintAtPen(screen, pen);
     }
-    core::toggleMarker(screen, pen);
 }
 
 }  // namespace
@@ -160,13 +157,17 @@ void movePen(platform::ScreenDevice& screen, core::PenState& pen, std::string& k
         core::toggleMarker(screen, pen);
         return;
     }
-    // Each repetition is a whole step, so a fast stroke is continuous and the marker travels.
+    // Each repetition is a whole step, so a fast stroke is continuous. The marker goes away
+    // once before the steps and comes back at the end: no one sees the screen between the steps
+    // of one key, and every step paints on the picture without the marker either way.
+    core::toggleMarker(screen, pen);
     for (int i = 0; i < penKey->repeat; ++i) {
         if (penKey->kind == Kind::Straight)
             straightStep(screen, pen, penKey->step);
         else
             diagonalStep(screen, pen, penKey->step);
     }
+    core::toggleMarker(screen, pen);
 }
 
 }  // namespace veldris::draw

@@ -49,15 +49,16 @@ std::optional<int> byteValue(std::string_view digits) {
 }
 
 // What stands between the braces: a key name, a numbered key or a directive.
+// A key name is looked up first: it is what nearly every braced item of a long script is.
 ScriptItem braced(std::string_view inside, Place at) {
-    std::string shown;
-    shown.reserve(inside.size() + 2);
-    shown.append(1, '{').append(inside).append(1, '}');
     if (inside == "{") return {ScriptItem::Kind::Key, "{", {}};
-    if (platform::capitals(trimmed(inside)) == "CLOSE") return {ScriptItem::Kind::Close, {}, {}};
-    if (platform::capitals(trimmed(inside)) == "PRESS") return {ScriptItem::Kind::MousePress, {}, {}};
-    if (platform::capitals(trimmed(inside)) == "RELEASE") return {ScriptItem::Kind::MouseRelease, {}, {}};
-    if (platform::capitals(trimmed(inside)) == "PRESS RIGHT") return {ScriptItem::Kind::MouseRightPress, {}, {}};
+    if (auto key = keyNamed(inside)) return {ScriptItem::Kind::Key, std::move(*key), {}};
+    const std::string shown = "{" + std::string(inside) + "}";
+    const std::string word = platform::capitals(trimmed(inside));
+    if (word == "CLOSE") return {ScriptItem::Kind::Close, {}, {}};
+    if (word == "PRESS") return {ScriptItem::Kind::MousePress, {}, {}};
+    if (word == "RELEASE") return {ScriptItem::Kind::MouseRelease, {}, {}};
+    if (word == "PRESS RIGHT") return {ScriptItem::Kind::MouseRightPress, {}, {}};
     if (startsWithWord(inside, "mouse")) {
         int x = 0, y = 0;
         char extra = 0;
@@ -84,7 +85,6 @@ ScriptItem braced(std::string_view inside, Place at) {
             return {ScriptItem::Kind::Key, key, {}};
         }
     }
-    if (auto key = keyNamed(inside)) return {ScriptItem::Kind::Key, std::move(*key), {}};
     fail("unknown key name " + shown, at);
 }
 

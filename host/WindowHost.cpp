@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/RendererChoice.h"
 #include "platform/DeviceError.h"
 #include "platform/Keyboard.h"
 #include "platform/Signals.h"
@@ -17,7 +18,11 @@ constexpr int kFrameExtentTries = 10;
 constexpr std::uint64_t kFrameMs = 16;
 // The cursor of the old adapter blinked about twice a second.
 constexpr std::uint64_t kCursorPhaseMs = 267;
-// A key wait sleeps in SDL until an event comes or this long has passed, so the cursor still blinks.
+// A key wait sleeps in SDL until an event comes (a key, the mouse, a close request) or until the
+// window has something to show: a frame held back to keep to 60 a second, or the cursor's next
+// blink. Otherwise it wakes this seldom: a signal that ends the program is seen within that time.
+constexpr std::uint64_t kIdleKeyWaitMs = 100;
+// showUntilDismissed's wait for a key, as short as ever (it presents in between).
 constexpr int kKeyWaitMs = 10;
 
 bool cursorPhase() { return (SDL_GetTicks64() / kCursorPhaseMs) % 2 == 0; }
@@ -47,21 +52,45 @@ WindowHost::WindowHost(ScaleMode scale) : scale_(scale) {
                                knowsUsable ? place.y : SDL_WINDOWPOS_CENTERED, place.width, place.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) {
-        // Sharp scaling draws into a texture; a renderer that cannot falls back to nearest scaling.
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        surfaceOnly_ = softwareOnlyDisplay(window_) && openWindowSurface();
+        if (!surfaceOnly_) renderer_ = createRenderer(window_);
     }
-    if (!renderer_) {
+    if (!renderer_ && !surfaceOnly_) {
         const std::string reason = SDL_GetError();
         if (window_) SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw WindowError("cannot open a window: " + reason);
     }
-    scaler_ = std::make_unique<FrameScaler>(renderer_);
+    if (renderer_) scaler_ = std::make_unique<FrameScaler>(renderer_);
     SDL_SetWindowMinimumSize(window_, 320, 240);
     if (knowsUsable) fitFrameInto(area, place);
     SDL_StartTextInput();
+    SDL_RendererInfo info{};
+    if (surfaceOnly_)
+        log_.windowOpened("window-surface");
+    else
+        log_.windowOpened(SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "?");
+}
+
+// The window's own pixels, shared with the X server, in the frame's channel order; false (and
+// a renderer is made instead) when SDL cannot give them so.
+bool WindowHost::openWindowSurface() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    return surface && surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0xFF0000u &&
+           surface->format->Gmask == 0x00FF00u && surface->format->Bmask == 0x0000FFu;
+}
+
+void WindowHost::outputSize(int& width, int& height) {
+    width = height = 0;
+    if (!surfaceOnly_) {
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        return;
+    }
+    if (const SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+        width = surface->w;
+        height = surface->h;
+    }
 }
 
 // Shrinks and moves the first window once the window manager has told the size of the frame
@@ -88,16 +117,18 @@ void WindowHost::fitFrameInto(const PixelRect& area, const PixelRect& place) {
 WindowHost::~WindowHost() {
     scaler_.reset();
     if (texture_) SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void WindowHost::pumpEvents(platform::Keyboard& keyboard) {
     takeEvents();
+    keyboard_ = &keyboard;
     while (!keys_.empty()) {
         keyboard.push(std::move(keys_.front()));
         keys_.pop_front();
+        ++keysHanded_;
     }
     // A program that polls in a loop of its own still gets its screen shown.
     presentIfDue();
@@ -110,9 +141,21 @@ void WindowHost::idle(platform::WaitKind kind) {
     if (!keys_.empty()) return;
     endIfCloseForced();
     if (kind == platform::WaitKind::Key)
-        SDL_WaitEventTimeout(nullptr, kKeyWaitMs);
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(keyWaitMs()));
     else
         SDL_Delay(1);
+}
+
+std::uint64_t WindowHost::keyWaitMs() const {
+    if (!screen_) return kKeyWaitMs;
+    const std::uint64_t now = SDL_GetTicks64();
+    if (screen_->revision() != drawnRevision_ || textureStale_ || windowDamaged_) {
+        const std::uint64_t since = now - lastPresentMs_;
+        return since >= kFrameMs ? 1 : kFrameMs - since;
+    }
+    if (screen_->screenMode() == 0 && screen_->cursor().visible)
+        return std::min(kIdleKeyWaitMs, kCursorPhaseMs - now % kCursorPhaseMs + 1);
+    return kIdleKeyWaitMs;
 }
 
 void WindowHost::present() {
@@ -194,7 +237,10 @@ void WindowHost::handle(const SDL_Event& event) {
         }
         break;
     case SDL_MOUSEMOTION:
-        for (std::string& key : mouse_.moveTo(pointerAt(event.motion.x, event.motion.y))) keys_.push_back(std::move(key));
+        for (std::string& key : mouse_.moveTo(pointerAt(event.motion.x, event.motion.y))) {
+            keys_.push_back(std::move(key));
+            ++keysQueued_;
+        }
         return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -204,19 +250,24 @@ void WindowHost::handle(const SDL_Event& event) {
         if (event.button.button == SDL_BUTTON_LEFT) keys = down ? mouse_.pressLeft() : mouse_.releaseLeft();
         if (event.button.button == SDL_BUTTON_RIGHT && down) keys = mouse_.pressRight();
         for (std::string& key : keys) keys_.push_back(std::move(key));
+        keysQueued_ += keys.size();
         return;
     }
     default:
         break;
     }
-    for (std::string& key : translator_.translate(event)) keys_.push_back(std::move(key));
+    std::vector<std::string> keys = translator_.translate(event);
+    if (keys.empty()) return;
+    for (std::string& key : keys) keys_.push_back(std::move(key));
+    keysQueued_ += keys.size();
+    log_.keyArrived(keysQueued_);
 }
 
 PointerPixel WindowHost::pointerAt(int windowX, int windowY) {
     // The pointer comes in window units, the picture is placed in output pixels (they differ on
     // a screen with scaled pixels).
     int outputWidth = 0, outputHeight = 0, windowWidth = 0, windowHeight = 0;
-    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    outputSize(outputWidth, outputHeight);
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     if (windowWidth <= 0 || windowHeight <= 0 || frame_.width <= 0) return {};
     const int x = static_cast<int>(static_cast<long long>(windowX) * outputWidth / windowWidth);
@@ -247,6 +298,14 @@ void WindowHost::presentIfDue() {
 }
 
 void WindowHost::draw() {
+    if (surfaceOnly_) {
+        const bool presented = drawIntoSurface();
+        textureStale_ = false;
+        windowDamaged_ = false;
+        if (presented && log_.open())
+            log_.presented(keysHanded_, keys_.empty() && keyboard_ && !keyboard_->hasKey());
+        return;
+    }
     if (!texture_ || textureWidth_ != frame_.width || textureHeight_ != frame_.height) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame_.width,
@@ -268,6 +327,25 @@ void WindowHost::draw() {
     scaler_->draw(texture_, frame_.width, frame_.height, scaling);
     SDL_RenderPresent(renderer_);
     windowDamaged_ = false;
+    if (log_.open()) log_.presented(keysHanded_, keys_.empty() && keyboard_ && !keyboard_->hasKey());
+}
+
+bool WindowHost::drawIntoSurface() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return false;
+    const FrameScaling scaling = scaleFrame(frame_.width, frame_.height, surface->w, surface->h, scale_);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const std::vector<OutputBand> bands = cpuScaler_.draw(frame_, static_cast<std::uint32_t*>(surface->pixels),
+                                                          surface->pitch, surface->w, surface->h, scaling,
+                                                          windowDamaged_);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    // A new frame whose pixels are those already shown is not presented again.
+    if (bands.empty()) return false;
+    std::vector<SDL_Rect> rects;
+    rects.reserve(bands.size());
+    for (const OutputBand& b : bands) rects.push_back({b.x, b.y, b.width, b.height});
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    return true;
 }
 
 void WindowHost::toggleFullScreen() {

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/CpuSharpScaler.h"
+#include "host/FrameLog.h"
 #include "host/FrameScaler.h"
 #include "host/KeyTranslator.h"
 #include "host/MouseTranslator.h"
@@ -52,7 +54,13 @@ private:
     void handle(const SDL_Event& event);
     void endIfCloseForced();
     void presentIfDue();
+    // How long a key wait may sleep before the window has something to do.
+    std::uint64_t keyWaitMs() const;
     void draw();
+    // Draws into the window's own pixels, the changed rows only; true when it presented.
+    bool drawIntoSurface();
+    bool openWindowSurface();
+    void outputSize(int& width, int& height);
     void toggleFullScreen();
     // Where a pointer at window coordinates lies on the screen's pixels.
     PointerPixel pointerAt(int windowX, int windowY);
@@ -64,6 +72,10 @@ private:
     int textureWidth_ = 0;
     int textureHeight_ = 0;
     std::unique_ptr<FrameScaler> scaler_;
+    // On a display without a graphics card the window has no renderer: the frame is scaled on
+    // the processor into the window's surface.
+    bool surfaceOnly_ = false;
+    CpuSharpScaler cpuScaler_;
     ScaleMode scale_;
     const platform::ScreenDevice* screen_ = nullptr;
 
@@ -79,6 +91,12 @@ private:
     bool textureStale_ = true;   // the frame in the texture is not the screen's any more
     bool windowDamaged_ = true;  // the window needs its picture again (exposed, resized)
     std::uint64_t lastPresentMs_ = 0;
+
+    // The measuring log (closed unless asked for) and what it counts.
+    FrameLog log_;
+    unsigned long long keysQueued_ = 0;   // keys ever put in keys_
+    unsigned long long keysHanded_ = 0;   // keys ever handed to the program's keyboard
+    const platform::Keyboard* keyboard_ = nullptr;
 };
 
 }  // namespace veldris::host

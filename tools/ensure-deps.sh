@@ -3,16 +3,19 @@
 # As root it runs apt-get itself; otherwise it prints the one command to run.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libcairo2-dev libgtest-dev
+packages=(g++ cmake make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev libcairo2-dev libgtest-dev
           libgmock-dev libbenchmark-dev console-setup-linux)
 for flag in "$@"; do
   case "$flag" in
     --with-window-test)
       # The tests also build the package and check the desktop entry, the metainfo and the
       # manual page; poppler-utils: pdftoppm renders the printer PDFs back.
-      packages+=(xvfb xdotool xauth python3 dpkg-dev desktop-file-utils appstream man-db poppler-utils) ;;
+      packages+=(xvfb xdotool xauth time python3 dpkg-dev desktop-file-utils appstream man-db poppler-utils) ;;
     --with-packaging)
       packages+=(dpkg-dev) ;;
+    --with-opencv-bench)
+      # Only the fill benchmarks' comparison uses it; the program never links it.
+      packages+=(libopencv-dev) ;;
     --with-web)
       # The web page is built with emscripten, whose JavaScript tools run on node.
       packages+=(emscripten node-acorn) ;;

@@ -1,0 +1,215 @@
+#!/usr/bin/env python3
+"""Measures the program from outside, as a user meets it.
+
+Headless: start-up to the end of an empty script, resident memory, and replay speed of
+1,000,000 pen keys (fast digit moves and single-pixel cursor keys), best of three runs.
+
+Window, under Xvfb (a display without a GPU: OpenGL there is Mesa's software rasteriser):
+start-up to first frame, processor time and resident memory while idle and while keys arrive 20
+times a second, and the latency from each key's arrival in the window to the presented frame
+that shows it, over 1,000 keys of pen moves, menu steps and tile fills.
+
+    bench/measure.py [--program build/app/veldris] [--only headless|window]
+                     [--keys 1000] [--rate 20] [--idle 10] [--wrap 'perf record -g -o w.data']
+
+The program must be built (make build). Latency and start-up need the program's measuring log
+(VELDRIS_FRAME_LOG, see host/FrameLog.h); a program without it still gets its load measured.
+Needs xvfb, xdotool and GNU time (tools/ensure-deps.sh --with-window-test)."""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+# One round of 20 keys: pen moves, a walk along the menu line and back out, a tile fill.
+ROUND = (["Right", "Left"] * 4 + ["Escape", "Right", "Right", "Left", "Left", "Escape"] +
+         ["z", "Right", "Return"] + ["Up", "Down", "Up"])
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def free_display():
+    for n in range(91, 200):
+        if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
+            return n
+    sys.exit("no free X display number")
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS  # utime + stime
+
+
+def status(pid, name):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith(name + ":"):
+                return int(line.split()[1])
+    return 0
+
+
+def percentile(values, p):
+    s = sorted(values)
+    return s[min(len(s) - 1, max(0, int(round(p / 100 * len(s) + 0.5)) - 1))]
+
+
+def latencies(log_path):
+    keys, presents, opened, first_present = [], [], None, None
+    with open(log_path) as f:
+        for line in f:
+            parts = line.split()
+            if parts[0] == "open":
+                opened = (int(parts[1]), parts[2] if len(parts) > 2 else "?")
+            elif parts[0] == "key":
+                keys.append((int(parts[1]), int(parts[2])))
+            elif parts[0] == "present":
+                t = int(parts[1])
+                first_present = first_present or t
+                presents.append((t, int(parts[2]), parts[3] == "1"))
+    result, i = [], 0
+    for t, queued in keys:
+        while i < len(presents) and presents[i][0] < t:
+            i += 1
+        j = i
+        while j < len(presents) and not (presents[j][1] >= queued and presents[j][2]):
+            j += 1
+        if j < len(presents):
+            result.append((presents[j][0] - t) / 1000.0)
+    return result, opened, first_present, len(presents)
+
+
+def run_headless(program, script, work):
+    path = os.path.join(work, "script.keys")
+    with open(path, "w") as f:
+        f.write(script)
+    best, rss = None, 0
+    report = os.path.join(work, "time.txt")
+    for _ in range(3):
+        # GNU time reports the program's own peak resident memory (a child of this interpreter
+        # would count the interpreter's pages it started with).
+        t0 = time.perf_counter()
+        subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report, program, "--no-title", "--headless", "--keys",
+                        path], cwd=work, check=True, stdout=subprocess.DEVNULL)
+        elapsed = time.perf_counter() - t0
+        best = elapsed if best is None else min(best, elapsed)
+        with open(report) as f:
+            rss = max(rss, int(f.read().split()[-1]) / 1024)  # kilobytes
+    return best, rss
+
+
+def headless(program):
+    work = tempfile.mkdtemp(prefix="veldris-headless-")
+    try:
+        start, start_rss = run_headless(program, "", work)
+        print(f"headless start {start * 1000:.1f} ms to the end of an empty script, {start_rss:.1f} MB resident")
+        for name, script, keys in (("fast pen keys", "64" * 500000, 1000000),
+                                   ("cursor pen keys", "{Right}{Left}" * 500000, 1000000)):
+            elapsed, rss = run_headless(program, script, work)
+            print(f"{name:15} {keys / (elapsed - start) / 1e6:.2f} million a second ({keys} keys in "
+                  f"{elapsed:.2f} s), {rss:.1f} MB resident at most")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--only", choices=["headless", "window"])
+    ap.add_argument("--program", default=os.path.join(here, "..", "build", "app", "veldris"))
+    ap.add_argument("--keys", type=int, default=1000)
+    ap.add_argument("--rate", type=float, default=20.0)
+    ap.add_argument("--idle", type=float, default=10.0)
+    ap.add_argument("--size", default="1920x1080x24")
+    ap.add_argument("--wrap", default="", help="a command to run the program under, e.g. 'perf record -g -o w.data'")
+    args = ap.parse_args()
+    print(f"program        {os.path.abspath(args.program)}")
+    print(f"machine        {os.cpu_count()} processors, {cpu_model()}")
+    if args.only != "window":
+        if not os.path.exists("/usr/bin/time"):
+            sys.exit("/usr/bin/time is missing: tools/ensure-deps.sh --with-window-test")
+        headless(os.path.abspath(args.program))
+    if args.only != "headless":
+        window(args)
+
+
+def window(args):
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            sys.exit(f"{tool} is missing: tools/ensure-deps.sh --with-window-test")
+
+    display = free_display()
+    work = tempfile.mkdtemp(prefix="veldris-measure-")
+    log_path = os.path.join(work, "frames.log")
+    xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", args.size, "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    env = dict(os.environ, DISPLAY=f":{display}", VELDRIS_FRAME_LOG=log_path)
+    env.pop("SDL_VIDEODRIVER", None)
+    program = None
+    try:
+        for _ in range(100):
+            if os.path.exists(f"/tmp/.X11-unix/X{display}"):
+                break
+            time.sleep(0.05)
+        started = time.time()
+        program = subprocess.Popen(args.wrap.split() + [os.path.abspath(args.program), "--no-title"], cwd=work, env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "VELDRIS"], env=env,
+                                capture_output=True, text=True, timeout=30).stdout.split()[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, timeout=10)
+        time.sleep(1.0)  # past start-up
+
+        idle_from = cpu_seconds(program.pid)
+        time.sleep(args.idle)
+        idle_cpu = (cpu_seconds(program.pid) - idle_from) / args.idle * 100
+        idle_rss = status(program.pid, "VmRSS") / 1024
+
+        keys = (ROUND * (args.keys // len(ROUND) + 1))[:args.keys]
+        delay_ms = int(1000 / args.rate)
+        busy_from, t0 = cpu_seconds(program.pid), time.time()
+        typing = subprocess.Popen(["xdotool", "key", "--delay", str(delay_ms)] + keys, env=env)
+        peak_rss = threads = 0
+        while typing.poll() is None:
+            peak_rss = max(peak_rss, status(program.pid, "VmRSS") / 1024)
+            threads = max(threads, status(program.pid, "Threads"))
+            time.sleep(0.2)
+        time.sleep(0.3)
+        busy_cpu = (cpu_seconds(program.pid) - busy_from) / (time.time() - t0) * 100
+        peak_rss = max(peak_rss, status(program.pid, "VmRSS") / 1024)
+    finally:
+        if program:
+            if args.wrap:
+                program.terminate()  # the wrapper writes its results when the program ends
+            else:
+                program.kill()
+            program.wait()
+        xvfb.terminate()
+        xvfb.wait()
+
+    print(f"idle           {idle_cpu:.2f} % of one core, {idle_rss:.1f} MB resident")
+    print(f"{args.rate:g} keys/s     {busy_cpu:.2f} % of one core, {peak_rss:.1f} MB resident at most, "
+          f"{threads} threads")
+    if os.path.exists(log_path) and os.path.getsize(log_path):
+        lat, opened, first_present, presents = latencies(log_path)
+        if opened:
+            print(f"renderer       {opened[1]}")
+        if first_present:
+            print(f"first frame    {(first_present / 1e6 - started) * 1000:.1f} ms after the start")
+        if lat:
+            print(f"key to frame   {len(lat)} keys: median {percentile(lat, 50):.2f} ms, "
+                  f"99th percentile {percentile(lat, 99):.2f} ms, worst {max(lat):.2f} ms "
+                  f"({presents} presents)")
+    shutil.rmtree(work, ignore_errors=True)
+
+
+def cpu_model():
+    with open("/proc/cpuinfo") as f:
+        for line in f:
+            if line.startswith("model name"):
+                return line.split(":", 1)[1].strip()
+    return "?"
+
+
+if __name__ == "__main__":
+    main()
