@@ -23,7 +23,7 @@ ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     "$veldris" --no-title 2>stderr.txt &
 pid=$!
 
-window=$(timeout 30 xdotool search --sync --name VELDRIS | head -n 1)
+window=$(timeout 30 xdotool search --sync --pid "$pid" --name VELDRIS | head -n 1)
 xdotool windowfocus --sync "$window"
 
 # Y, Disk file, the first slide file, Begin, and a key to start the show.

@@ -22,7 +22,7 @@ ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     "$veldris" --no-title --screenshot shot.png 2>stderr.txt &
 pid=$!
 
-window=$(timeout 30 xdotool search --sync --name VELDRIS | head -n 1)
+window=$(timeout 30 xdotool search --sync --pid "$pid" --name VELDRIS | head -n 1)
 case "$(xdotool getwindowname "$window")" in
     *VELDRIS*) ;;
     *) echo "window title lacks VELDRIS" >&2; exit 1 ;;
@@ -66,13 +66,17 @@ cd killed
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     "$veldris" --no-title 2>stderr.txt &
 pid=$!
-window=$(timeout 30 xdotool search --sync --name VELDRIS | head -n 1)
+window=$(timeout 30 xdotool search --sync --pid "$pid" --name VELDRIS | head -n 1)
 xdotool windowfocus --sync "$window"
 xdotool key d
 xdotool key --delay 20 Right Right Right Right Right Right Right Right Right Right
 # The keys are in once the marker has moved; give the window a moment to read them.
 sleep 1
-kill -TERM "$pid"
+if ! kill -TERM "$pid"; then
+    echo "the program was gone before SIGTERM" >&2
+    cat stderr.txt >&2
+    exit 1
+fi
 status=0
 timeout 10 sh -c "while kill -0 $pid 2>/dev/null; do sleep 0.1; done" || { echo "still running after SIGTERM" >&2; exit 1; }
 wait "$pid" || status=$?
