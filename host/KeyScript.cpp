@@ -48,11 +48,27 @@ std::optional<int> byteValue(std::string_view digits) {
     return value;
 }
 
+// The braces as a message shows them: a byte that is not printable (a zero byte would end the
+// message for whoever reads it as C text, and the place with it) is written as \xNN.
+std::string shownBraces(std::string_view inside) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string shown = "{";
+    for (const char c : inside) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            shown += c;
+        } else {
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0xF];
+        }
+    }
+    return shown + "}";
+}
+
 // What stands between the braces: a key name, a numbered key or a directive.
 ScriptItem braced(std::string_view inside, Place at) {
-    std::string shown;
-    shown.reserve(inside.size() + 2);
-    shown.append(1, '{').append(inside).append(1, '}');
+    const std::string shown = shownBraces(inside);
     if (inside == "{") return {ScriptItem::Kind::Key, "{", {}};
     if (platform::capitals(trimmed(inside)) == "CLOSE") return {ScriptItem::Kind::Close, {}, {}};
     if (platform::capitals(trimmed(inside)) == "PRESS") return {ScriptItem::Kind::MousePress, {}, {}};
