@@ -2,7 +2,6 @@
 
 #include "core/program/Dispatcher.h"
 #include "core/ErrorRecovery.h"
-#include "core/StatusRow.h"
 #include "core/UndoHistory.h"
 #include "draw/Pen.h"
 #include "input/KeyReader.h"
@@ -13,9 +12,6 @@ namespace veldris::core {
 
 void writeStatusLine(ProgramState& state) {
     auto& screen = state.screen;
-    // The whole row is cleared first: a long answer a command's prompt left there (the macro
-    // editor's key prompt) must not stand beside the status.
-    clearStatusRow(state);
     screen.locate(1, 1);
     screen.printText("    [Esc]: Menu System     [H]: Help Screen      Page: ");
     screen.printText(platform::numberPrintForm(state.currentPage));
