@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FaultInjection.h"
 #include "platform/Keyboard.h"
 #include "platform/NumericValue.h"
 #include "tests/support/KeyStreamRun.h"
@@ -107,8 +108,19 @@ bool programFile(const fs::path& file) {
            name == "LPT1.PRN";
 }
 
-TEST(SoakTest, RandomKeysKeepTheProgramWhole) {
-    const long keys = soakKeys();
+// A file the program wrote whole: a picture has the picture's length, the pattern file its 21
+// records, a part image whole records.
+bool wholeFile(const fs::path& file) {
+    const std::string extension = file.extension().string();
+    const auto size = fs::file_size(file);
+    if (extension == ".PIK") return size == 16391;
+    if (extension == ".CGA") return size % 6 == 0;
+    if (file.filename() == "VELDRIS.PAT") return size == 168;
+    return true;
+}
+
+// `faultEvery` > 0: every so many keys, one of the next saves fails at a step picked at random.
+void soak(long keys, long faultEvery) {
     SoakFolder folder;
     // Whatever the shell is asked for finds no program to run.
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
@@ -120,9 +132,14 @@ TEST(SoakTest, RandomKeysKeepTheProgramWhole) {
     const long sampleEvery = std::max(1L, keys / 20);
     // The last keys, for the report of a failure.
     std::deque<std::string> recent;
+    std::mt19937 faults(7);
     const KeySource source = [&]() -> std::optional<std::string> {
         if (handedOut >= keys) return std::nullopt;
         if (handedOut % sampleEvery == 0) resident.push_back(residentKilobytes());
+#if VELDRIS_FAULT_INJECTION
+        if (faultEvery > 0 && handedOut % faultEvery == 0)
+            platform::failSaveStep(static_cast<platform::SaveStep>(faults() % 3), 1 + static_cast<int>(faults() % 2));
+#endif
         ++handedOut;
         std::string key = random.next();
         recent.push_back(key);
@@ -139,8 +156,10 @@ TEST(SoakTest, RandomKeysKeepTheProgramWhole) {
             failures += key.size() == 1 && key[0] >= ' ' ? " " + key : " #" + std::to_string(static_cast<unsigned char>(key.back()));
         failures += "\n";
     };
+    long failuresReported = 0;
     const KeyRequestCheck check = [&](const core::ProgramState& state, bool mainLoopWaiting) {
         const auto& pen = state.pen;
+        if (faultEvery > 0 && screenRow(state.screen, 1).rfind("Cannot write", 0) == 0) ++failuresReported;
         if (pen.penX < 0 || pen.penX > 635 || pen.penY < 8 || pen.penY > 195)
             fail("pen at " + std::to_string(pen.penX) + "," + std::to_string(pen.penY));
         if (pen.penMode < 0 || pen.penMode > 2 || pen.penHalfWidth < 0 || pen.penHalfWidth > 2)
@@ -163,22 +182,37 @@ TEST(SoakTest, RandomKeysKeepTheProgramWhole) {
         if (fs::current_path() != folder.path()) fail("the program left its folder for " + fs::current_path().string());
         if (handedOut % 64 == 0)
             for (const auto& entry : fs::directory_iterator(folder.path()))
-                if (!programFile(entry.path())) fail("a file not of the program's kinds: " + entry.path().string());
+                if (!programFile(entry.path()))
+                    fail("a file not of the program's kinds: " + entry.path().string());
+                else if (!wholeFile(entry.path()))
+                    fail("a torn file: " + entry.path().string());
     };
 
     const KeyStreamOutcome outcome = runKeyStream(source, check);
     ::setenv("PATH", path.c_str(), 1);
+#if VELDRIS_FAULT_INJECTION
+    platform::clearSaveFault();
+#endif
 
     EXPECT_EQ(outcome.keysTyped, keys);
     EXPECT_GT(statusRowsChecked, keys / 20) << "the main loop was hardly ever reached";
     EXPECT_TRUE(failures.empty()) << failures;
+    if (faultEvery > 0) EXPECT_GT(failuresReported, 0) << "no save failed";
     // Flat: after the first fifth, what the program holds grows by no more than a little.
     ASSERT_GE(resident.size(), 5u);
     const long settled = resident[resident.size() / 5];
     EXPECT_LT(resident.back() - settled, 16 * 1024) << "resident kB: " << ::testing::PrintToString(resident);
-    std::cout << keys << " keys, " << outcome.programRuns << " runs of the program, " << statusRowsChecked
-              << " status rows checked; resident kB " << resident.front() << " .. " << resident.back() << "\n";
+    std::cout << keys << " keys" << (faultEvery ? " with failing saves, " : ", ") << outcome.programRuns
+              << " runs of the program, " << statusRowsChecked << " status rows checked; resident kB "
+              << resident.front() << " .. " << resident.back() << "\n";
 }
+
+TEST(SoakTest, RandomKeysKeepTheProgramWhole) { soak(soakKeys(), 0); }
+
+#if VELDRIS_FAULT_INJECTION
+// Saves that fail now and then, at any step: no torn file and no temporary file is ever left.
+TEST(SoakTest, SavesFailingNowAndThenLeaveNoTornOrStrayFile) { soak(soakKeys() / 5, 150); }
+#endif
 
 }  // namespace
 }  // namespace veldris::testing
