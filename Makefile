@@ -49,14 +49,15 @@ fuzz: fuzz-build
 	    $(abspath $(FUZZ_BUILD))/found/$$target $(abspath fuzz/corpus)/$$target || exit 1; \
 	done
 
-# The long soak: a million random keys through the program, and every write of every saved file
-# failed in turn at each of its steps. The short forms run with the tests.
+# The long soak: a million random keys through the program, then a fifth as many again with saves
+# failing now and then at a step picked at random. The short forms run with the tests (50,000
+# keys, and every step of every save of each kind of file failed in turn).
 SOAK_KEYS ?= 1000000
 soak:
 	@tools/ensure-deps.sh
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELDRIS_SANITIZE=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS) --target veldris_soak_tests
-	VELDRIS_SOAK_KEYS=$(SOAK_KEYS) VELDRIS_SOAK_LONG=1 ASAN_OPTIONS=detect_leaks=1 $(TEST_BUILD)/tests/veldris_soak_tests
+	VELDRIS_SOAK_KEYS=$(SOAK_KEYS) ASAN_OPTIONS=detect_leaks=1 $(TEST_BUILD)/tests/veldris_soak_tests
 
 # Writes every scenario's model from the program as it is now, then shows what changed.
 scenarios-update: deps
