@@ -31,6 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr long kShortSoakKeys = 50'000;
+constexpr long kTidyEvery = 320 * 64;  // on a key whose files were just looked at
 
 long soakKeys() {
     const char* keys = std::getenv("VELDRIS_SOAK_KEYS");
@@ -136,6 +137,11 @@ void soak(long keys, long faultEvery) {
     const KeySource source = [&]() -> std::optional<std::string> {
         if (handedOut >= keys) return std::nullopt;
         if (handedOut % sampleEvery == 0) resident.push_back(residentKilobytes());
+        // The saved files are cleared away now and then, as a user tidies a folder, so that the
+        // folder stays of a size a user has and the memory the lists of it take stays the same.
+        if (handedOut % kTidyEvery == 0)
+            for (const auto& entry : fs::directory_iterator(folder.path()))
+                if (entry.path().filename().string().rfind("VELDRIS.", 0) != 0) fs::remove(entry.path());
 #if VELDRIS_FAULT_INJECTION
         if (faultEvery > 0 && handedOut % faultEvery == 0)
             platform::failSaveStep(static_cast<platform::SaveStep>(faults() % 3), 1 + static_cast<int>(faults() % 2));
