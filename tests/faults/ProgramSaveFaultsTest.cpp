@@ -55,6 +55,11 @@ const std::vector<SaveCase> kCases = {
     {"one-axis graph data",
      {{"OUT.2AX", "old"}, {"VELDRIS.PAT", kPattern}},
      "g1k2{Enter}North{Tab}12.5{Enter}South{Tab}-3{Esc}Sales{Enter}sout{Enter}", "OUT.2AX"},
+    {"two-axis graph data",
+     {{"OUT.3AX", "old"}, {"VELDRIS.PAT", kPattern}},
+     "g2k2{Enter}3{Enter}1990{Enter}1991{Esc}A{Enter}B{Enter}C{Esc}1{Tab}2{Tab}3{Enter}4{Tab}5{Esc}Sales{Enter}"
+     "sout{Enter}",
+     "OUT.3AX"},
     {"a tile kept in the pattern file", {{"VELDRIS.PAT", kPattern}}, "z6e {Right} {Esc}{Esc}", "VELDRIS.PAT"},
     {"the pattern file of a new folder", {}, "", "VELDRIS.PAT"},
     {"a macro record", {{"VELDRIS.MAC", std::string(200, 'm')}, {"VELDRIS.PAT", kPattern}}, "[q{Enter}abc{Esc}",
