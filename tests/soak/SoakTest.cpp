@@ -186,12 +186,13 @@ void soak(long keys, long faultEvery) {
                 fail("status row \"" + row + "\"");
         }
         if (fs::current_path() != folder.path()) fail("the program left its folder for " + fs::current_path().string());
-        if (handedOut % 64 == 0)
-            for (const auto& entry : fs::directory_iterator(folder.path()))
-                if (!programFile(entry.path()))
-                    fail("a file not of the program's kinds: " + entry.path().string());
-                else if (!wholeFile(entry.path()))
-                    fail("a torn file: " + entry.path().string());
+        if (handedOut % 64 != 0) return;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            if (!programFile(entry.path()))
+                fail("a file not of the program's kinds: " + entry.path().string());
+            else if (!wholeFile(entry.path()))
+                fail("a torn file: " + entry.path().string());
+        }
     };
 
     const KeyStreamOutcome outcome = runKeyStream(source, check);
@@ -203,7 +204,9 @@ void soak(long keys, long faultEvery) {
     EXPECT_EQ(outcome.keysTyped, keys);
     EXPECT_GT(statusRowsChecked, keys / 20) << "the main loop was hardly ever reached";
     EXPECT_TRUE(failures.empty()) << failures;
-    if (faultEvery > 0) EXPECT_GT(failuresReported, 0) << "no save failed";
+    if (faultEvery > 0) {
+        EXPECT_GT(failuresReported, 0) << "no save failed";
+    }
     // Flat: after the first fifth, what the program holds grows by no more than a little.
     ASSERT_GE(resident.size(), 5u);
     const long settled = resident[resident.size() / 5];
