@@ -4,6 +4,7 @@
 // and no temporary file is left behind.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -117,6 +118,27 @@ TEST(ProgramSaveFaultsTest, EveryFailedStepOfEverySaveLeavesOldOrNewFiles) {
             }
         }
     }
+}
+
+// The window closed twice during a drawing: the rescue finds the current folder full at its
+// first picture and writes every page into the home folder instead.
+TEST(ProgramSaveFaultsTest, TheRescueWritesItsPagesElsewhereWhenTheFolderIsFull) {
+    TempFolder folder;
+    fs::create_directory("home");
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home ? home : "";
+    ::setenv("HOME", (folder.path() / "home").c_str(), 1);
+    std::ofstream("VELDRIS.PAT", std::ios::binary) << kPattern;
+    platform::failSaveStep(platform::SaveStep::Write, 1);
+    const host::HeadlessResult result = host::runHeadless(optionsFor("d666{close}{close}"));
+    platform::clearSaveFault();
+    ::setenv("HOME", savedHome.c_str(), 1);
+    EXPECT_NE(result.exitStatus, 0);
+    EXPECT_FALSE(fs::exists("RESCUE1.PIK"));
+    ASSERT_TRUE(fs::exists("home/RESCUE1.PIK"));
+    EXPECT_EQ(fs::file_size("home/RESCUE1.PIK"), 16391u);
+    for (const auto& entry : fs::directory_iterator("."))
+        EXPECT_NE(entry.path().filename().string().rfind(".veldris-", 0), 0u) << "a temporary file is left";
 }
 
 #else
