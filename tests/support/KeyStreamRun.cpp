@@ -40,7 +40,7 @@ private:
 bool shellPromptShown(const platform::ScreenDevice& screen) {
     if (screen.screenMode() != 0) return false;
     for (int row = 1; row <= 25; ++row)
-        if (screenRow(screen, row).find(kShellPrompt) != std::string::npos) return true;
+        if (screenRow(screen, row).rfind(kShellPrompt, 0) == 0) return true;
     return false;
 }
 
@@ -60,8 +60,11 @@ public:
             if (++waits_ > kWaitsAfterKeys) throw platform::ProgramEnd{0};
             return;
         }
-        if (state_ && shellPromptShown(state_->screen)) {
+        // Once between two keys of the source: the prompt's text may also stand in a line the
+        // keys typed elsewhere (the macro editor's), where "exit" changes nothing.
+        if (state_ && !exitTyped_ && shellPromptShown(state_->screen)) {
             for (const char c : std::string("exit\r")) keyboard.push(std::string(1, c));
+            exitTyped_ = true;
             return;
         }
         if (state_ && check_) check_(*state_, isMainStatusRow(*state_));
@@ -72,6 +75,7 @@ public:
         }
         ++typed_;
         waits_ = 0;
+        exitTyped_ = false;
         keyboard.push(std::move(*key));
     }
 
@@ -89,6 +93,7 @@ private:
     platform::VirtualClock& clock_;
     const core::ProgramState* state_ = nullptr;
     bool dry_ = false;
+    bool exitTyped_ = false;
     long typed_ = 0;
     long waits_ = 0;
 };
