@@ -1,4 +1,7 @@
+// Reads the command line: the program's options, or a verb and its own.
 #include "host/CommandLine.h"
+
+#include <charconv>
 
 namespace veldris::host {
 
@@ -6,6 +9,70 @@ namespace {
 
 // The command tail that skips the title screen.
 const std::string kNoTitleTail = "\xff";
+const std::string kPdfPrinterPrefix = "pdf:";
+
+bool readPaper(const std::string& name, CommandLine& line) {
+    if (name == "letter")
+        line.paper = print::Paper::Letter;
+    else if (name == "a4")
+        line.paper = print::Paper::A4;
+    else
+        line.error = "--paper is letter or a4, not " + name;
+    return line.error.empty();
+}
+
+void readThreshold(const std::string& text, CommandLine& line) {
+    int value = -1;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (failure != std::errc() || end != text.data() + text.size() || value < 0 || value > 255)
+        line.error = "--threshold is a grey level from 0 to 255, not " + text;
+    else
+        line.threshold = value;
+}
+
+CommandLine parseVerb(Verb verb, const std::vector<std::string>& arguments) {
+    CommandLine line;
+    line.verb = verb;
+    const std::string name = arguments[0];
+    for (std::size_t i = 1; i < arguments.size() && line.error.empty(); ++i) {
+        const std::string& word = arguments[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= arguments.size()) {
+                line.error = word + " needs a value";
+                return std::nullopt;
+            }
+            return arguments[++i];
+        };
+        if (word == "--help" || word == "-h") {
+            line.help = true;
+        } else if (verb == Verb::Convert && word == "--aspect") {
+            line.aspect = true;
+        } else if (verb == Verb::Convert && word == "--dither") {
+            line.dither = true;
+        } else if (verb == Verb::Convert && word == "--threshold") {
+            if (auto text = value()) readThreshold(*text, line);
+        } else if (verb == Verb::Convert && word == "--to") {
+            if (auto folder = value()) line.toFolder = *folder;
+        } else if (verb == Verb::PrintPreview && word == "--paper") {
+            if (auto paper = value()) readPaper(*paper, line);
+        } else if (word.size() > 1 && word[0] == '-') {
+            line.error = "unknown option " + word + " of " + name;
+        } else {
+            line.files.emplace_back(word);
+        }
+    }
+    if (!line.error.empty() || line.help) return line;
+    if (line.dither && line.threshold) {
+        line.error = "--threshold and --dither cannot be given together";
+    } else if (verb == Verb::PrintPreview && line.files.size() != 2) {
+        line.error = "print-preview takes a printer file and a page file (.pdf or .png)";
+    } else if (verb == Verb::Convert && line.toFolder && line.files.empty()) {
+        line.error = "convert needs the files to convert";
+    } else if (verb == Verb::Convert && !line.toFolder && line.files.size() != 2) {
+        line.error = "convert takes one file and the file to write, or files and --to FOLDER";
+    }
+    return line;
+}
 
 bool isPictureWord(const std::string& word) {
     if (word.size() < 5) return false;
@@ -18,6 +85,8 @@ bool isPictureWord(const std::string& word) {
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    if (!arguments.empty() && arguments[0] == "convert") return parseVerb(Verb::Convert, arguments);
+    if (!arguments.empty() && arguments[0] == "print-preview") return parseVerb(Verb::PrintPreview, arguments);
     CommandLine line;
     bool noTitle = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -38,7 +107,19 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         } else if (word == "--headless") {
             line.headless = true;
         } else if (word == "--printer") {
-            if (auto path = value()) line.printer = *path;
+            if (auto path = value()) {
+                if (path->starts_with(kPdfPrinterPrefix)) {
+                    line.printerPdf = path->substr(kPdfPrinterPrefix.size());
+                    if (line.printerPdf->empty()) line.error = "--printer pdf: needs a file name";
+                } else {
+                    line.printer = *path;
+                    line.printerPdf.reset();
+                }
+            }
+        } else if (word == "--paper") {
+            if (auto paper = value()) readPaper(*paper, line);
+        } else if (word == "--aspect") {
+            line.aspect = true;
         } else if (word == "--keys") {
             if (auto file = value()) line.keysFile = *file;
         } else if (word == "--keys-text") {
@@ -78,24 +159,41 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string usageText() {
-    return "usage: veldris [PICTURE.PIK] [TAIL...] [--no-title] [--printer PATH]\n"
+    return "usage: veldris [PICTURE.PIK] [TAIL...] [--no-title] [--printer PATH | --printer pdf:FILE]\n"
            "               [--headless --keys FILE | --keys-text TEXT]\n"
-           "               [--screenshot FILE.png] [--tones FILE] [--scale sharp|integer]\n"
-           "               [--help] [--version]\n"
+           "               [--screenshot FILE.png] [--aspect] [--tones FILE] [--scale sharp|integer]\n"
+           "               [--paper letter|a4] [--help] [--version]\n"
+           "       veldris convert [--aspect] [--threshold N | --dither] IN OUT\n"
+           "       veldris convert [--aspect] [--threshold N | --dither] IN... --to FOLDER/\n"
+           "       veldris print-preview [--paper letter|a4] PRINTER-FILE PAGE.pdf|PAGE.png\n"
            "\n"
            "  PICTURE.PIK        start in the picture's folder with the picture on page 1\n"
            "  TAIL...            the command tail handed to the program\n"
            "  --no-title         start without the title screen\n"
            "  --printer PATH     where printed output goes (default LPT1.PRN)\n"
+           "  --printer pdf:FILE every print job as a printer would print it, into a PDF\n"
+           "  --paper letter|a4  the paper of the PDF and of print-preview (default letter)\n"
            "  --headless         run without a window, keys from a key script\n"
            "  --keys FILE        the key script (- for standard input); implies --headless\n"
            "  --keys-text TEXT   the key script given on the command line; implies --headless\n"
            "  --screenshot FILE  write the last screen as a PNG when the program ends\n"
+           "  --aspect           screenshots and {png FILE} at the monitor's 4:3 (1280 x 960)\n"
            "  --tones FILE       headless: write each tone played as \"frequency duration\"\n"
            "  --scale sharp      window: even pixels, softened by at most one screen pixel (default)\n"
            "  --scale integer    window: whole-number blocks only, with a black border\n"
            "  --help             show this text\n"
-           "  --version          show the version\n";
+           "  --version          show the version\n"
+           "\n"
+           "verbs:\n"
+           "  convert            a picture (.PIK) or part image (.CGA) to PNG, or a PNG to a\n"
+           "                     picture: fitted into 640 x 200 with the monitor's pixel shape\n"
+           "    --aspect         PNG at 1280 x 960 as the window shows it, not at 640 x 200\n"
+           "    --threshold N    grey levels above N (0-255) are lit (default: the image's mean)\n"
+           "    --dither         Floyd-Steinberg dithering instead of a threshold\n"
+           "    --to FOLDER      convert every file given into FOLDER (.PIK/.CGA to .png,\n"
+           "                     .png to .PIK)\n"
+           "  print-preview      the printer's bytes as the paper would show them, as a PDF\n"
+           "                     (one page per printed page) or PNG (further pages NAME-2.png, ...)\n";
 }
 
 }  // namespace veldris::host

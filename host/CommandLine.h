@@ -1,23 +1,32 @@
 #pragma once
 // The program's command line:
-//   veldris [PICTURE.PIK] [TAIL...] [--no-title] [--printer PATH] [--headless --keys FILE | --keys-text TEXT]
-//           [--screenshot FILE.png] [--tones FILE] [--scale sharp|integer] [--help] [--version]
+//   veldris [PICTURE.PIK] [TAIL...] [--no-title] [--printer PATH | --printer pdf:FILE] [--paper letter|a4]
+//           [--headless --keys FILE | --keys-text TEXT] [--screenshot FILE.png] [--aspect]
+//           [--tones FILE] [--scale sharp|integer] [--help] [--version]
+//   veldris convert [--aspect] [--threshold N | --dither] IN OUT | IN... --to FOLDER
+//   veldris print-preview [--paper letter|a4] PRINTER-FILE PAGE.pdf|PAGE.png
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "host/WindowGeometry.h"
+#include "print/PrinterPage.h"
 
 namespace veldris::host {
 
+// What the command line asks for: the program itself, or one of the verbs beside it.
+enum class Verb { Run, Convert, PrintPreview };
+
 struct CommandLine {
+    Verb verb = Verb::Run;
     std::vector<std::string> tailWords;
     // A picture file named on the command line (a word ending in .PIK in any case): the program
     // starts in its folder and shows it on page 1.
     std::optional<std::filesystem::path> picture;
     std::string pictureName;  // its file name, once the program is in its folder
     std::filesystem::path printer = "LPT1.PRN";
+    std::optional<std::filesystem::path> printerPdf;  // --printer pdf:FILE: the jobs as a PDF
     bool headless = false;
     std::optional<std::string> keysFile;  // "-" for standard input
     std::optional<std::string> keysText;
@@ -26,6 +35,18 @@ struct CommandLine {
     ScaleMode scale = ScaleMode::Sharp;  // how the window enlarges the screen
     bool help = false;
     bool version = false;
+
+    // Pictures at the monitor's 4:3 (1280 x 960) instead of the screen's own pixels: the
+    // screenshots, the key script's {png FILE} and convert's PNG output.
+    bool aspect = false;
+    print::Paper paper = print::Paper::Letter;
+    // The verbs' files: convert's inputs and its output (unless toFolder), print-preview's
+    // printer file and page file.
+    std::vector<std::filesystem::path> files;
+    std::optional<std::filesystem::path> toFolder;
+    std::optional<int> threshold;
+    bool dither = false;
+
     std::string error;  // non-empty when the line is not understood
 };
 

@@ -5,6 +5,7 @@
 #include "core/program/Program.h"
 #include "host/HeadlessHost.h"
 #include "host/KeyScript.h"
+#include "host/PdfPrinter.h"
 #include "host/ScreenshotWriter.h"
 #include "host/ToneLog.h"
 #include "platform/DeviceError.h"
@@ -18,6 +19,7 @@ namespace {
 // Noon, far from the midnight the clock falls back at.
 constexpr double kStartOfDay = 12 * 3600.0;
 constexpr int kScriptErrorStatus = 2;
+constexpr int kFailureStatus = 1;
 
 // One line per tone: "frequency duration".
 void writeTones(const std::filesystem::path& file, const std::vector<Tone>& tones) {
@@ -42,11 +44,23 @@ HeadlessResult runHeadless(const HeadlessOptions& options) {
 
     // The same process rules as in the window: a size limit fails a write, a kill rescues.
     platform::installProgramSignals();
+    std::unique_ptr<PdfPrinter> pdfPrinter;
+    if (options.printerPdf) {
+        try {
+            pdfPrinter = std::make_unique<PdfPrinter>(*options.printerPdf, options.paper);
+        } catch (const std::runtime_error& failure) {
+            result.exitStatus = kFailureStatus;
+            result.errorMessage = failure.what();
+            return result;
+        }
+    }
     platform::VirtualClock clock(kStartOfDay);
     RecordedTone tone(clock);
     HeadlessHost host(std::move(script), clock);
+    host.setPngAspect(options.aspect);
     // The machine holds the screen and the file state: keep it off the stack.
-    auto machine = std::make_unique<platform::Machine>(host, clock, tone, options.printer);
+    auto machine = std::make_unique<platform::Machine>(host, clock, tone,
+                                                       pdfPrinter ? pdfPrinter->streamFile() : options.printer);
     host.attach(*machine);
     try {
         try {
@@ -54,7 +68,7 @@ HeadlessResult runHeadless(const HeadlessOptions& options) {
         } catch (const platform::ProgramEnd& end) {
             result.exitStatus = end.status;
         }
-        if (options.screenshot) writeScreenshot(*options.screenshot, machine->screen);
+        if (options.screenshot) writeScreenshot(*options.screenshot, machine->screen, options.aspect);
         if (options.tonesFile) writeTones(*options.tonesFile, tone.tones());
     } catch (const ScriptFailure& failure) {
         result.exitStatus = kScriptErrorStatus;
@@ -65,6 +79,15 @@ HeadlessResult runHeadless(const HeadlessOptions& options) {
     }
     result.screen = machine->screen;
     result.tones = tone.tones();
+    if (pdfPrinter) {
+        // The machine's printer hands over the bytes of a job it still holds when it goes.
+        machine.reset();
+        const std::string failure = pdfPrinter->finish();
+        if (!failure.empty()) {
+            if (result.exitStatus == 0) result.exitStatus = kFailureStatus;
+            result.errorMessage = failure;
+        }
+    }
     return result;
 }
 

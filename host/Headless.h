@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ScreenDevice.h"
+#include "print/PrinterPage.h"
 
 namespace veldris::host {
 
@@ -18,6 +19,9 @@ struct HeadlessOptions {
     std::optional<std::filesystem::path> tonesFile;
     std::optional<std::filesystem::path> screenshot;  // PNG of the last screen
     std::string startPicture;                         // a picture file shown on page 1 at the start
+    bool aspect = false;  // screenshots and {png FILE} at the monitor's 4:3
+    std::optional<std::filesystem::path> printerPdf;  // the print jobs as a PDF instead of `printer`
+    print::Paper paper = print::Paper::Letter;
 };
 
 struct Tone {

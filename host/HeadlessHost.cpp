@@ -113,7 +113,7 @@ void HeadlessHost::runDirective(const ScriptItem& item) {
     switch (item.kind) {
     case ScriptItem::Kind::Png:
         try {
-            writeScreenshot(item.file, screen);
+            writeScreenshot(item.file, screen, pngAspect_);
         } catch (const ScreenshotError& failure) {
             throw ScriptFailure{std::string("key script: ") + failure.what()};
         }

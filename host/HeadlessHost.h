@@ -46,6 +46,8 @@ public:
     void closeHandled() override { closePending_ = false; }
 
     bool scriptFinished() const { return script_.empty(); }
+    // {png FILE} at the monitor's 4:3 instead of the screen's own pixels.
+    void setPngAspect(bool aspect) { pngAspect_ = aspect; }
 
 private:
     // Returns true when a close request was among them: the program sees it before the next key.
@@ -57,6 +59,7 @@ private:
     const platform::Machine* machine_ = nullptr;
     bool closePending_ = false;
     bool closeForced_ = false;
+    bool pngAspect_ = false;
     // Waits on the clock after the script ran out: a program that only ever waits on the
     // clock (a slide show going round) would otherwise never ask for the missing key.
     long waitsSinceScriptEnd_ = 0;

@@ -10,7 +10,10 @@
 #include <SDL.h>
 
 #include "core/program/Program.h"
+#include "host/ConvertVerb.h"
 #include "host/Headless.h"
+#include "host/PdfPrinter.h"
+#include "host/PrintPreviewVerb.h"
 #include "host/ScreenshotWriter.h"
 #include "host/SdlTone.h"
 #include "host/WindowHost.h"
@@ -49,6 +52,9 @@ int runHeadless(const CommandLine& line) {
     options.tonesFile = line.tonesFile;
     options.screenshot = line.screenshot;
     options.startPicture = line.pictureName;
+    options.aspect = line.aspect;
+    options.printerPdf = line.printerPdf;
+    options.paper = line.paper;
     const HeadlessResult result = runHeadless(options);
     if (!result.errorMessage.empty()) std::cerr << "veldris: " << result.errorMessage << '\n';
     return result.exitStatus;
@@ -65,9 +71,19 @@ int runWindowed(const CommandLine& line) {
         std::cerr << "veldris: " << failure.what() << '\n';
         return kFailureStatus;
     }
+    std::unique_ptr<PdfPrinter> pdfPrinter;
+    if (line.printerPdf) {
+        try {
+            pdfPrinter = std::make_unique<PdfPrinter>(*line.printerPdf, line.paper);
+        } catch (const std::runtime_error& failure) {
+            std::cerr << "veldris: " << failure.what() << '\n';
+            return kFailureStatus;
+        }
+    }
     platform::RealClock clock;
     SdlTone tone;
-    auto machine = std::make_unique<platform::Machine>(*window, clock, tone, line.printer);
+    auto machine = std::make_unique<platform::Machine>(*window, clock, tone,
+                                                       pdfPrinter ? pdfPrinter->streamFile() : line.printer);
     window->attach(machine->screen);
     int status = 0;
     try {
@@ -81,9 +97,18 @@ int runWindowed(const CommandLine& line) {
     if (status != 0 && status < platform::kSignalStatusBase) window->showUntilDismissed();
     if (line.screenshot) {
         try {
-            writeScreenshot(*line.screenshot, machine->screen);
+            writeScreenshot(*line.screenshot, machine->screen, line.aspect);
         } catch (const ScreenshotError& failure) {
             std::cerr << "veldris: " << failure.what() << '\n';
+            if (status == 0) status = kFailureStatus;
+        }
+    }
+    if (pdfPrinter) {
+        // The machine's printer hands over the bytes of a job it still holds when it goes.
+        machine.reset();
+        const std::string failure = pdfPrinter->finish();
+        if (!failure.empty()) {
+            std::cerr << "veldris: " << failure << '\n';
             if (status == 0) status = kFailureStatus;
         }
     }
@@ -108,6 +133,7 @@ bool enterPictureFolder(CommandLine& line) {
         if (path.is_relative()) path = fs::absolute(path, code);
     };
     absolute(line.printer);
+    if (line.printerPdf) absolute(*line.printerPdf);
     if (line.screenshot) absolute(*line.screenshot);
     if (line.tonesFile) absolute(*line.tonesFile);
     if (line.keysFile && *line.keysFile != "-") {
@@ -128,6 +154,8 @@ bool enterPictureFolder(CommandLine& line) {
 }
 
 int runFromCommandLine(CommandLine line) {
+    if (line.verb == Verb::Convert) return runConvert(line, std::cerr);
+    if (line.verb == Verb::PrintPreview) return runPrintPreview(line, std::cerr);
     if (line.picture && !enterPictureFolder(line)) return kFailureStatus;
     return line.headless ? runHeadless(line) : runInWindow(line);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The screen as a PNG file at its own resolution, in the colours the window shows.
+// The screen as a PNG file in the colours the window shows: at its own resolution (marked with
+// the monitor's pixel shape), or at the monitor's 4:3 as the window's sharp scaling shows it.
 #include <filesystem>
 #include <stdexcept>
 
@@ -14,7 +15,7 @@ public:
 };
 
 // Throws ScreenshotError when the file cannot be written.
-void writePng(const std::filesystem::path& file, const platform::Frame& frame);
-void writeScreenshot(const std::filesystem::path& file, const platform::ScreenDevice& screen);
+void writePng(const std::filesystem::path& file, const platform::Frame& frame, bool aspect = false);
+void writeScreenshot(const std::filesystem::path& file, const platform::ScreenDevice& screen, bool aspect = false);
 
 }  // namespace veldris::host

@@ -3,12 +3,13 @@
 # As root it runs apt-get itself; otherwise it prints the one command to run.
 set -euo pipefail
 
-packages=(g++ clang cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev
-          libbenchmark-dev console-setup-linux)
+packages=(g++ clang cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libcairo2-dev libgtest-dev
+          libgmock-dev libbenchmark-dev console-setup-linux)
 case "${1:-}" in
   --with-window-test)
-    # The tests also build the package and check the desktop entry and the metainfo.
-    packages+=(xvfb xdotool xauth python3 dpkg-dev desktop-file-utils appstream) ;;
+    # The tests also build the package and check the desktop entry and the metainfo;
+    # poppler-utils: pdftoppm renders the printer PDFs back for the tests.
+    packages+=(xvfb xdotool xauth python3 dpkg-dev desktop-file-utils appstream poppler-utils) ;;
   --with-packaging)
     packages+=(dpkg-dev) ;;
 esac

@@ -58,7 +58,46 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedLine,
                                            std::vector<std::string>{"--printer"},
                                            std::vector<std::string>{"--scale"},
                                            std::vector<std::string>{"--scale", "nearest"},
-                                           std::vector<std::string>{"--keys", "a", "--keys-text", "b"}));
+                                           std::vector<std::string>{"--keys", "a", "--keys-text", "b"},
+                                           std::vector<std::string>{"--printer", "pdf:"},
+                                           std::vector<std::string>{"--paper", "a3"},
+                                           std::vector<std::string>{"convert", "--to"},
+                                           std::vector<std::string>{"convert", "--to", "out"},
+                                           std::vector<std::string>{"convert", "--threshold", "-1", "a", "b"},
+                                           std::vector<std::string>{"convert", "--threshold", "12x", "a", "b"},
+                                           std::vector<std::string>{"convert", "--paper", "a4", "a", "b"},
+                                           std::vector<std::string>{"print-preview", "--aspect", "a", "b"},
+                                           std::vector<std::string>{"print-preview", "a", "b", "c"}));
+
+TEST(CommandLine, ConvertTakesItsFilesAndChoices) {
+    const CommandLine one = parseCommandLine({"convert", "--aspect", "HOUSE.PIK", "house.png"});
+    EXPECT_EQ(one.error, "");
+    EXPECT_EQ(one.verb, Verb::Convert);
+    EXPECT_TRUE(one.aspect);
+    EXPECT_EQ(one.files, (std::vector<std::filesystem::path>{"HOUSE.PIK", "house.png"}));
+    EXPECT_FALSE(one.toFolder);
+    const CommandLine many = parseCommandLine({"convert", "a.png", "--threshold", "90", "b.png", "--to", "out/"});
+    EXPECT_EQ(many.error, "");
+    EXPECT_EQ(many.files, (std::vector<std::filesystem::path>{"a.png", "b.png"}));
+    EXPECT_EQ(many.toFolder, std::filesystem::path("out/"));
+    EXPECT_EQ(many.threshold, 90);
+    EXPECT_TRUE(parseCommandLine({"convert", "--dither", "a.png", "A.PIK"}).dither);
+}
+
+TEST(CommandLine, PrintPreviewAndThePdfPrinter) {
+    const CommandLine preview = parseCommandLine({"print-preview", "--paper", "a4", "LPT1.PRN", "page.pdf"});
+    EXPECT_EQ(preview.error, "");
+    EXPECT_EQ(preview.verb, Verb::PrintPreview);
+    EXPECT_EQ(preview.paper, print::Paper::A4);
+    EXPECT_EQ(preview.files, (std::vector<std::filesystem::path>{"LPT1.PRN", "page.pdf"}));
+    const CommandLine run = parseCommandLine({"--printer", "pdf:jobs.pdf", "--aspect"});
+    EXPECT_EQ(run.verb, Verb::Run);
+    EXPECT_EQ(run.printerPdf, std::filesystem::path("jobs.pdf"));
+    EXPECT_TRUE(run.aspect);
+    EXPECT_EQ(run.paper, print::Paper::Letter);
+    // A later plain printer wins over the PDF.
+    EXPECT_FALSE(parseCommandLine({"--printer", "pdf:a.pdf", "--printer", "LPT1.PRN"}).printerPdf);
+}
 
 }  // namespace
 }  // namespace veldris::host

@@ -1,6 +1,5 @@
 // The program binary as a user starts it from the shell.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -10,30 +9,15 @@
 
 #include "platform/PictureFile.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/RunBinary.h"
 
 #ifdef VELDRIS_BINARY
 
 namespace veldris::host {
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
-
-// Runs the binary with `arguments` through the shell, standard error joined to the output;
-// `launcher` stands before it (an env command).
-Outcome runBinary(const std::string& arguments, const std::string& launcher = "") {
-    Outcome outcome;
-    const std::string command = launcher + " '" + VELDRIS_BINARY + "' " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return outcome;
-    char buffer[512];
-    while (std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) outcome.output.append(buffer, read);
-    const int raw = ::pclose(pipe);
-    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return outcome;
-}
+using Outcome = testing::BinaryOutcome;
+using testing::runBinary;
 
 using MainTest = testing::ProgramTest;
 

@@ -1,0 +1,70 @@
+// Pictures in and out: a busy picture to PNG and back (the goal is under 5 ms each way, the
+// 4:3 enlargement included), and the page preview of a whole 24-pin landscape job (under 200 ms).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "host/PictureConvert.h"
+#include "platform/PictureFile.h"
+#include "platform/ScreenDevice.h"
+#include "print/PrinterPage.h"
+
+namespace {
+
+using namespace veldris;
+
+std::vector<std::uint8_t> busyPicture() {
+    platform::ScreenDevice screen;
+    screen.setScreenMode(2);
+    for (int x = 0; x < 640; x += 7) screen.drawLine(x, 8, 639 - x, 199, 1);
+    for (int r = 10; r < 90; r += 9) screen.drawEllipse(320, 100, r, 1);
+    return platform::encodePictureFile(screen.dumpVideoMemory());
+}
+
+void BM_PictureToPng(benchmark::State& state) {
+    const auto picture = busyPicture();
+    for (auto _ : state) benchmark::DoNotOptimize(host::pictureFileToPng(picture, false));
+}
+BENCHMARK(BM_PictureToPng)->Unit(benchmark::kMillisecond);
+
+void BM_PictureToPngAtAspect(benchmark::State& state) {
+    const auto picture = busyPicture();
+    for (auto _ : state) benchmark::DoNotOptimize(host::pictureFileToPng(picture, true));
+}
+BENCHMARK(BM_PictureToPngAtAspect)->Unit(benchmark::kMillisecond);
+
+void BM_PngToPicture(benchmark::State& state) {
+    const auto png = host::pictureFileToPng(busyPicture(), false);
+    for (auto _ : state) benchmark::DoNotOptimize(host::pngToPictureFile(png, {}));
+}
+BENCHMARK(BM_PngToPicture)->Unit(benchmark::kMillisecond);
+
+void BM_PngAtAspectToPictureDithered(benchmark::State& state) {
+    const auto png = host::pictureFileToPng(busyPicture(), true);
+    for (auto _ : state) benchmark::DoNotOptimize(host::pngToPictureFile(png, {.threshold = std::nullopt, .dither = true}));
+}
+BENCHMARK(BM_PngAtAspectToPictureDithered)->Unit(benchmark::kMillisecond);
+
+// 80 bands of 864 columns, every column inked in some pins, as the 24-pin landscape job sends them.
+std::vector<std::uint8_t> landscapeJob() {
+    std::string job = "\x1b" "A\x08";
+    for (int band = 0; band < 80; ++band) {
+        job += std::string("\x1b*\x21\x60\x03", 5) + std::string(288, '\0');
+        for (int y = 199; y >= 8; --y) {
+            const char a = static_cast<char>(band * 7 + y), b = static_cast<char>(y * 3), c = static_cast<char>(band ^ y);
+            for (int repeat = 0; repeat < 4; ++repeat) job += {a, b, c};
+        }
+        job += "\r\n";
+    }
+    job += "\x1b" "2";
+    return {job.begin(), job.end()};
+}
+
+void BM_PreviewTwentyFourPinLandscape(benchmark::State& state) {
+    const auto job = landscapeJob();
+    for (auto _ : state) benchmark::DoNotOptimize(print::printStreamPages(job, print::Paper::Letter));
+}
+BENCHMARK(BM_PreviewTwentyFourPinLandscape)->Unit(benchmark::kMillisecond);
+
+}  // namespace
