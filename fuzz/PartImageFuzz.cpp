@@ -1,15 +1,22 @@
-// A part image of any bytes: read, written back and read again; then imported by the program
-// into a rectangle picked with the pen, which draws every run through the scaling.
+// A part image of any bytes: read, written back and read again; converted to PNG or refused;
+// then imported by the program into a rectangle picked with the pen, which draws every run
+// through the scaling.
 #include <fstream>
 
 #include "files/PartImageFormat.h"
 #include "fuzz/FuzzSupport.h"
+#include "host/PartImageConvert.h"
+#include "host/PictureConvert.h"
 #include "tests/support/KeyStreamRun.h"
 
 using namespace veldris;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto image = files::decodePartImage(fuzz::bytesOf(data, size));
+    try {
+        host::partImageToPng(fuzz::bytesOf(data, size), size % 2 == 1);
+    } catch (const host::ConvertError&) {
+    }
     if (!image) return 0;
     fuzz::require(image->width >= 1 && image->height >= 1, "a read image has an area");
     const std::vector<std::uint8_t> written = files::encodePartImage(*image);
