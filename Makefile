@@ -7,7 +7,7 @@ WEB_BUILD ?= build-web
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: run test bench deps build clean scenarios-update deb docs web
+.PHONY: run test bench deps build clean scenarios-update deb docs web fuzz fuzz-build soak
 
 deps:
 	@tools/ensure-deps.sh
@@ -32,6 +32,37 @@ test:
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELDRIS_SANITIZE=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The fuzz targets (clang, libFuzzer, ASan, UBSan), each for FUZZ_SECONDS. New inputs go to
+# $(FUZZ_BUILD)/found/<target>, inputs that break a target to $(FUZZ_BUILD)/crashes/; copy a
+# mended crash into fuzz/corpus/<target>/ so that the tests keep it mended.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= $(shell cat $(FUZZ_BUILD)/fuzz-targets.txt 2>/dev/null)
+
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DVELDRIS_FUZZ=ON -DVELDRIS_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+fuzz: fuzz-build
+	@mkdir -p $(FUZZ_BUILD)/crashes
+	@for target in $$(cat $(FUZZ_BUILD)/fuzz-targets.txt); do \
+	  echo "--- $$target for $(FUZZ_SECONDS) s"; \
+	  mkdir -p $(FUZZ_BUILD)/found/$$target; \
+	  $(abspath $(FUZZ_BUILD))/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	    -artifact_prefix=$(abspath $(FUZZ_BUILD))/crashes/$$target- \
+	    $(abspath $(FUZZ_BUILD))/found/$$target $(abspath fuzz/corpus)/$$target || exit 1; \
+	done
+
+# The long soak: a million random keys through the program, then a fifth as many again with saves
+# failing now and then at a step picked at random. The short forms run with the tests (50,000
+# keys, and every step of every save of each kind of file failed in turn).
+SOAK_KEYS ?= 1000000
+soak:
+	@tools/ensure-deps.sh
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELDRIS_SANITIZE=ON
+	cmake --build $(TEST_BUILD) -j $(JOBS) --target veldris_soak_tests
+	VELDRIS_SOAK_KEYS=$(SOAK_KEYS) ASAN_OPTIONS=detect_leaks=1 $(TEST_BUILD)/tests/veldris_soak_tests
 
 # Writes every scenario's model from the program as it is now, then shows what changed.
 scenarios-update: deps

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/FaultInjection.h"
+
 namespace veldris::host {
 
 namespace {
@@ -45,6 +47,12 @@ void writeFileBytes(const std::filesystem::path& file, std::span<const std::uint
     std::size_t done = 0;
     int error = 0;
     while (done < bytes.size()) {
+        if (platform::saveStepFails(platform::SaveStep::Write)) {
+            // Half the bytes reach the file before the disk is full.
+            [[maybe_unused]] const ssize_t half = ::write(fd, bytes.data() + done, (bytes.size() - done) / 2);
+            error = ENOSPC;
+            break;
+        }
         const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (put < 0) {
             if (errno == EINTR) continue;
@@ -59,7 +67,12 @@ void writeFileBytes(const std::filesystem::path& file, std::span<const std::uint
         ::umask(mask);
         if (::fchmod(fd, 0666 & ~mask) != 0) error = errno;
     }
+    // The bytes reach the disk before the rename: after a crash the name holds the old file
+    // or the whole new one.
+    if (error == 0 && platform::saveStepFails(platform::SaveStep::Sync)) error = ENOSPC;
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && platform::saveStepFails(platform::SaveStep::Rename)) error = ENOSPC;
     if (error == 0 && ::rename(pattern.c_str(), file.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(pattern.c_str());

@@ -48,12 +48,30 @@ std::optional<int> byteValue(std::string_view digits) {
     return value;
 }
 
+// The braces as a message shows them: a byte that is not printable (a zero byte would end the
+// message for whoever reads it as C text, and the place with it) is written as \xNN.
+std::string shownBraces(std::string_view inside) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string shown = "{";
+    for (const char c : inside) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            shown += c;
+        } else {
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0xF];
+        }
+    }
+    return shown + "}";
+}
+
 // What stands between the braces: a key name, a numbered key or a directive.
 // A key name is looked up first: it is what nearly every braced item of a long script is.
 ScriptItem braced(std::string_view inside, Place at) {
     if (inside == "{") return {ScriptItem::Kind::Key, "{", {}};
     if (auto key = keyNamed(inside)) return {ScriptItem::Kind::Key, std::move(*key), {}};
-    const std::string shown = "{" + std::string(inside) + "}";
+    const std::string shown = shownBraces(inside);
     const std::string word = platform::capitals(trimmed(inside));
     if (word == "CLOSE") return {ScriptItem::Kind::Close, {}, {}};
     if (word == "PRESS") return {ScriptItem::Kind::MousePress, {}, {}};

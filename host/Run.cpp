@@ -133,6 +133,7 @@ bool enterPictureFolder(CommandLine& line) {
         if (path.is_relative()) path = fs::absolute(path, code);
     };
     absolute(line.printer);
+    if (line.printerPdf) absolute(*line.printerPdf);
     if (line.screenshot) absolute(*line.screenshot);
     if (line.tonesFile) absolute(*line.tonesFile);
     if (line.printerPdf) absolute(*line.printerPdf);

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "platform/DeviceError.h"
+#include "platform/FaultInjection.h"
 #include "platform/TextForms.h"
 
 namespace veldris::platform {
@@ -68,8 +69,16 @@ private:
     int fd_;
 };
 
+// A full disk, as an injected fault of the tests reports it.
+[[noreturn]] void failInjected(const std::string& detail) { fail(error::DiskFull, detail, "disk full"); }
+
 void writeAll(int fd, const std::uint8_t* data, std::size_t size, const std::string& detail) {
     while (size > 0) {
+        if (saveStepFails(SaveStep::Write)) {
+            // Half the bytes reach the file before the disk is full.
+            if (::write(fd, data, size / 2) < 0) failFromErrno(detail);
+            failInjected(detail);
+        }
         const ssize_t written = ::write(fd, data, size);
         if (written < 0) {
             if (errno == EINTR) continue;
@@ -95,11 +104,16 @@ void requireNoForeignEntry(const fs::path& path) {
 
 // The new contents go to a temporary file beside the old one, which is then renamed over it:
 // a write that fails half way never leaves a damaged file in place of a good one.
-void replaceFile(const fs::path& target, std::span<const std::uint8_t> bytes) {
+// The new bytes reach the disk before the rename, so that even a machine that stops at once
+// after it finds either the old file or the whole new one under the name.
+// Returns false, having touched nothing, when `inPlaceWithoutTemporary` is set and no temporary
+// file can be made in the folder (a read-only folder): the caller then writes in place.
+bool replaceFile(const fs::path& target, std::span<const std::uint8_t> bytes, bool inPlaceWithoutTemporary = false) {
     requireNoForeignEntry(target);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string pattern = (folder / ".veldris-XXXXXX").string();
     const int fd = ::mkstemp(pattern.data());
+    if (fd < 0 && inPlaceWithoutTemporary && (errno == EACCES || errno == EPERM || errno == EROFS)) return false;
     if (fd < 0) failFromErrno(target.string());
     Descriptor temporary(fd);
     const fs::path temporaryPath = pattern;
@@ -108,12 +122,49 @@ void replaceFile(const fs::path& target, std::span<const std::uint8_t> bytes) {
         const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
         ::fchmod(temporary.get(), mode);
         writeAll(temporary.get(), bytes.data(), bytes.size(), target.string());
+        if (saveStepFails(SaveStep::Sync)) failInjected(target.string());
+        if (::fsync(temporary.get()) != 0) failFromErrno(target.string());
         if (temporary.release() != 0) failFromErrno(target.string());
+        if (saveStepFails(SaveStep::Rename)) failInjected(target.string());
         if (::rename(temporaryPath.c_str(), target.c_str()) != 0) failFromErrno(target.string());
     } catch (...) {
         ::unlink(temporaryPath.c_str());
         throw;
     }
+    return true;
+}
+
+std::vector<std::uint8_t> readFileBytes(const fs::path& path) {
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) failFromErrno(path.string());
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) failFromErrno(path.string());
+    if (!S_ISREG(info.st_mode)) failNotAFile(path.string(), info.st_mode);
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            failFromErrno(path.string());
+        }
+        if (got == 0) break;
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    }
+    return bytes;
+}
+
+// The bytes of a record file about to be replaced with one record changed: nothing when it
+// exists but cannot be read; the file as it stands must be writable, as an in-place write needs.
+std::optional<std::vector<std::uint8_t>> recordsToReplace(const fs::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT) return std::vector<std::uint8_t>{};
+        failFromErrno(path.string());
+    }
+    if (::access(path.c_str(), W_OK) != 0) failFromErrno(path.string());
+    if (::access(path.c_str(), R_OK) != 0) return std::nullopt;
+    return readFileBytes(path);
 }
 
 }  // namespace
@@ -261,12 +312,25 @@ void RecordFile::write(int record, std::string_view data) {
     if (record < 1) fail(error::BadRecordNumber, "record " + std::to_string(record));
     std::string padded(data.substr(0, static_cast<std::size_t>(recordLength_)));
     padded.resize(static_cast<std::size_t>(recordLength_), ' ');
-    // Records have a fixed place in the file, so one is replaced where it stands.
+    const off_t start = static_cast<off_t>(record - 1) * recordLength_;
+    // The record goes into a copy of the whole file that replaces it as every save does, so a
+    // failure half way leaves the old records and never a torn one. A file that must stay where
+    // it is (in a folder that takes no temporary file, or one that cannot be read) gets the
+    // record in its place, as before.
+    if (std::optional<std::vector<std::uint8_t>> bytes = recordsToReplace(path_)) {
+        const auto from = static_cast<std::size_t>(start);
+        if (bytes->size() < from + padded.size()) bytes->resize(from + padded.size(), 0);  // a gap reads as zeros
+        std::copy(padded.begin(), padded.end(), bytes->begin() + static_cast<std::ptrdiff_t>(from));
+        if (replaceFile(path_, *bytes, true)) return;
+    }
     Descriptor file(::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
     if (file.get() < 0) failFromErrno(path_.string());
-    const off_t start = static_cast<off_t>(record - 1) * recordLength_;
     std::size_t done = 0;
     while (done < padded.size()) {
+        if (saveStepFails(SaveStep::Write)) {
+            if (::pwrite(file.get(), padded.data(), padded.size() / 2, start) < 0) failFromErrno(path_.string());
+            failInjected(path_.string());
+        }
         const ssize_t put = ::pwrite(file.get(), padded.data() + done, padded.size() - done,
                                      start + static_cast<off_t>(done));
         if (put < 0) {
@@ -310,26 +374,7 @@ void FileSystem::deleteFile(std::string_view name) {
     if (::unlink(path.c_str()) != 0) failFromErrno(path.string());
 }
 
-std::vector<std::uint8_t> FileSystem::readWhole(std::string_view name) const {
-    const fs::path path = resolve(name);
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) failFromErrno(path.string());
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) failFromErrno(path.string());
-    if (!S_ISREG(info.st_mode)) failNotAFile(path.string(), info.st_mode);
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            failFromErrno(path.string());
-        }
-        if (got == 0) break;
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    }
-    return bytes;
-}
+std::vector<std::uint8_t> FileSystem::readWhole(std::string_view name) const { return readFileBytes(resolve(name)); }
 
 std::vector<std::uint8_t> FileSystem::readPart(std::string_view name, std::uintmax_t offset,
                                                std::size_t length) const {

@@ -11,6 +11,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/FaultInjection.h"
+
 namespace veldris::platform {
 
 namespace fs = std::filesystem;
@@ -47,6 +49,13 @@ bool writeNew(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     if (fd < 0) return false;
     std::size_t done = 0;
     while (done < bytes.size()) {
+        if (saveStepFails(SaveStep::Write)) {
+            // The disk fills up half way: the picture is not kept there.
+            [[maybe_unused]] const ssize_t half = ::write(fd, bytes.data(), bytes.size() / 2);
+            ::close(fd);
+            ::unlink(path.c_str());
+            return false;
+        }
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {

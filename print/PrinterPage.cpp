@@ -19,6 +19,8 @@ constexpr int kCharacterWidth = kAcrossUnits / 10;
 // A dot is as large as the gap between two pins: 1/72 inch on a 9-pin head, 1/180 on a 24-pin one.
 constexpr int kNinePinPitch = kDownUnits / 72;
 constexpr int kTwentyFourPinPitch = kDownUnits / 180;
+// The most sheets a stream may print; each takes some 12 MB of dots.
+constexpr long long kMaxSheets = 64;
 
 // Each command's printer: that of the next bit image, else of the last one; a stream without
 // bit images is taken as a 24-pin printer's, like an unset printer type.
@@ -150,6 +152,11 @@ std::vector<PrintedPage> printStreamPages(std::span<const std::uint8_t> stream, 
         case Kind::Reset: spacing = kStartSpacing; break;
         case Kind::Ignored: break;
         }
+        // Each sheet is held whole: a stream that would feed the paper on past the last sheet
+        // anyone prints (a long run of form feeds takes a few bytes a sheet) is refused where it
+        // does so, before it takes the memory of thousands of sheets.
+        if (down > kMaxSheets * sheetUnits)
+            throw PrinterStreamError(command.offset, "the paper runs on past " + std::to_string(kMaxSheets) + " sheets");
     }
     return sheets.finish(down);
 }

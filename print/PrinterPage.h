@@ -41,7 +41,8 @@ private:
 };
 
 // The pages the stream prints, from the top of the first sheet: a page is there when something
-// is printed on it, the paper moved on it, or a form feed ended it. Throws PrinterStreamError.
+// is printed on it, the paper moved on it, or a form feed ended it. Throws PrinterStreamError,
+// also for a stream that feeds the paper on past 64 sheets.
 std::vector<PrintedPage> printStreamPages(std::span<const std::uint8_t> stream, Paper paper);
 
 }  // namespace veldris::print

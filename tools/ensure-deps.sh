@@ -3,7 +3,7 @@
 # As root it runs apt-get itself; otherwise it prints the one command to run.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev libcairo2-dev libgtest-dev
+packages=(g++ clang cmake make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev libcairo2-dev libgtest-dev
           libgmock-dev libbenchmark-dev console-setup-linux)
 for flag in "$@"; do
   case "$flag" in

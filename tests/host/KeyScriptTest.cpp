@@ -86,7 +86,7 @@ TEST(KeyScript, DirectivesKeepTheirPlaceAndFileNames) {
 }
 
 struct Broken {
-    const char* script;
+    std::string script;
     const char* message;
 };
 
@@ -110,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Broken{"{Enter\n}", "key script: unclosed brace at line 1, column 1"},
                       Broken{"{chr 256}", "key script: bad code in {chr 256} (0 to 255) at line 1, column 1"},
                       Broken{"{scan x}", "key script: bad code in {scan x} (0 to 255) at line 1, column 1"},
-                      Broken{"{png }", "key script: missing file name in {png } at line 1, column 1"}));
+                      Broken{"{png }", "key script: missing file name in {png } at line 1, column 1"},
+                      // Bytes that are not printable are shown, so that the place stays in the message.
+                      Broken{std::string("ab{Ent\0er\x01\xE9}", 12),
+                             "key script: unknown key name {Ent\\x00er\\x01\\xE9} at line 1, column 3"}));
 
 }  // namespace
 }  // namespace veldris::host

@@ -239,7 +239,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadStream{"ImageHeaderCutShort", bytes({0x1B, 0x2A, 0x01, 0x20}), 0, "cut short"},
         BadStream{"EscapeAtTheEnd", bytes({0x0D, 0x0A, 0x1B}), 2, "cut short"},
         BadStream{"SpacingWithoutItsNumber", bytes({0x0A, 0x1B, 0x33}), 1, "cut short"},
-        BadStream{"UnknownControlCode", bytes({0x0A, 0x0A, 0x01}), 2, "unknown control code 01"}),
+        BadStream{"UnknownControlCode", bytes({0x0A, 0x0A, 0x01}), 2, "unknown control code 01"},
+        // 64 sheets each ended by its form feed print; the 65th form feed is refused.
+        BadStream{"PaperPastSixtyFourSheets", Bytes(100, 0x0C), 64, "past 64 sheets"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
