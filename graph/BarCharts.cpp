@@ -47,11 +47,7 @@ void twoAxisVerticalBars(core::ProgramState& state) {
     if (tooManyLabels(state)) return;
     auto& graph = state.graph;
     auto& screen = state.screen;
-    scanGridRange(graph, 1);
-    const int xCount = std::max(graph.xCount, 0);
-    const int yCount = std::max(graph.yCount, 0);
-    const bool hasData = xCount > 0 && yCount > 0;
-    const ValueScale scale = valueScale(graph.rangeMin, graph.rangeMax, hasData);
+    const auto [xCount, yCount, hasData, scale] = twoAxisLayout(graph, 1);
 
     screen.clearScreen();
     titleBox(state);
@@ -97,11 +93,7 @@ void twoAxisHorizontalBars(core::ProgramState& state) {
     if (tooManyLabels(state)) return;
     auto& graph = state.graph;
     auto& screen = state.screen;
-    scanGridRange(graph, 0);
-    const int xCount = std::max(graph.xCount, 0);
-    const int yCount = std::max(graph.yCount, 0);
-    const bool hasData = xCount > 0 && yCount > 0;
-    const ValueScale scale = valueScale(graph.rangeMin, graph.rangeMax, hasData);
+    const auto [xCount, yCount, hasData, scale] = twoAxisLayout(graph, 0);
 
     screen.clearScreen();
     titleBox(state);

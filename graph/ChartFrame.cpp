@@ -65,6 +65,16 @@ ValueScale valueScale(float rangeMin, float rangeMax, bool hasData) {
     return ValueScale{rangeMin, rangeMax, span};
 }
 
+TwoAxisLayout twoAxisLayout(core::GraphData& graph, float startMax) {
+    scanGridRange(graph, startMax);
+    TwoAxisLayout layout;
+    layout.xCount = std::max(graph.xCount, 0);
+    layout.yCount = std::max(graph.yCount, 0);
+    layout.hasData = layout.xCount > 0 && layout.yCount > 0;
+    layout.scale = valueScale(graph.rangeMin, graph.rangeMax, layout.hasData);
+    return layout;
+}
+
 void titleBox(core::ProgramState& state) {
     const std::string& whole = state.graph.title;
     if (whole.empty()) return;

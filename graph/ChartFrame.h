@@ -47,6 +47,16 @@ struct ValueScale {
 // scale is 0 ... 1, so the frame, the grid and its labels are drawn and nothing divides by 0.
 ValueScale valueScale(float rangeMin, float rangeMax, bool hasData);
 
+// How the two-axis bar charts and line plots begin: the range scanned from the grid (rangeMax
+// starting at `startMax`), the counts drawn (never below 0) and the value axis.
+struct TwoAxisLayout {
+    int xCount = 0;
+    int yCount = 0;
+    bool hasData = false;
+    ValueScale scale;
+};
+TwoAxisLayout twoAxisLayout(core::GraphData& graph, float startMax);
+
 // The boxed title on text rows 2-4, centred, in double-line box characters; nothing for an empty
 // title. A title longer than the screen can box (from a file) is shown cut to 75 characters.
 void titleBox(core::ProgramState& state);

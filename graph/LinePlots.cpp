@@ -116,11 +116,7 @@ void twoAxisLinePlot(core::ProgramState& state) {
     if (tooManyLabels(state)) return;
     auto& graph = state.graph;
     auto& screen = state.screen;
-    scanGridRange(graph, 0);
-    const int xCount = std::max(graph.xCount, 0);
-    const int yCount = std::max(graph.yCount, 0);
-    const bool hasData = xCount > 0 && yCount > 0;
-    const ValueScale scale = valueScale(graph.rangeMin, graph.rangeMax, hasData);
+    const auto [xCount, yCount, hasData, scale] = twoAxisLayout(graph, 0);
     const ValueWindow window = valueWindow(scale);
     // Without labels the frame keeps the extent of one column.
     const float columns = static_cast<float>(std::max(xCount, 1));
