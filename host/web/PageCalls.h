@@ -29,6 +29,11 @@ void pageKeepFiles();
 double pageQueueTone(double frequency, double seconds);
 // Silences whatever is queued.
 void pageStopTones();
+// A page of the print preview: `ink` one byte a dot (1 inked, 0 paper), rows top to bottom;
+// page `number` of `count`. The page paints it and keeps it until the next preview.
+void pagePreviewPage(const std::uint8_t* ink, int width, int height, int number, int count);
+// The print preview could not be shown, for this reason.
+void pagePreviewFailed(const char* reason);
 // The program has ended with this status.
 void pageProgramEnded(int status);
 }

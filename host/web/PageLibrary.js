@@ -119,6 +119,30 @@ mergeInto(LibraryManager.library, {
     page.toneEnd = 0;
   },
 
+  // The print preview's page, painted paper white and ink black as the desktop's PNG has it.
+  pagePreviewPage: function (ink, width, height, number, count) {
+    var page = veldrisPage;
+    var canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    var context = canvas.getContext('2d');
+    var pixels = context.createImageData(width, height);
+    var rgba = pixels.data;
+    var dots = HEAPU8.subarray(ink, ink + width * height);
+    for (var i = 0, at = 0; i < dots.length; i++, at += 4) {
+      var shade = dots[i] ? 0 : 255;
+      rgba[at] = shade;
+      rgba[at + 1] = shade;
+      rgba[at + 2] = shade;
+      rgba[at + 3] = 255;
+    }
+    context.putImageData(pixels, 0, 0);
+    page.preview = { canvas: canvas, number: number, count: count, problem: null };
+  },
+  pagePreviewFailed: function (reason) {
+    veldrisPage.preview = { canvas: null, number: 0, count: 0, problem: UTF8ToString(reason) };
+  },
+
   pageProgramEnded: function (status) {
     veldrisPage.ended = status;
     if (Module['onProgramEnded']) Module['onProgramEnded'](status);

@@ -20,6 +20,7 @@ var veldrisPage = {
   keyToFrameMs: [],     // how long each key took to reach the canvas
   firstFrameMs: null,   // from the start of loading to the first frame drawn
   keyWaits: 0,          // how often the program found no key waiting
+  preview: null,        // the last print preview: {canvas, number, count, problem}
   ended: null,
 };
 Module['veldrisPage'] = veldrisPage;

@@ -27,7 +27,8 @@ const kScripts = [
   { name: 'stroke and save', keys: 'd66662222444488889{Right}{Right}{Up}m&d3b 666222 nsstroke{Enter}' },
   { name: 'load after reload', keys: 'l{Enter}', kept: ['STROKE.PIK'] },
   { name: 'load an uploaded picture', keys: 'l{Enter}', upload: kUpload, kept: ['HOUSE.PIK', 'STROKE.PIK'] },
-  { name: 'print into the folder', keys: 'd66662222pp', printed: 'LPT1.PRN' },
+  // The page's print preview of the printed file is the desktop's print-preview PNG.
+  { name: 'print into the folder', keys: 'd66662222pp', printed: 'LPT1.PRN', preview: true },
   // The mouse as a second pen: a drag draws the stroke the pen keys would.
   { name: 'drag with the mouse', keys: 'd{mouse 100 50}{press}{mouse 140 80}{release}{mouse 300 20}{press}{release}' },
   // Ctrl+Z takes the stroke back, and beeps once there is nothing left to take back.
@@ -89,14 +90,87 @@ function headlessScreens(veldris, folder) {
                  { cwd: folder, env: Object.assign({}, process.env, { ASAN_OPTIONS: 'detect_leaks=0' }) });
     const screen = fs.readFileSync(png).toString('base64');
     const printed = script.printed ? fs.readFileSync(path.join(folder, script.printed)).toString('base64') : null;
+    const preview = script.preview ? nativePreview(veldris, folder, script.printed) : null;
     // The tones as the page queues them: silence for what the speaker could not sound.
     const tones = fs.readFileSync(toneFile, 'utf8').split('\n').filter(Boolean).map((line) => {
       const [frequency, ticks] = line.split(' ').map(Number);
       return [frequency >= 37 && frequency <= 20000 ? frequency : 0, ticks / 18.2];
     });
     fs.rmSync(toneFile);
-    return { screen, printed, tones };
+    return { screen, printed, preview, tones };
   });
+}
+
+// A stream the decoder refuses: ESC * with its mode and length missing.
+const kBadStream = Buffer.from([0x1b, 0x2a]);
+
+function runVeldris(veldris, folder, args) {
+  return execFileSync(veldris, args, { cwd: folder, encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'],
+                                       env: Object.assign({}, process.env, { ASAN_OPTIONS: 'detect_leaks=0' }) });
+}
+
+// The desktop's print-preview of the printed file as a PNG, and what it says of a bad stream.
+function nativePreview(veldris, folder, printed) {
+  const png = path.join(folder, 'preview.png');
+  runVeldris(veldris, folder, ['print-preview', printed, png]);
+  const bad = path.join(folder, 'BAD.PRN');
+  fs.writeFileSync(bad, kBadStream);
+  let refusal = null;
+  try {
+    runVeldris(veldris, folder, ['print-preview', 'BAD.PRN', path.join(folder, 'bad.png')]);
+  } catch (error) {
+    // "veldris: BAD.PRN: printer command cut short at byte 0 (nothing written)"
+    const said = /BAD\.PRN: (.*) \(nothing written\)/.exec(String(error.stderr));
+    refusal = said ? said[1] : String(error.stderr);
+  }
+  fs.rmSync(bad);
+  return { png: fs.readFileSync(png).toString('base64'), refusal };
+}
+
+// Shows the print preview in the page and compares the PNG it made with the desktop's, decoded
+// alike by the browser.
+function comparePreview(page, pngBase64) {
+  return page.evaluate(async (base64) => {
+    async function pixels(blob) {
+      const image = await createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+      const canvas = document.createElement('canvas');
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return { width: image.width, height: image.height, data: context.getImageData(0, 0, image.width, image.height).data };
+    }
+    const shown = await veldris.printPreview();
+    const result = { shown, note: veldris.note(), width: 0, height: 0, wantWidth: 0, wantHeight: 0,
+                     differing: 0, inked: 0, first: null };
+    if (!shown) return result;
+    const sheet = document.getElementById('previewSheet');
+    const got = await pixels(await (await fetch(sheet.src)).blob());
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const want = await pixels(new Blob([bytes], { type: 'image/png' }));
+    Object.assign(result, { width: got.width, height: got.height, wantWidth: want.width, wantHeight: want.height });
+    if (got.width !== want.width || got.height !== want.height) return result;
+    for (let i = 0; i < got.data.length; i += 4) {
+      if (!got.data[i]) result.inked++;
+      if (got.data[i] !== want.data[i] || got.data[i + 1] !== want.data[i + 1] || got.data[i + 2] !== want.data[i + 2]) {
+        result.differing++;
+        if (!result.first) result.first = { x: (i / 4) % got.width, y: Math.floor(i / 4 / got.width) };
+      }
+    }
+    return result;
+  }, pngBase64);
+}
+
+// The preview of a stream the decoder refuses: the page says the decoder's reason.
+function previewRefusal(page, badBase64) {
+  return page.evaluate(async (base64) => {
+    const name = Module.veldrisPage.folder + '/LPT1.PRN';
+    const kept = FS.readFile(name);
+    FS.writeFile(name, Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)));
+    const shown = await veldris.printPreview();
+    FS.writeFile(name, kept);
+    return { shown, note: veldris.note() };
+  }, badBase64);
 }
 
 function serve(folder) {
@@ -308,6 +382,23 @@ async function main() {
         console.log((same ? 'ok' : 'FAILED') + ': ' + script.name + ': ' + script.printed + ' in the folder (' + size +
                     ') is the headless host\'s (' + Buffer.from(expected[index].printed, 'base64').length + ' bytes)');
         if (!same) failed = true;
+      }
+      if (script.preview) {
+        const want = expected[index].preview;
+        const result = await comparePreview(page, want.png);
+        const same = result.shown && result.differing === 0 && result.inked > 0 &&
+                     result.width === result.wantWidth && result.height === result.wantHeight;
+        console.log((same ? 'ok' : 'FAILED') + ': ' + script.name + ': print preview ' + result.width + 'x' +
+                    result.height + ' against print-preview\'s ' + result.wantWidth + 'x' + result.wantHeight + ', ' +
+                    result.differing + ' dots differ' + (result.first ? ' (first at ' + result.first.x + ',' +
+                    result.first.y + ')' : '') + ', ' + result.inked + ' inked; the page says "' + result.note + '"');
+        if (!same) failed = true;
+        const refused = await previewRefusal(page, kBadStream.toString('base64'));
+        const told = !refused.shown && want.refusal !== null &&
+                     refused.note === 'No print preview: LPT1.PRN: ' + want.refusal;
+        console.log((told ? 'ok' : 'FAILED') + ': ' + script.name + ': a bad stream: the page says "' + refused.note +
+                    '", print-preview "' + want.refusal + '"');
+        if (!told) failed = true;
       }
       if (script.tones) {
         const played = await page.evaluate(() => Module.veldrisPage.toneLog.splice(0));
