@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "platform/TextForms.h"
+
 namespace veldris::host {
 
 namespace {
@@ -30,19 +32,23 @@ void readThreshold(const std::string& text, CommandLine& line) {
         line.threshold = value;
 }
 
+// The word after option i, which it takes (i moves on to it); nothing, and an error in the
+// line, when the option is the last word.
+std::optional<std::string> optionValue(const std::vector<std::string>& arguments, std::size_t& i, CommandLine& line) {
+    if (i + 1 >= arguments.size()) {
+        line.error = arguments[i] + " needs a value";
+        return std::nullopt;
+    }
+    return arguments[++i];
+}
+
 CommandLine parseVerb(Verb verb, const std::vector<std::string>& arguments) {
     CommandLine line;
     line.verb = verb;
     const std::string name = arguments[0];
     for (std::size_t i = 1; i < arguments.size() && line.error.empty(); ++i) {
         const std::string& word = arguments[i];
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= arguments.size()) {
-                line.error = word + " needs a value";
-                return std::nullopt;
-            }
-            return arguments[++i];
-        };
+        auto value = [&] { return optionValue(arguments, i, line); };
         if (word == "--help" || word == "-h") {
             line.help = true;
         } else if (verb == Verb::Convert && word == "--aspect") {
@@ -75,11 +81,7 @@ CommandLine parseVerb(Verb verb, const std::vector<std::string>& arguments) {
 }
 
 bool isPictureWord(const std::string& word) {
-    if (word.size() < 5) return false;
-    std::string extension = word.substr(word.size() - 4);
-    for (char& c : extension)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return extension == ".PIK";
+    return word.size() >= 5 && platform::capitals(std::string_view(word).substr(word.size() - 4)) == ".PIK";
 }
 
 }  // namespace
@@ -91,13 +93,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     bool noTitle = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& word = arguments[i];
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= arguments.size()) {
-                line.error = word + " needs a value";
-                return std::nullopt;
-            }
-            return arguments[++i];
-        };
+        auto value = [&] { return optionValue(arguments, i, line); };
         if (word == "--help" || word == "-h") {
             line.help = true;
         } else if (word == "--version") {

@@ -4,13 +4,7 @@
 
 namespace veldris::host {
 
-int shownColumns(const platform::ScreenDevice& screen) {
-    switch (screen.screenMode()) {
-    case 2: return 80;
-    case 1: return 40;
-    default: return screen.textWidth();
-    }
-}
+int shownColumns(const platform::ScreenDevice& screen) { return screen.textColumns(); }
 
 std::string screenText(const platform::ScreenDevice& screen) {
     const int columns = shownColumns(screen);

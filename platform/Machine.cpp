@@ -14,17 +14,10 @@ constexpr char kBackspace = 8;
 
 bool printable(unsigned char c) { return c >= 32 && c != 127; }
 
-int columnsOf(const ScreenDevice& screen) {
-    switch (screen.screenMode()) {
-        case 1: return 40;
-        case 2: return 80;
-        default: return screen.textWidth();
-    }
-}
 }  // namespace
 
 std::string Machine::inputLine(std::string_view prompt) {
-    const int columns = columnsOf(screen);
+    const int columns = screen.textColumns();
     const int promptColumn = screen.cursorColumn();
     screen.printText(prompt);
     screen.locate(std::nullopt, std::nullopt, true);

@@ -21,10 +21,7 @@ std::string fieldText(const std::string& name) { return platform::padded(name.su
 
 // The cells of a field with their trailing blanks and zero characters removed.
 std::string readField(const platform::ScreenDevice& screen, int row, int column) {
-    std::string text;
-    for (int c = column; c < column + kSlideNameCells; ++c) text += static_cast<char>(screen.charAt(row, c));
-    const auto last = text.find_last_not_of(std::string(" \0", 2));
-    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
+    return graph::withoutTrailingBlanks(graph::cellText(screen, row, column, column + kSlideNameCells - 1));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/Keyboard.h"
 #include "platform/NumericValue.h"
 #include "tests/support/KeyStreamRun.h"
+#include "tests/support/ScreenRows.h"
 
 // The sanitizer's quarantine of freed memory would look like growth; a small one keeps the
 // resident size a measure of what the program holds.
@@ -165,7 +166,7 @@ void soak(long keys, long faultEvery) {
     long failuresReported = 0;
     const KeyRequestCheck check = [&](const core::ProgramState& state, bool mainLoopWaiting) {
         const auto& pen = state.pen;
-        if (faultEvery > 0 && screenRow(state.screen, 1).rfind("Cannot write", 0) == 0) ++failuresReported;
+        if (faultEvery > 0 && rowText(state.screen, 1).rfind("Cannot write", 0) == 0) ++failuresReported;
         if (pen.penX < 0 || pen.penX > 635 || pen.penY < 8 || pen.penY > 195)
             fail("pen at " + std::to_string(pen.penX) + "," + std::to_string(pen.penY));
         if (pen.penMode < 0 || pen.penMode > 2 || pen.penHalfWidth < 0 || pen.penHalfWidth > 2)
@@ -181,7 +182,7 @@ void soak(long keys, long faultEvery) {
                                          kLabels[pen.penMode];
             // The line covers what it covers; beyond its end a long answer to a prompt may stand,
             // as the status line has always left it.
-            const std::string row = screenRow(state.screen, 1);
+            const std::string row = rowText(state.screen, 1);
             if (label != kLabels[pen.penMode] || row.rfind(expected, 0) != 0)
                 fail("status row \"" + row + "\"");
         }

@@ -13,6 +13,7 @@
 #include "platform/Machine.h"
 #include "platform/NumericValue.h"
 #include "platform/Tone.h"
+#include "tests/support/ScreenRows.h"
 
 namespace veldris::testing {
 
@@ -40,7 +41,7 @@ private:
 bool shellPromptShown(const platform::ScreenDevice& screen) {
     if (screen.screenMode() != 0) return false;
     for (int row = 1; row <= 25; ++row)
-        if (screenRow(screen, row).rfind(kShellPrompt, 0) == 0) return true;
+        if (rowText(screen, row).rfind(kShellPrompt, 0) == 0) return true;
     return false;
 }
 
@@ -117,19 +118,8 @@ void runOnce(platform::Machine& machine, StreamHost& host) {
 
 }  // namespace
 
-std::string screenRow(const platform::ScreenDevice& screen, int row) {
-    const int columns = screen.screenMode() == 1 ? 40 : (screen.screenMode() == 2 ? 80 : screen.textWidth());
-    std::string text;
-    for (int column = 1; column <= columns; ++column) {
-        const int code = screen.charAt(row, column);
-        text += code == 0 ? ' ' : static_cast<char>(code);
-    }
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
 bool isMainStatusRow(const core::ProgramState& state) {
-    return state.screen.screenMode() == 2 && screenRow(state.screen, 1).rfind(kMainStatusStart, 0) == 0;
+    return state.screen.screenMode() == 2 && rowText(state.screen, 1).rfind(kMainStatusStart, 0) == 0;
 }
 
 KeyStreamOutcome runKeyStream(const KeySource& keys, const KeyRequestCheck& check) {

@@ -33,6 +33,5 @@ KeySource keysFromBytes(std::span<const std::uint8_t> bytes);
 
 // The status row as the main loop writes it, for the checks.
 bool isMainStatusRow(const core::ProgramState& state);
-std::string screenRow(const platform::ScreenDevice& screen, int row);
 
 }  // namespace veldris::testing

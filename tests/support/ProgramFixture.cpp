@@ -65,17 +65,6 @@ bool ProgramTest::fileExists(const std::string& name) const {
     return std::filesystem::exists(folder_.path() / name);
 }
 
-std::string rowText(const platform::ScreenDevice& screen, int row) {
-    const int columns = screen.screenMode() == 1 ? 40 : (screen.screenMode() == 2 ? 80 : screen.textWidth());
-    std::string text;
-    for (int column = 1; column <= columns; ++column) {
-        const int code = screen.charAt(row, column);
-        text += code == 0 ? ' ' : static_cast<char>(code);
-    }
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
 int litPixels(const platform::ScreenDevice& screen, int x1, int y1, int x2, int y2) {
     int lit = 0;
     for (int y = y1; y <= y2; ++y)

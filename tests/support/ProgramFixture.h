@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/Headless.h"
+#include "tests/support/ScreenRows.h"
 
 namespace veldris::testing {
 
@@ -24,8 +25,6 @@ private:
     std::filesystem::path previous_;
 };
 
-// The text shown in one row of a screen (charAt of every cell, trailing blanks cut).
-std::string rowText(const platform::ScreenDevice& screen, int row);
 // Lit pixels inside a rectangle, both corners inclusive.
 int litPixels(const platform::ScreenDevice& screen, int x1, int y1, int x2, int y2);
 
