@@ -29,7 +29,7 @@ test:
 	@tools/ensure-deps.sh --with-window-test --with-web --with-web-test
 	$(MAKE) web
 	cd web/test && npm ci --no-audit --no-fund
-	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELDRIS_SANITIZE=ON
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELDRIS_SANITIZE=ON -DVELDRIS_REQUIRE_TEST_TOOLS=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 

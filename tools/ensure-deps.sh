@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need.
 # As root it runs apt-get itself; otherwise it prints the one command to run.
+# Packages are installed without their Recommends, so every package a build step or a test runs
+# directly is named here, even where another package usually brings it along: a machine that
+# happens to have it would hide the gap.
 set -euo pipefail
 
-packages=(g++ clang cmake make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev libcairo2-dev libgtest-dev
-          libgmock-dev libbenchmark-dev console-setup-linux)
+# clang only recommends its sanitizer and libFuzzer runtimes (libclang-rt-14-dev), which the
+# sanitizer build and the fuzz targets link.
+packages=(g++ clang libclang-rt-14-dev cmake make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev
+          libcairo2-dev libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux)
 for flag in "$@"; do
   case "$flag" in
     --with-window-test)
       # The tests also build the package and check the desktop entry, the metainfo and the
-      # manual page; poppler-utils: pdftoppm renders the printer PDFs back.
-      packages+=(xvfb xdotool xauth time python3 dpkg-dev desktop-file-utils appstream man-db poppler-utils) ;;
+      # manual page; poppler-utils: pdftoppm renders the printer PDFs back; file: CPack's
+      # shlibdeps step asks it what each installed file is.
+      packages+=(xvfb xdotool xauth time python3 dpkg-dev file desktop-file-utils appstream man-db poppler-utils) ;;
     --with-packaging)
-      packages+=(dpkg-dev) ;;
+      packages+=(dpkg-dev file) ;;
     --with-opencv-bench)
       # Only the fill benchmarks' comparison uses it; the program never links it.
       packages+=(libopencv-dev) ;;
@@ -20,8 +26,9 @@ for flag in "$@"; do
       # The web page is built with emscripten, whose JavaScript tools run on node.
       packages+=(emscripten node-acorn) ;;
     --with-web-test)
-      # The page's test drives Debian's chromium with puppeteer-core from npm, served locally.
-      packages+=(chromium python3) ;;
+      # The page's test drives Debian's chromium with puppeteer-core from npm, served locally;
+      # npm fetches it over HTTPS, which needs the certificate authorities.
+      packages+=(chromium python3 ca-certificates) ;;
   esac
 done
 # npm: a node from outside Debian may bring its own (and then conflicts with Debian's package).
