@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "core/program/Program.h"
+#include "program/Program.h"
 #include "host/HeadlessHost.h"
 #include "host/KeyScript.h"
 #include "host/PdfPrinter.h"
@@ -64,7 +64,7 @@ HeadlessResult runHeadless(const HeadlessOptions& options) {
     host.attach(*machine);
     try {
         try {
-            result.exitStatus = core::runProgram(*machine, options.tailWords, options.startPicture);
+            result.exitStatus = program::runProgram(*machine, options.tailWords, options.startPicture);
         } catch (const platform::ProgramEnd& end) {
             result.exitStatus = end.status;
         }

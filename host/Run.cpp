@@ -9,7 +9,7 @@
 
 #include <SDL.h>
 
-#include "core/program/Program.h"
+#include "program/Program.h"
 #include "host/ConvertVerb.h"
 #include "host/Headless.h"
 #include "host/PdfPrinter.h"
@@ -87,7 +87,7 @@ int runWindowed(const CommandLine& line) {
     window->attach(machine->screen);
     int status = 0;
     try {
-        status = core::runProgram(*machine, line.tailWords, line.pictureName);
+        status = program::runProgram(*machine, line.tailWords, line.pictureName);
     } catch (const platform::ProgramEnd& end) {
         status = end.status;
     }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/program/Program.h"
+#include "program/Program.h"
 #include "host/web/PageCalls.h"
 #include "host/web/PageHost.h"
 #include "host/web/PageTone.h"
@@ -30,7 +30,7 @@ int runInPage(const std::vector<std::string>& arguments) {
     host.attach(machine->screen);
     int status = 0;
     try {
-        status = core::runProgram(*machine, tailWords);
+        status = program::runProgram(*machine, tailWords);
     } catch (const platform::ProgramEnd& end) {
         status = end.status;
     }

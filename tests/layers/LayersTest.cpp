@@ -31,7 +31,7 @@ std::map<std::string, int> readLayers() {
     return ranks;
 }
 
-// The folder of the longest listed prefix of `path` ("core/program/Quit.h" → "core/program").
+// The folder of the longest listed prefix of `path` ("program/Quit.h" → "core/program").
 std::string layerOf(const std::string& path, const std::map<std::string, int>& ranks) {
     std::string best;
     for (const auto& [folder, rank] : ranks)

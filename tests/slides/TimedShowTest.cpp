@@ -6,7 +6,7 @@
 #include <fstream>
 #include <map>
 
-#include "core/program/Startup.h"
+#include "program/Startup.h"
 #include "platform/DeviceError.h"
 #include "platform/Keyboard.h"
 #include "platform/PictureFile.h"
@@ -67,7 +67,7 @@ protected:
 
     void SetUp() override {
         state_ = std::make_unique<core::ProgramState>(machine_);
-        core::startUp(*state_, {"\xff"});
+        program::startUp(*state_, {"\xff"});
         for (int frame = 1; frame <= 3; ++frame) {
             platform::ScreenDevice picture;
             picture.setScreenMode(2);

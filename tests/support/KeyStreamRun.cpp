@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/ErrorRecovery.h"
-#include "core/program/MainLoop.h"
-#include "core/program/Startup.h"
+#include "program/MainLoop.h"
+#include "program/Startup.h"
 #include "platform/Clock.h"
 #include "platform/DeviceError.h"
 #include "platform/Host.h"
@@ -104,8 +104,8 @@ void runOnce(platform::Machine& machine, StreamHost& host) {
     auto state = std::make_unique<core::ProgramState>(machine);
     host.attach(state.get());
     try {
-        core::startUp(*state, {std::string(1, core::kSkipTitleTail)});
-        core::mainLoop(*state);
+        program::startUp(*state, {std::string(1, program::kSkipTitleTail)});
+        program::mainLoop(*state);
     } catch (const platform::ProgramEnd&) {
     } catch (const platform::DeviceError& failure) {
         try {

@@ -1,6 +1,6 @@
 #include "tests/support/TestMachine.h"
 
-#include "core/program/Startup.h"
+#include "program/Startup.h"
 #include "platform/DeviceError.h"
 #include "platform/Keyboard.h"
 
@@ -23,7 +23,7 @@ void ListHost::idle(platform::WaitKind kind) {
 
 TestMachine::TestMachine() : machine_(host_, clock_, tone_, "LPT1.PRN") {
     state_ = std::make_unique<core::ProgramState>(machine_);
-    core::startUp(*state_, {"\xff"});
+    program::startUp(*state_, {"\xff"});
 }
 
 }  // namespace veldris::testing

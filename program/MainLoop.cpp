@@ -1,6 +1,6 @@
-#include "core/program/MainLoop.h"
+#include "program/MainLoop.h"
 
-#include "core/program/Dispatcher.h"
+#include "program/Dispatcher.h"
 #include "core/ErrorRecovery.h"
 #include "core/UndoHistory.h"
 #include "draw/Pen.h"
@@ -8,9 +8,9 @@
 #include "macros/MacroFile.h"
 #include "platform/NumericValue.h"
 
-namespace veldris::core {
+namespace veldris::program {
 
-void writeStatusLine(ProgramState& state) {
+void writeStatusLine(core::ProgramState& state) {
     auto& screen = state.screen;
     screen.locate(1, 1);
     screen.printText("    [Esc]: Menu System     [H]: Help Screen      Page: ");
@@ -28,7 +28,7 @@ constexpr double kEmptyHistoryBeepTicks = 2;
 
 // The key reader, except that a request to close the window, once the keys typed before it
 // are read, stands for the quit command.
-std::string readMainLoopKey(ProgramState& state, bool& closeRequested) {
+std::string readMainLoopKey(core::ProgramState& state, bool& closeRequested) {
     if (!state.macroBuffer.empty()) return input::keyReader(state);
     auto& host = state.machine.host;
     std::string key = state.machine.keyboard.waitKey([&] { return host.closePending(); });
@@ -41,12 +41,12 @@ std::string readMainLoopKey(ProgramState& state, bool& closeRequested) {
 
 }  // namespace
 
-void mainLoop(ProgramState& state) {
+void mainLoop(core::ProgramState& state) {
     for (;;) {
-        runMainStep(state, [&] { writeStatusLine(state); });
+        core::runMainStep(state, [&] { writeStatusLine(state); });
         bool closeRequested = false;
         // A run of pen keys is one step of the picture's history, from its first key on.
-        PictureRows beforeRun;
+        core::PictureRows beforeRun;
         bool runStarted = false;
         bool keyFromMacro = false;
         for (;;) {
@@ -54,33 +54,33 @@ void mainLoop(ProgramState& state) {
             state.keyString = readMainLoopKey(state, closeRequested);
             if (!draw::isPenKey(state.keyString)) break;
 
-            if (!runStarted) runStarted = capturePicture(state, beforeRun);
-            runMainStep(state, [&] { draw::movePen(state.screen, state.pen, state.keyString); });
+            if (!runStarted) runStarted = core::capturePicture(state, beforeRun);
+            core::runMainStep(state, [&] { draw::movePen(state.screen, state.pen, state.keyString); });
             // A key the pen does not use starts the macro bound to it.
             if (!state.keyString.empty() && state.macroBuffer.empty()) {
                 const auto code = static_cast<unsigned char>(state.keyString.back());
-                runMainStep(state, [&] { macros::startMacro(state, macros::macroRecordForKey(code)); });
+                core::runMainStep(state, [&] { macros::startMacro(state, macros::macroRecordForKey(code)); });
             }
         }
-        if (runStarted) recordChange(state, beforeRun);
+        if (runStarted) core::recordChange(state, beforeRun);
 
         // Ctrl+Z and Ctrl+Y typed here take back or redo a change; a macro's 26 and 25 go on
         // to the dispatcher as they always did.
         if (!keyFromMacro && (state.keyString == kUndoKey || state.keyString == kRedoKey)) {
-            const bool done = state.keyString == kUndoKey ? undoStep(state) : redoStep(state);
+            const bool done = state.keyString == kUndoKey ? core::undoStep(state) : core::redoStep(state);
             if (!done) state.machine.tone.playTone(kEmptyHistoryBeepHz, kEmptyHistoryBeepTicks);
             continue;
         }
 
-        PictureRows beforeCommand;
-        const bool captured = capturePicture(state, beforeCommand);
+        core::PictureRows beforeCommand;
+        const bool captured = core::capturePicture(state, beforeCommand);
         const int page = state.currentPage;
         dispatchCommand(state);
         // Page switching is no change of a picture; a command that changed the picture is one step.
-        if (captured && page == state.currentPage) recordChange(state, beforeCommand);
+        if (captured && page == state.currentPage) core::recordChange(state, beforeCommand);
         // The user answered the quit questions and stayed.
         if (closeRequested) state.machine.host.closeHandled();
     }
 }
 
-}  // namespace veldris::core
+}  // namespace veldris::program

@@ -1,28 +1,28 @@
-#include "core/program/Quit.h"
+#include "program/Quit.h"
 
 #include <string>
 
 #include "core/ErrorRecovery.h"
 #include "core/PatternFile.h"
 #include "core/StatusRow.h"
-#include "core/program/Startup.h"
+#include "program/Startup.h"
 #include "draw/PageCommands.h"
 #include "files/PictureFiles.h"
 #include "input/KeyReader.h"
 #include "input/MenuBar.h"
 #include "platform/TextForms.h"
 
-namespace veldris::core {
+namespace veldris::program {
 
 namespace {
 
-bool ask(ProgramState& state, const std::string& question) {
+bool ask(core::ProgramState& state, const std::string& question) {
     state.screen.locate(1, 1);
     state.screen.printText(platform::padded(question, 78), true);
     return input::isYes(input::keyReader(state));
 }
 
-void offerPagesForSaving(ProgramState& state) {
+void offerPagesForSaving(core::ProgramState& state) {
     core::toggleMarker(state);
     draw::storeCurrentPage(state);
     core::toggleMarker(state);
@@ -30,18 +30,18 @@ void offerPagesForSaving(ProgramState& state) {
         draw::showPage(state, page);
         core::toggleMarker(state);
         // A failed save abandons that page only; the next one is still offered.
-        runMainStep(state, [&] { files::saveScreenCommand(state); });
+        core::runMainStep(state, [&] { files::saveScreenCommand(state); });
     }
 }
 
 }  // namespace
 
-void writePatternFile(ProgramState& state) {
+void writePatternFile(core::ProgramState& state) {
     // A failed write is reported and the program still ends: the old file stays as it was.
-    savePatternFile(state);
+    core::savePatternFile(state);
 }
 
-void quitCommand(ProgramState& state) {
+void quitCommand(core::ProgramState& state) {
     if (ask(state, "Do you want to save the picture(s) before quitting?")) offerPagesForSaving(state);
     if (ask(state, "DO YOU WANT TO QUIT?")) {
         writePatternFile(state);
@@ -52,4 +52,4 @@ void quitCommand(ProgramState& state) {
     core::clearStatusRow(state);
 }
 
-}  // namespace veldris::core
+}  // namespace veldris::program

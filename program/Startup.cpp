@@ -1,4 +1,4 @@
-#include "core/program/Startup.h"
+#include "program/Startup.h"
 
 #include "core/DefaultTiles.h"
 #include "core/ErrorRecovery.h"
@@ -9,7 +9,7 @@
 #include "platform/CommandTail.h"
 #include "platform/NumericValue.h"
 
-namespace veldris::core {
+namespace veldris::program {
 
 namespace {
 
@@ -31,14 +31,14 @@ platform::BlockImage solidImage(int bitWidth, int height) {
     return image;
 }
 
-void loadPatternTable(ProgramState& state) {
+void loadPatternTable(core::ProgramState& state) {
     auto& files = state.machine.files;
-    if (!files.fileLength(kPatternFileName)) {
+    if (!files.fileLength(core::kPatternFileName)) {
         // A new folder gets the tiles the program brings; one that cannot take the file
         // (read-only) still starts with them and tries again when the user quits.
-        state.patternTable = defaultPatternTable();
+        state.patternTable = core::defaultPatternTable();
         try {
-            files.writeWhole(kPatternFileName, encodePatternFile(state.patternTable));
+            files.writeWhole(core::kPatternFileName, core::encodePatternFile(state.patternTable));
         } catch (const platform::DeviceError&) {
         }
         return;
@@ -47,14 +47,14 @@ void loadPatternTable(ProgramState& state) {
     // at all does not keep the program from starting: it works with its own tiles, and the
     // file is left as it is.
     try {
-        state.patternTable = decodePatternFile(files.readWhole(kPatternFileName));
+        state.patternTable = core::decodePatternFile(files.readWhole(core::kPatternFileName));
     } catch (const platform::DeviceError&) {
-        state.patternTable = defaultPatternTable();
+        state.patternTable = core::defaultPatternTable();
         state.patternFileUnreadable = true;
     }
 }
 
-void titleScreen(ProgramState& state) {
+void titleScreen(core::ProgramState& state) {
     auto& screen = state.screen;
     screen.setScreenMode(0);
     screen.setTextWidth(40);
@@ -76,24 +76,24 @@ void titleScreen(ProgramState& state) {
     state.machine.keyboard.waitKey();
 }
 
-void openStartPicture(ProgramState& state, const std::string& name) {
-    toggleMarker(state);
+void openStartPicture(core::ProgramState& state, const std::string& name) {
+    core::toggleMarker(state);
     if (!files::showPictureFile(state, name)) {
         state.screen.clearScreen();
         files::refusePicture(state);
     }
-    clearStatusRow(state);
-    toggleMarker(state);
+    core::clearStatusRow(state);
+    core::toggleMarker(state);
     state.errorFlag = 0;
 }
 
-void startUp(ProgramState& state, const std::vector<std::string>& tailWords) {
+void startUp(core::ProgramState& state, const std::vector<std::string>& tailWords) {
     state.commandTail = platform::readCommandTail(tailWords);
-    runMainStep(state, [&] { loadPatternTable(state); });
+    core::runMainStep(state, [&] { loadPatternTable(state); });
     const std::string settings = state.patternTable[0];
     state.graphBorder = platform::roundToInteger(platform::numericValue(settings.size() >= 8 ? settings.substr(7, 1) : ""));
 
-    if (state.commandTail != std::string(1, kSkipTitleTail)) runMainStep(state, [&] { titleScreen(state); });
+    if (state.commandTail != std::string(1, kSkipTitleTail)) core::runMainStep(state, [&] { titleScreen(state); });
 
     auto& screen = state.screen;
     state.currentPage = 1;
@@ -114,7 +114,7 @@ void startUp(ProgramState& state, const std::vector<std::string>& tailWords) {
     screen.putBlock(state.pen.penX, state.pen.penY, state.pen.penMarker, platform::PutAction::Pset);
     state.pen.markerShown = true;
     state.pen.modeLabel = "Move";
-    state.pen.penMode = Move;
+    state.pen.penMode = core::Move;
 }
 
-}  // namespace veldris::core
+}  // namespace veldris::program

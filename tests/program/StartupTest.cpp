@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "core/DefaultTiles.h"
-#include "core/program/Startup.h"
+#include "program/Startup.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/TestMachine.h"
 #include "tests/support/Unprivileged.h"

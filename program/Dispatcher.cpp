@@ -1,10 +1,10 @@
-#include "core/program/Dispatcher.h"
+#include "program/Dispatcher.h"
 
 #include <array>
 
 #include "core/ErrorRecovery.h"
 #include "core/StatusRow.h"
-#include "core/program/Quit.h"
+#include "program/Quit.h"
 #include "draw/ArcCommand.h"
 #include "draw/BoxCommand.h"
 #include "draw/CircleCommand.h"
@@ -27,7 +27,7 @@
 #include "print/PrintCommand.h"
 #include "slides/SlideShow.h"
 
-namespace veldris::core {
+namespace veldris::program {
 
 namespace {
 
@@ -72,12 +72,12 @@ bool matches(const DispatchEntry& entry, const std::string& key) {
 
 std::span<const DispatchEntry> dispatchTable() { return kTable; }
 
-void dispatchCommand(ProgramState& state) {
+void dispatchCommand(core::ProgramState& state) {
     for (const DispatchEntry& entry : kTable) {
         if (!matches(entry, state.keyString) || !entry.command) continue;
         // A failure abandons the command; the sequence goes on with the next test.
-        runMainStep(state, [&] { entry.command(state); });
+        core::runMainStep(state, [&] { entry.command(state); });
     }
 }
 
-}  // namespace veldris::core
+}  // namespace veldris::program

@@ -6,21 +6,21 @@
 #include "core/PatternFileFormat.h"
 #include "core/ProgramState.h"
 
-namespace veldris::core {
+namespace veldris::program {
 
 constexpr char kSkipTitleTail = static_cast<char>(255);
 
 // The command tail, the pattern table, the title, the empty pages, the hand-built images and
 // the pen in the middle of the drawing area.
-void startUp(ProgramState& state, const std::vector<std::string>& tailWords);
+void startUp(core::ProgramState& state, const std::vector<std::string>& tailWords);
 
 // Reads VELDRIS.PAT; a folder without one gets a new file holding the built-in tiles.
-void loadPatternTable(ProgramState& state);
+void loadPatternTable(core::ProgramState& state);
 // Shows the picture file `name` as page 1, or says that it is not one.
-void openStartPicture(ProgramState& state, const std::string& name);
-void titleScreen(ProgramState& state);
+void openStartPicture(core::ProgramState& state, const std::string& name);
+void titleScreen(core::ProgramState& state);
 
 // A solid image of the given size, every bit set.
 platform::BlockImage solidImage(int bitWidth, int height);
 
-}  // namespace veldris::core
+}  // namespace veldris::program

@@ -5,7 +5,7 @@
 
 #include "platform/Machine.h"
 
-namespace veldris::core {
+namespace veldris::program {
 
 // Runs start-up and the main loop until the program ends; returns the exit status.
 // `tailWords` are the command-line words that make up the command tail.
@@ -13,4 +13,4 @@ namespace veldris::core {
 int runProgram(platform::Machine& machine, const std::vector<std::string>& tailWords,
                const std::string& startPicture = {});
 
-}  // namespace veldris::core
+}  // namespace veldris::program

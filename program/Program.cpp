@@ -1,42 +1,42 @@
-#include "core/program/Program.h"
+#include "program/Program.h"
 
 #include <memory>
 
 #include "core/ErrorRecovery.h"
-#include "core/program/MainLoop.h"
+#include "program/MainLoop.h"
 #include "core/ProgramState.h"
-#include "core/program/Startup.h"
+#include "program/Startup.h"
 #include "platform/Signals.h"
 
-namespace veldris::core {
+namespace veldris::program {
 
 int runProgram(platform::Machine& machine, const std::vector<std::string>& tailWords,
                const std::string& startPicture) {
     // The state holds three pages and several full-screen images: keep it off the stack.
-    auto state = std::make_unique<ProgramState>(machine);
+    auto state = std::make_unique<core::ProgramState>(machine);
     try {
         startUp(*state, tailWords);
-        if (!startPicture.empty()) runMainStep(*state, [&] { openStartPicture(*state, startPicture); });
+        if (!startPicture.empty()) core::runMainStep(*state, [&] { openStartPicture(*state, startPicture); });
         mainLoop(*state);
     } catch (const platform::ProgramEnd& end) {
         return end.status;
     } catch (const platform::Terminated& signal) {
         try {
-            endWithRescue(*state, "was ended by signal " + std::to_string(signal.signal), "",
+            core::endWithRescue(*state, "was ended by signal " + std::to_string(signal.signal), "",
                           platform::kSignalStatusBase + signal.signal);
         } catch (const platform::ProgramEnd& end) {
             return end.status;
         }
     } catch (const platform::ForcedClose&) {
         try {
-            endWithRescue(*state, "was closed before it could ask about the pictures", "", 1);
+            core::endWithRescue(*state, "was closed before it could ask about the pictures", "", 1);
         } catch (const platform::ProgramEnd& end) {
             return end.status;
         }
     } catch (const platform::DeviceError& failure) {
         // A failure outside every step still goes through the one handler, which ends the program.
         try {
-            errorRecovery(*state, failure.number());
+            core::errorRecovery(*state, failure.number());
         } catch (const platform::ProgramEnd& end) {
             return end.status;
         }
@@ -44,4 +44,4 @@ int runProgram(platform::Machine& machine, const std::vector<std::string>& tailW
     }
 }
 
-}  // namespace veldris::core
+}  // namespace veldris::program

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/program/Dispatcher.h"
-#include "core/program/MainLoop.h"
+#include "program/Dispatcher.h"
+#include "program/MainLoop.h"
 #include "tests/support/ProgramFixture.h"
 
 namespace veldris::testing {
@@ -61,7 +61,7 @@ TEST_F(MainLoopTest, ThePauseIsAnsweredFromTheKeyboardNotFromAMacro) {
 
 TEST_F(MainLoopTest, EveryLetterAndSymbolHasItsPlaceInTheDispatchSequence) {
     std::string keys;
-    for (const auto& entry : core::dispatchTable()) keys += std::string(entry.keys) + "|";
+    for (const auto& entry : program::dispatchTable()) keys += std::string(entry.keys) + "|";
     EXPECT_EQ(keys,
               "\x1b/|Dd|Ee|Mm|[]|Jj|Hh|Cc|Bb|Tt|Ll|Ss|Pp|Ww|Ii|Qq|Aa|Zz|Rr|Oo|Uu|Vv|Gg|\\|Xx|Kk|Ff|Nn|Yy|?|");
 }

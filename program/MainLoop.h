@@ -4,11 +4,11 @@
 
 #include "core/ProgramState.h"
 
-namespace veldris::core {
+namespace veldris::program {
 
 // Never returns; the program ends by ProgramEnd.
-[[noreturn]] void mainLoop(ProgramState& state);
+[[noreturn]] void mainLoop(core::ProgramState& state);
 
-void writeStatusLine(ProgramState& state);
+void writeStatusLine(core::ProgramState& state);
 
-}  // namespace veldris::core
+}  // namespace veldris::program

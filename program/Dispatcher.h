@@ -7,9 +7,9 @@
 
 #include "core/ProgramState.h"
 
-namespace veldris::core {
+namespace veldris::program {
 
-using Command = void (*)(ProgramState&);
+using Command = void (*)(core::ProgramState&);
 
 struct DispatchEntry {
     std::string_view keys;  // each character is one whole key string that matches
@@ -18,6 +18,6 @@ struct DispatchEntry {
 
 std::span<const DispatchEntry> dispatchTable();
 
-void dispatchCommand(ProgramState& state);
+void dispatchCommand(core::ProgramState& state);
 
-}  // namespace veldris::core
+}  // namespace veldris::program

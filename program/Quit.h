@@ -3,12 +3,12 @@
 // patterns and settings written back to VELDRIS.PAT.
 #include "core/ProgramState.h"
 
-namespace veldris::core {
+namespace veldris::program {
 
 // Returns only when the user does not quit.
-void quitCommand(ProgramState& state);
+void quitCommand(core::ProgramState& state);
 
 // Puts the frame digit into the settings record and writes the 21 records.
-void writePatternFile(ProgramState& state);
+void writePatternFile(core::ProgramState& state);
 
-}  // namespace veldris::core
+}  // namespace veldris::program
