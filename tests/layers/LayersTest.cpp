@@ -31,12 +31,10 @@ std::map<std::string, int> readLayers() {
     return ranks;
 }
 
-// The folder of the longest listed prefix of `path` ("program/Quit.h" → "core/program").
+// The folder a path starts with ("program/Quit.h" → "program"); "" for a path outside them.
 std::string layerOf(const std::string& path, const std::map<std::string, int>& ranks) {
-    std::string best;
-    for (const auto& [folder, rank] : ranks)
-        if (path.rfind(folder + "/", 0) == 0 && folder.size() > best.size()) best = folder;
-    return best;
+    const std::string folder = path.substr(0, path.find('/'));
+    return ranks.count(folder) ? folder : std::string();
 }
 
 struct Include {
@@ -53,7 +51,6 @@ std::vector<Include> projectIncludes(const std::map<std::string, int>& ranks) {
             const auto extension = entry.path().extension();
             if (extension != ".h" && extension != ".cpp") continue;
             const std::string file = fs::relative(entry.path(), kSourceDir).string();
-            if (layerOf(file, ranks) != folder) continue;  // a deeper listed folder reads it
             std::ifstream in(entry.path());
             std::string line;
             std::smatch match;
