@@ -42,11 +42,4 @@ void writeMacroRecord(platform::FileSystem& files, int record, std::string_view 
     files.openRecordFile(kMacroFileName, kMacroRecordLength).write(record, encodeMacroRecord(line));
 }
 
-void startMacro(core::ProgramState& state, int record) {
-    state.macroBuffer = readMacroRecord(state.machine.files, record);
-    // A macro starts at its first character even when the last one was cut short by an
-    // operation that emptied the buffer.
-    state.macroPosition = 0;
-}
-
 }  // namespace veldris::macros

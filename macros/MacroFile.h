@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/ProgramState.h"
 #include "platform/FileSystem.h"
 
 namespace veldris::macros {
@@ -36,8 +35,5 @@ std::string encodeMacroRecord(std::string_view line);
 std::string readMacroRecord(const platform::FileSystem& files, int record);
 // Writes one record in its place; the rest of the file stays as it is. Failures are DeviceErrors.
 void writeMacroRecord(platform::FileSystem& files, int record, std::string_view line);
-
-// Reads the record into macroBuffer, so the key reader plays it from its first character on.
-void startMacro(core::ProgramState& state, int record);
 
 }  // namespace veldris::macros

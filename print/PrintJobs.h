@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "platform/BlockImage.h"
+#include "print/PrinterCommands.h"
 
 namespace veldris::print {
 
-enum class Pins { Nine, TwentyFour };
 enum class Layout { Portrait, Oversize, Landscape };
 
 struct JobKind {

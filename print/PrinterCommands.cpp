@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "print/PrinterPage.h"
 
 namespace veldris::print {
 

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace veldris::print {
@@ -44,6 +46,16 @@ struct PrinterCommand {
     int pins = 0;           // 8 or 24
     int columns = 0;
     std::size_t data = 0;   // offset of the first column byte
+};
+
+class PrinterStreamError : public std::runtime_error {
+public:
+    PrinterStreamError(std::size_t offset, const std::string& what)
+        : std::runtime_error(what + " at byte " + std::to_string(offset)), offset_(offset) {}
+    std::size_t offset() const { return offset_; }
+
+private:
+    std::size_t offset_;
 };
 
 // Throws PrinterStreamError for an unknown command or one cut short by the end of the stream.

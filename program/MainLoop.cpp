@@ -6,6 +6,7 @@
 #include "draw/Pen.h"
 #include "input/KeyReader.h"
 #include "macros/MacroFile.h"
+#include "macros/PlayMacro.h"
 #include "platform/NumericValue.h"
 
 namespace veldris::program {

@@ -1,15 +1,22 @@
 #pragma once
 // The slide file (".SLD"): a text file whose first line is the delay and whose further lines are
 // the frames' names, each a text field between double quotes, lines ending in CR LF.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "slides/SlideList.h"
-
 namespace veldris::slides {
+
+constexpr int kMaxSlides = 40;
+
+// The slide list of one visit to the slide show: up to 40 picture-file names in display order.
+struct SlideList {
+    std::array<std::string, kMaxSlides> names{};  // frame i is names[i - 1]; "" = no file
+    int count = 0;                                 // frames that play
+};
 
 struct SlideFile {
     std::string delay;

@@ -1,20 +1,15 @@
 #pragma once
-// The slide list of one visit to the slide show: up to 40 picture-file names in display order.
-// How a name finds its file and how the delay text chooses the way frames change.
-#include <array>
+// A slide list's frame names and delay (the list itself is the slide file's, SlideFile.h): how a
+// name finds its file and how the delay text chooses the way frames change.
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "slides/SlideFile.h"
+
 namespace veldris::slides {
 
-constexpr int kMaxSlides = 40;
 constexpr int kSlideNameCells = 12;
-
-struct SlideList {
-    std::array<std::string, kMaxSlides> names{};  // frame i is names[i - 1]; "" = no file
-    int count = 0;                                 // frames that play
-};
 
 // The highest frame whose name is not "" and does not begin with a blank; 0 when none.
 int countSlides(const SlideList& list);
