@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/PictureConvert.h"
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 #include "platform/ScreenDevice.h"
 #include "print/PrinterPage.h"
 
@@ -19,7 +19,7 @@ std::vector<std::uint8_t> busyPicture() {
     screen.setScreenMode(2);
     for (int x = 0; x < 640; x += 7) screen.drawLine(x, 8, 639 - x, 199, 1);
     for (int r = 10; r < 90; r += 9) screen.drawEllipse(320, 100, r, 1);
-    return platform::encodePictureFile(screen.dumpVideoMemory());
+    return formats::encodePictureFile(screen.dumpVideoMemory());
 }
 
 void BM_PictureToPng(benchmark::State& state) {

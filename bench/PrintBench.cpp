@@ -9,7 +9,7 @@ namespace {
 
 using veldris::print::JobKind;
 using veldris::print::Layout;
-using veldris::print::Pins;
+using veldris::formats::Pins;
 
 // A busy picture: a pattern of lines and boxes, so that every band has ink in it.
 veldris::platform::BlockImage fullPicture() {

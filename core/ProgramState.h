@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GraphData.h"
+#include "formats/GraphData.h"
 #include "core/UndoHistory.h"
 #include "platform/BlockImage.h"
 #include "platform/Machine.h"
@@ -73,7 +73,7 @@ struct ProgramState {
     // left it; it stays from one visit to the slide show to the next.
     std::string slideDelay;
 
-    GraphData graph;
+    formats::GraphData graph;
     // Ctrl+Z and Ctrl+Y at the main loop.
     UndoHistory undoHistory;
     // The file chooser's list of names, emptied again when it ends.

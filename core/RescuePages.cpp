@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 #include "platform/RescueFiles.h"
 
 namespace veldris::core {
@@ -16,7 +16,7 @@ std::vector<std::uint8_t> pictureOfDrawingArea(const BlockImage& drawingArea, co
     if (!drawingArea.empty()) scratch.putBlock(0, 8, drawingArea, platform::PutAction::Pset);
     // The marker is combined by exclusive-or: once more takes it off the picture.
     if (markerOnIt) scratch.putBlock(markerOnIt->penX, markerOnIt->penY, markerOnIt->penMarker, platform::PutAction::Xor);
-    return platform::encodePictureFile(scratch.dumpVideoMemory());
+    return formats::encodePictureFile(scratch.dumpVideoMemory());
 }
 
 // The current page as the user's picture: from screenSave while a command shows something
@@ -27,7 +27,7 @@ std::vector<std::uint8_t> currentPicture(ProgramState& state) {
 }
 
 bool holdsSomething(const std::vector<std::uint8_t>& picture) {
-    return std::any_of(picture.begin() + platform::kPictureHeaderBytes, picture.end(),
+    return std::any_of(picture.begin() + formats::kPictureHeaderBytes, picture.end(),
                        [](std::uint8_t byte) { return byte != 0; });
 }
 

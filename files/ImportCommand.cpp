@@ -12,7 +12,7 @@
 #include "core/PenMode.h"
 #include "core/StatusRow.h"
 #include "draw/PickPenPoint.h"
-#include "files/PartImageFormat.h"
+#include "formats/PartImageFormat.h"
 #include "input/FileChooser.h"
 #include "platform/TextForms.h"
 
@@ -58,11 +58,11 @@ bool cutToTarget(float from, float to, int limit, int& low, int& high) {
 }
 
 // Drawn inside the viewport of the target, in coordinates relative to its corner.
-void drawScaled(core::ProgramState& state, const PartImage& image, const Target& target) {
+void drawScaled(core::ProgramState& state, const formats::PartImage& image, const Target& target) {
     auto& screen = state.screen;
     const float sx = static_cast<float>(target.width()) / static_cast<float>(image.width);
     const float sy = static_cast<float>(target.height()) / static_cast<float>(image.height);
-    for (const PartRun& run : image.runs) {
+    for (const formats::PartRun& run : image.runs) {
         const float x = static_cast<float>(run.start) * sx;
         const float y = static_cast<float>(run.row) * sy;
         const float xEnd = static_cast<float>(run.end) * sx - 1.0f;
@@ -81,11 +81,11 @@ void drawScaled(core::ProgramState& state, const PartImage& image, const Target&
 }
 
 // Nothing when the file cannot be read or holds no picture: the rectangle is left as it was then.
-std::optional<PartImage> readPartImage(core::ProgramState& state, const std::string& name) {
+std::optional<formats::PartImage> readPartImage(core::ProgramState& state, const std::string& name) {
     std::vector<std::uint8_t> bytes;
     // A file that cannot be read is passed over by the error recovery and the import goes on.
     core::runMainStep(state, [&] { bytes = state.machine.files.readWhole(name); });
-    return decodePartImage(bytes);
+    return formats::decodePartImage(bytes);
 }
 
 void drawFile(core::ProgramState& state, const std::string& name, const Target& target) {

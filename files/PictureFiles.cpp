@@ -8,7 +8,7 @@
 #include "input/FileChooser.h"
 #include "input/KeyReader.h"
 #include "platform/NumericValue.h"
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 
 namespace veldris::files {
 
@@ -21,7 +21,7 @@ constexpr const char* kNotAPicture = "This is not a valid picture file.  Strike 
 // under another name or elsewhere, and an older file of that name is left as it was.
 void writePicture(core::ProgramState& state, const std::string& fileName) {
     try {
-        state.machine.files.writeWhole(fileName, platform::encodePictureFile(state.screen.dumpVideoMemory()));
+        state.machine.files.writeWhole(fileName, formats::encodePictureFile(state.screen.dumpVideoMemory()));
     } catch (const platform::DeviceError& failure) {
         core::reportWriteFailure(state, fileName, failure);
     }
@@ -43,13 +43,13 @@ bool showPictureFile(core::ProgramState& state, const std::string& name) {
     try {
         // The length is tested first, so that no other file is read whole.
         const auto length = state.machine.files.fileLength(name);
-        if (!length || *length != static_cast<std::uintmax_t>(platform::kPictureFileBytes)) return false;
+        if (!length || *length != static_cast<std::uintmax_t>(formats::kPictureFileBytes)) return false;
         bytes = state.machine.files.readWhole(name);
     } catch (const platform::DeviceError&) {
         state.errorFlag = core::kFileErrorFlag;
         return false;
     }
-    const auto image = platform::decodePictureFile(bytes);
+    const auto image = formats::decodePictureFile(bytes);
     if (!image) return false;
     state.screen.loadVideoMemory(*image);
     return true;

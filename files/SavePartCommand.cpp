@@ -8,7 +8,7 @@
 #include "core/StatusRow.h"
 #include "core/WriteFailure.h"
 #include "draw/PickPenPoint.h"
-#include "files/PartImageFormat.h"
+#include "formats/PartImageFormat.h"
 #include "platform/TextForms.h"
 
 namespace veldris::files {
@@ -29,7 +29,7 @@ void writePartImage(core::ProgramState& state, const std::string& fileName, Poin
     const int y1 = std::min(a.y, b.y), y2 = std::max(a.y, b.y);
     // Runs may go on past the rectangle up to the screen's right edge.
     const auto strip = state.screen.getBlock(x1, y1, 639, y2);
-    const auto bytes = encodePartImage(scanPartImage(strip, x2 - x1 + 1));
+    const auto bytes = formats::encodePartImage(formats::scanPartImage(strip, x2 - x1 + 1));
     try {
         state.machine.files.writeWhole(fileName, bytes);
     } catch (const platform::DeviceError& failure) {

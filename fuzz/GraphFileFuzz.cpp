@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "fuzz/FuzzSupport.h"
-#include "graph/GraphFileFormat.h"
+#include "formats/GraphDataFormat.h"
 #include "platform/FileSystem.h"
 
 using namespace veldris;
@@ -11,19 +11,19 @@ using namespace veldris;
 namespace {
 
 void checkOneAxis(const std::vector<std::string>& lines) {
-    const auto data = graph::decodeOneAxisFile(lines);
+    const auto data = formats::decodeOneAxisFile(lines);
     if (!data) return;
-    fuzz::require(data->itemCount >= 0 && data->itemCount <= core::kMaxItems, "items fit the table");
-    const auto again = graph::decodeOneAxisFile(graph::encodeOneAxisFile(*data));
+    fuzz::require(data->itemCount >= 0 && data->itemCount <= formats::kMaxItems, "items fit the table");
+    const auto again = formats::decodeOneAxisFile(formats::encodeOneAxisFile(*data));
     fuzz::require(again.has_value(), "written one-axis data reads back");
 }
 
 void checkTwoAxis(const std::vector<std::string>& lines) {
-    const auto data = graph::decodeTwoAxisFile(lines);
+    const auto data = formats::decodeTwoAxisFile(lines);
     if (!data) return;
-    fuzz::require(data->xCount >= 0 && data->xCount <= core::kMaxAxisLabels, "X labels fit the table");
-    fuzz::require(data->yCount >= 0 && data->yCount <= core::kMaxAxisLabels, "Y labels fit the table");
-    const auto again = graph::decodeTwoAxisFile(graph::encodeTwoAxisFile(*data));
+    fuzz::require(data->xCount >= 0 && data->xCount <= formats::kMaxAxisLabels, "X labels fit the table");
+    fuzz::require(data->yCount >= 0 && data->yCount <= formats::kMaxAxisLabels, "Y labels fit the table");
+    const auto again = formats::decodeTwoAxisFile(formats::encodeTwoAxisFile(*data));
     fuzz::require(again.has_value(), "written two-axis data reads back");
 }
 

@@ -3,7 +3,7 @@
 // through the scaling.
 #include <fstream>
 
-#include "files/PartImageFormat.h"
+#include "formats/PartImageFormat.h"
 #include "fuzz/FuzzSupport.h"
 #include "host/PartImageConvert.h"
 #include "host/PictureConvert.h"
@@ -12,15 +12,15 @@
 using namespace veldris;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto image = files::decodePartImage(fuzz::bytesOf(data, size));
+    const auto image = formats::decodePartImage(fuzz::bytesOf(data, size));
     try {
         host::partImageToPng(fuzz::bytesOf(data, size), size % 2 == 1);
     } catch (const host::ConvertError&) {
     }
     if (!image) return 0;
     fuzz::require(image->width >= 1 && image->height >= 1, "a read image has an area");
-    const std::vector<std::uint8_t> written = files::encodePartImage(*image);
-    fuzz::require(files::decodePartImage(written) == image, "a written image reads back");
+    const std::vector<std::uint8_t> written = formats::encodePartImage(*image);
+    fuzz::require(formats::decodePartImage(written) == image, "a written image reads back");
 
     fuzz::enterEmptyScratchFolder();
     std::ofstream("FUZZ.CGA", std::ios::binary).write(reinterpret_cast<const char*>(data),

@@ -4,7 +4,7 @@
 #include "host/PartImageConvert.h"
 #include "host/PictureConvert.h"
 #include "host/PngCodec.h"
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 
 using namespace veldris;
 
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const host::DecodedPng decoded = host::decodePng(png);
         const std::vector<std::uint8_t> picture = host::pngToPictureFile(png, choice);
-        fuzz::require(platform::decodePictureFile(picture).has_value(), "a PNG becomes a picture file");
+        fuzz::require(formats::decodePictureFile(picture).has_value(), "a PNG becomes a picture file");
         host::pngToPartImage(png, choice);
         (void)decoded;
     } catch (const host::PngError&) {

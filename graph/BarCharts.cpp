@@ -39,7 +39,7 @@ const std::string& tile(const core::ProgramState& state, int number) {
 
 int length(std::string_view text) { return static_cast<int>(text.size()); }
 
-int itemCount(const core::GraphData& graph) { return std::clamp(graph.itemCount, 0, core::kMaxItems); }
+int itemCount(const formats::GraphData& graph) { return std::clamp(graph.itemCount, 0, formats::kMaxItems); }
 
 }  // namespace
 

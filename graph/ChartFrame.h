@@ -25,7 +25,7 @@ bool tooManyLabels(core::ProgramState& state);
 
 // The range of the two-axis grid: rangeMax from `startMax`, rangeMin from 0, both following
 // every value of cells 1..xCount x 1..yCount; left in GraphData.
-void scanGridRange(core::GraphData& graph, float startMax);
+void scanGridRange(formats::GraphData& graph, float startMax);
 
 // The value axis of one chart: the range it spans and the six grid values on it.
 struct ValueScale {
@@ -55,7 +55,7 @@ struct TwoAxisLayout {
     bool hasData = false;
     ValueScale scale;
 };
-TwoAxisLayout twoAxisLayout(core::GraphData& graph, float startMax);
+TwoAxisLayout twoAxisLayout(formats::GraphData& graph, float startMax);
 
 // The boxed title on text rows 2-4, centred, in double-line box characters; nothing for an empty
 // title. A title longer than the screen can box (from a file) is shown cut to 75 characters.

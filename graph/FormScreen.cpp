@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kFirstRow = 3;
 constexpr int kFieldWidth = 12;
-constexpr int kTitleWidth = core::kMaxTitleLength;
+constexpr int kTitleWidth = formats::kMaxTitleLength;
 
 bool isExtended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
 

@@ -8,7 +8,7 @@
 #include "core/StatusRow.h"
 #include "core/WriteFailure.h"
 #include "graph/FileNamePrompt.h"
-#include "graph/GraphFileFormat.h"
+#include "formats/GraphDataFormat.h"
 #include "input/FileChooser.h"
 #include "input/KeyReader.h"
 #include "platform/DeviceError.h"
@@ -25,7 +25,7 @@ constexpr const char* kNotAGraphFile =
 // not read at all.
 constexpr std::uintmax_t kLargestGraphFile = 64 * 1024;
 
-using Decoder = std::optional<core::GraphData> (*)(const std::vector<std::string>&);
+using Decoder = std::optional<formats::GraphData> (*)(const std::vector<std::string>&);
 
 // Written whole, so a failure leaves any older file of that name as it was.
 void writeGraphFile(core::ProgramState& state, const std::string& fileName, const std::vector<std::string>& lines) {
@@ -40,7 +40,7 @@ void refuse(core::ProgramState& state) {
     state.screen.locate(1, 1);
     state.screen.printText(kNotAGraphFile);
     input::keyReader(state);
-    state.graph.graphAbort = core::kGraphAborted;
+    state.graph.graphAbort = formats::kGraphAborted;
 }
 
 void loadGraphFile(core::ProgramState& state, const char* extension, Decoder decode) {
@@ -49,7 +49,7 @@ void loadGraphFile(core::ProgramState& state, const char* extension, Decoder dec
     core::holdPicture(state);
     const input::ChooserResult choice = input::chooseFile(state, extension);
     if (!choice.chosen()) {
-        state.graph.graphAbort = core::kGraphAborted;
+        state.graph.graphAbort = formats::kGraphAborted;
     } else {
         std::optional<std::vector<std::string>> lines;
         bool tooLarge = false;
@@ -83,19 +83,19 @@ void loadGraphFile(core::ProgramState& state, const char* extension, Decoder dec
 
 void saveOneAxisFile(core::ProgramState& state) {
     const std::string name = askFileName(state, "File Name (8 Letters, No Extention):");
-    if (!name.empty()) writeGraphFile(state, name + kOneAxisExtension, encodeOneAxisFile(state.graph));
+    if (!name.empty()) writeGraphFile(state, name + kOneAxisExtension, formats::encodeOneAxisFile(state.graph));
     state.chooserFileName = "";
 }
 
 void saveTwoAxisFile(core::ProgramState& state) {
     const std::string name = askFileName(state, "File name (8 letters, no extension):");
-    if (!name.empty()) writeGraphFile(state, name + kTwoAxisExtension, encodeTwoAxisFile(state.graph));
+    if (!name.empty()) writeGraphFile(state, name + kTwoAxisExtension, formats::encodeTwoAxisFile(state.graph));
     state.chooserFileName = "";
     core::clearStatusRow(state);
 }
 
-void loadOneAxisFile(core::ProgramState& state) { loadGraphFile(state, kOneAxisExtension, decodeOneAxisFile); }
+void loadOneAxisFile(core::ProgramState& state) { loadGraphFile(state, kOneAxisExtension, formats::decodeOneAxisFile); }
 
-void loadTwoAxisFile(core::ProgramState& state) { loadGraphFile(state, kTwoAxisExtension, decodeTwoAxisFile); }
+void loadTwoAxisFile(core::ProgramState& state) { loadGraphFile(state, kTwoAxisExtension, formats::decodeTwoAxisFile); }
 
 }  // namespace veldris::graph

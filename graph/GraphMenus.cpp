@@ -22,7 +22,7 @@ void step(core::ProgramState& state, void (*operation)(core::ProgramState&)) {
 }
 
 // Every visit of a data menu starts from no data, so nothing of an earlier chart shows.
-void resetData(core::GraphData& graph) {
+void resetData(formats::GraphData& graph) {
     graph.title = "";
     graph.itemCount = 0;
     graph.xCount = 0;
@@ -90,7 +90,7 @@ void twoAxisMenu(core::ProgramState& state) {
 void oneAxisChartMenu(core::ProgramState& state) {
     const ChartHooks& charts = chartHooks();
     // After a cancelled or refused load the menu is not shown at all.
-    while (state.graph.graphAbort != core::kGraphAborted) {
+    while (state.graph.graphAbort != formats::kGraphAborted) {
         const std::string choice = input::menuBar(
             state, " Vert. bar  Hor. bar   Pie chart  Line plot  Save data  Edit data    eXit    ", "VHPLSEX");
         if (choice == "X") break;
@@ -108,7 +108,7 @@ void oneAxisChartMenu(core::ProgramState& state) {
 void twoAxisChartMenu(core::ProgramState& state) {
     const ChartHooks& charts = chartHooks();
     // After a cancelled or refused load the menu is not shown at all.
-    while (state.graph.graphAbort != core::kGraphAborted) {
+    while (state.graph.graphAbort != formats::kGraphAborted) {
         const std::string choice = input::menuBar(
             state, " Vert. bar  Hor. bar    3-d bar   Line plot  Save data  Edit data    eXit    ", "VH3LSEX");
         if (choice == "X") break;

@@ -172,7 +172,7 @@ void twoAxisLinePlot(core::ProgramState& state) {
 void oneAxisLinePlot(core::ProgramState& state) {
     auto& graph = state.graph;
     auto& screen = state.screen;
-    const int count = std::clamp(graph.itemCount, 0, core::kMaxItems);
+    const int count = std::clamp(graph.itemCount, 0, formats::kMaxItems);
     const ValueScale scale = valueScale(graph.rangeMin, graph.rangeMax, count > 0);
     const ValueWindow window = valueWindow(scale);
 

@@ -58,7 +58,7 @@ void askItemCount(core::ProgramState& state) {
         graph.itemValue.fill(0);
         screen.locate(1, 1);
         const auto count = typedCount(state.machine.inputLine("How many data items [1 TO 20]? (Enter no value to exit) "));
-        if (count && *count >= 0 && *count <= core::kMaxItems) {
+        if (count && *count >= 0 && *count <= formats::kMaxItems) {
             graph.itemCount = *count;
             break;
         }
@@ -69,7 +69,7 @@ void askItemCount(core::ProgramState& state) {
 void oneAxisEntry(core::ProgramState& state) {
     auto& screen = state.screen;
     auto& graph = state.graph;
-    if (graph.itemCount <= 0 || graph.itemCount > core::kMaxItems) {
+    if (graph.itemCount <= 0 || graph.itemCount > formats::kMaxItems) {
         closeForm(state, false);
         return;
     }

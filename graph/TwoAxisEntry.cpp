@@ -73,7 +73,7 @@ void labelKeyLoop(core::ProgramState& state, int count) {
 
 // One axis's label form: the labels shown, typed over and read back.
 void labelForm(core::ProgramState& state, const char* heading, const char* caption,
-               std::array<std::string, core::kMaxAxisLabels>& labels, int count, bool cutWhenMany) {
+               std::array<std::string, formats::kMaxAxisLabels>& labels, int count, bool cutWhenMany) {
     auto& screen = state.screen;
     screen.locate(1, 2);
     screen.printText(platform::padded(heading, 78));
@@ -194,7 +194,7 @@ void gridForm(core::ProgramState& state) {
     }
     screen.setColors(15, 0);
     // What each field shows, so that a field left as it was keeps its value exactly.
-    std::array<std::array<std::string, core::kMaxTypedLabels>, core::kMaxTypedLabels> shown;
+    std::array<std::array<std::string, formats::kMaxTypedLabels>, formats::kMaxTypedLabels> shown;
     for (int y = 0; y < graph.yCount; ++y)
         for (int x = 0; x < graph.xCount; ++x) {
             shown[x][y] = platform::padded(gridText(graph.gridValue[x][y]), kGridWidth);
@@ -215,7 +215,7 @@ void gridForm(core::ProgramState& state) {
 // Counts typed at the prompts: rounded to the nearest whole number, halves to the even one.
 std::optional<int> typedCount(const std::string& answer) {
     const int count = platform::roundToInteger(platform::numericValue(answer));
-    if (count < 0 || count > core::kMaxTypedLabels) return std::nullopt;
+    if (count < 0 || count > formats::kMaxTypedLabels) return std::nullopt;
     return count;
 }
 
@@ -287,7 +287,7 @@ void twoAxisEntry(core::ProgramState& state) {
         return;
     }
     const bool pictureKept = openForm(state);
-    if (graph.xCount > core::kMaxTypedLabels || graph.yCount > core::kMaxTypedLabels) {
+    if (graph.xCount > formats::kMaxTypedLabels || graph.yCount > formats::kMaxTypedLabels) {
         screen.locate(1, 1);
         screen.printText("Two many variables to edit in this file.  Strike any key to exit.         ", true);
         input::keyReader(state);

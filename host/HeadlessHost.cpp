@@ -9,7 +9,7 @@
 #include "platform/DeviceError.h"
 #include "platform/FrameRenderer.h"
 #include "platform/Keyboard.h"
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 
 namespace veldris::host {
 
@@ -119,7 +119,7 @@ void HeadlessHost::runDirective(const ScriptItem& item) {
         }
         break;
     case ScriptItem::Kind::Pik: {
-        const auto bytes = platform::encodePictureFile(screen.dumpVideoMemory());
+        const auto bytes = formats::encodePictureFile(screen.dumpVideoMemory());
         writeBytes(item.file, bytes.data(), bytes.size());
         break;
     }

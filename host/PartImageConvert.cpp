@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "files/PartImageFormat.h"
+#include "formats/PartImageFormat.h"
 #include "host/PngCodec.h"
 #include "host/Resample.h"
 
@@ -20,13 +20,13 @@ constexpr double kAspectScaleDown = 4.8;
 }  // namespace
 
 std::vector<std::uint8_t> partImageToPng(std::span<const std::uint8_t> partImage, bool aspect) {
-    const auto image = files::decodePartImage(partImage);
+    const auto image = formats::decodePartImage(partImage);
     if (!image) throw ConvertError("not a part image (it holds no rectangle)");
     if (image->width > kPictureWidth || image->height > kPictureHeight)
         throw ConvertError("not a part image (its rectangle of " + std::to_string(image->width) + " x " +
                            std::to_string(image->height) + " is larger than the screen)");
     TwoColourImage pixels(image->width, image->height);
-    for (const files::PartRun& run : image->runs) {
+    for (const formats::PartRun& run : image->runs) {
         if (run.row < 0 || run.row >= image->height) continue;
         for (int x = std::max(run.start, 0); x < std::min(run.end, image->width); ++x) pixels.at(x, run.row) = 1;
     }
@@ -42,7 +42,7 @@ std::vector<std::uint8_t> partImageToPng(std::span<const std::uint8_t> partImage
 
 std::vector<std::uint8_t> pngToPartImage(std::span<const std::uint8_t> png, const TwoColourChoice& choice) {
     const TwoColourImage pixels = pngToTwoColour(png, choice);
-    files::PartImage image{pixels.width, pixels.height, {}};
+    formats::PartImage image{pixels.width, pixels.height, {}};
     for (int y = 0; y < pixels.height; ++y) {
         int x = 0;
         while (x < pixels.width) {
@@ -55,7 +55,7 @@ std::vector<std::uint8_t> pngToPartImage(std::span<const std::uint8_t> png, cons
             image.runs.push_back({start, y, x});
         }
     }
-    return files::encodePartImage(image);
+    return formats::encodePartImage(image);
 }
 
 }  // namespace veldris::host

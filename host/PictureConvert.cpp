@@ -4,7 +4,7 @@
 #include "host/PngCodec.h"
 #include "host/Resample.h"
 #include "host/TwoColour.h"
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 
 namespace veldris::host {
 
@@ -26,9 +26,9 @@ TwoColourImage pngToTwoColour(std::span<const std::uint8_t> png, const TwoColour
 }
 
 std::vector<std::uint8_t> pictureFileToPng(std::span<const std::uint8_t> pictureFile, bool aspect) {
-    const auto video = platform::decodePictureFile(pictureFile);
+    const auto video = formats::decodePictureFile(pictureFile);
     if (!video)
-        throw ConvertError("not a picture file (a picture file is " + std::to_string(platform::kPictureFileBytes) +
+        throw ConvertError("not a picture file (a picture file is " + std::to_string(formats::kPictureFileBytes) +
                            " bytes long)");
     platform::VideoImage memory{};
     std::copy(video->begin(), video->end(), memory.begin());
@@ -42,7 +42,7 @@ std::vector<std::uint8_t> pngToPictureFile(std::span<const std::uint8_t> png, co
     TwoColourImage screen(kPictureWidth, kPictureHeight);
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) screen.at(left + x, top + y) = image.at(x, y);
-    return platform::encodePictureFile(videoFromPicture(screen));
+    return formats::encodePictureFile(videoFromPicture(screen));
 }
 
 }  // namespace veldris::host

@@ -61,7 +61,7 @@ int runPrintPreview(const CommandLine& line, std::ostream& messages) {
     } catch (const NothingPrinted& failure) {
         messages << "veldris: " << stream.string() << ": " << failure.what() << '\n';
         return kFailure;
-    } catch (const print::PrinterStreamError& failure) {
+    } catch (const formats::PrinterStreamError& failure) {
         messages << "veldris: " << stream.string() << ": " << failure.what() << " (nothing written)\n";
         return kFailure;
     } catch (const std::runtime_error& failure) {

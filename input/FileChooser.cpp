@@ -87,7 +87,7 @@ private:
                     return;
                 }
                 if (key == "\x1b") {
-                    state_.graph.graphAbort = core::kGraphAborted;
+                    state_.graph.graphAbort = formats::kGraphAborted;
                     return;
                 }
                 if (key == extendedKey(scan::Left)) {
@@ -213,7 +213,7 @@ ChooserResult chooseFile(core::ProgramState& state, std::string_view extension) 
     if (state.errorFlag == core::kFileErrorFlag) return {ChooserResult::Outcome::NoFiles, {}};
     const bool endsInExtension = name.size() > extension.size() &&
                                  name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
-    if (state.graph.graphAbort == core::kGraphAborted || !endsInExtension)
+    if (state.graph.graphAbort == formats::kGraphAborted || !endsInExtension)
         return {ChooserResult::Outcome::Cancelled, {}};
     return {ChooserResult::Outcome::Chosen, name};
 }

@@ -9,7 +9,7 @@
 #include "core/WriteFailure.h"
 #include "draw/HelpPage.h"
 #include "input/KeyReader.h"
-#include "macros/MacroFile.h"
+#include "formats/MacroFormat.h"
 #include "platform/CodePage437.h"
 #include "platform/DeviceError.h"
 #include "platform/Keyboard.h"
@@ -77,7 +77,7 @@ void editLine(core::ProgramState& state, std::string& line) {
     std::string noMacro;
     int k = 0;
     auto type = [&](char c) {
-        if (k >= kMacroRecordLength) {
+        if (k >= formats::kMacroRecordLength) {
             state.machine.tone.playTone(kBeepHertz, kBeepTicks);
             return;
         }
@@ -106,15 +106,15 @@ void editLine(core::ProgramState& state, std::string& line) {
                 --k;
             }
         } else if (key == extendedKey(scan::Del)) {
-            if (k < kMacroRecordLength) removeAt(k);
+            if (k < formats::kMacroRecordLength) removeAt(k);
         } else if (key == extendedKey(scan::Left)) {
             if (k > 0) --k;
         } else if (key == extendedKey(scan::Right)) {
-            if (k < kMacroRecordLength - 1) ++k;
+            if (k < formats::kMacroRecordLength - 1) ++k;
         } else if (key == extendedKey(scan::Home)) {
             k = 0;
         } else if (key == extendedKey(scan::End)) {
-            k = kMacroRecordLength - 1;
+            k = formats::kMacroRecordLength - 1;
         } else if (!key.empty()) {
             // An extended key that edits nothing writes its character 0.
             type(key[0]);
@@ -158,20 +158,20 @@ void macroEditor(core::ProgramState& state) {
     core::toggleMarker(state);
     core::holdPicture(state);
     writeEditorScreen(screen, answer[0]);
-    std::string line = shownMacroLine(readMacroRecord(state.machine.files, record));
-    writeAt(screen, kLineRow, kLineColumn, std::string(kMacroRecordLength, '_'), true);
+    std::string line = shownMacroLine(formats::readMacroRecord(state.machine.files, record));
+    writeAt(screen, kLineRow, kLineColumn, std::string(formats::kMacroRecordLength, '_'), true);
     editLine(state, line);
 
     // Written even when nothing was changed; a failure is reported and the editing is lost,
     // the picture is not.
     try {
-        writeMacroRecord(state.machine.files, record, storedMacroLine(line));
+        formats::writeMacroRecord(state.machine.files, record, storedMacroLine(line));
     } catch (const platform::DeviceError& failure) {
         screen.locate(std::nullopt, std::nullopt, false);
         screen.setColors(7, 0);
         screen.setScreenMode(2);
         screen.putBlock(0, 8, state.screenSave, platform::PutAction::Xor);
-        core::reportWriteFailure(state, kMacroFileName, failure);
+        core::reportWriteFailure(state, formats::kMacroFileName, failure);
     }
 
     screen.locate(std::nullopt, std::nullopt, false);

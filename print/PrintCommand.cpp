@@ -48,12 +48,12 @@ AfterJob runJob(core::ProgramState& state, Layout layout) {
     auto& screen = state.screen;
     auto& printer = state.machine.printer;
     const JobKind kind{printerPins(state.patternTable[0]), layout};
-    const bool ninePinPortrait = kind.pins == Pins::Nine && layout == Layout::Portrait;
+    const bool ninePinPortrait = kind.pins == formats::Pins::Nine && layout == Layout::Portrait;
 
     // A flag left by a printer error that abandoned an earlier visit ends the command here; its
     // exit puts the picture back and clears the flag.
     if (ninePinPortrait && state.errorFlag != 0) return AfterJob::LeaveCommand;
-    if (kind.pins == Pins::TwentyFour && layout == Layout::Portrait) core::clearStatusRow(state);
+    if (kind.pins == formats::Pins::TwentyFour && layout == Layout::Portrait) core::clearStatusRow(state);
     screen.locate(1, 1);
     screen.printText(platform::padded(kPrinting, ninePinPortrait ? 80 : 78), true);
 

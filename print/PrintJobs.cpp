@@ -34,7 +34,7 @@ constexpr std::array<JobTable, 6> kJobs{{
 }};
 
 const JobTable& tableOf(JobKind kind) {
-    const int pins = kind.pins == Pins::Nine ? 0 : 1;
+    const int pins = kind.pins == formats::Pins::Nine ? 0 : 1;
     return kJobs[static_cast<std::size_t>(pins * 3 + static_cast<int>(kind.layout))];
 }
 
@@ -88,7 +88,7 @@ void appendThree(std::string& line, const ThreePins& pins, int times) {
 }
 
 void appendColumns(std::string& line, JobKind kind, const BlockImage& area, int at) {
-    const bool nine = kind.pins == Pins::Nine;
+    const bool nine = kind.pins == formats::Pins::Nine;
     switch (kind.layout) {
         case Layout::Portrait:
             for (int x = 0; x < 640; ++x) {
@@ -129,8 +129,8 @@ void appendColumns(std::string& line, JobKind kind, const BlockImage& area, int 
 
 }  // namespace
 
-Pins printerPins(std::string_view settingsRecord) {
-    return !settingsRecord.empty() && settingsRecord[0] == '9' ? Pins::Nine : Pins::TwentyFour;
+formats::Pins printerPins(std::string_view settingsRecord) {
+    return !settingsRecord.empty() && settingsRecord[0] == '9' ? formats::Pins::Nine : formats::Pins::TwentyFour;
 }
 
 std::string_view jobStart(JobKind kind) { return tableOf(kind).start; }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "print/PrinterCommands.h"
+#include "formats/PrinterStreamFormat.h"
 
 namespace veldris::print {
 
@@ -24,13 +24,13 @@ constexpr long long kMaxSheets = 64;
 
 // Each command's printer: that of the next bit image, else of the last one; a stream without
 // bit images is taken as a 24-pin printer's, like an unset printer type.
-std::vector<Pins> printerOfEach(const std::vector<PrinterCommand>& commands) {
-    std::vector<Pins> pins(commands.size(), Pins::TwentyFour);
+std::vector<formats::Pins> printerOfEach(const std::vector<formats::PrinterCommand>& commands) {
+    std::vector<formats::Pins> pins(commands.size(), formats::Pins::TwentyFour);
     bool known = false;
-    Pins last = Pins::TwentyFour;
+    formats::Pins last = formats::Pins::TwentyFour;
     for (std::size_t i = commands.size(); i-- > 0;) {
-        if (commands[i].kind == PrinterCommand::Kind::BitImage) {
-            last = commands[i].pins == 24 ? Pins::TwentyFour : Pins::Nine;
+        if (commands[i].kind == formats::PrinterCommand::Kind::BitImage) {
+            last = commands[i].pins == 24 ? formats::Pins::TwentyFour : formats::Pins::Nine;
             known = true;
         }
         pins[i] = last;
@@ -38,8 +38,8 @@ std::vector<Pins> printerOfEach(const std::vector<PrinterCommand>& commands) {
     if (!known) return pins;
     // After the last bit image, the printer stays what it was.
     for (std::size_t i = commands.size(); i-- > 0;) {
-        if (commands[i].kind == PrinterCommand::Kind::BitImage) {
-            const Pins final = commands[i].pins == 24 ? Pins::TwentyFour : Pins::Nine;
+        if (commands[i].kind == formats::PrinterCommand::Kind::BitImage) {
+            const formats::Pins final = commands[i].pins == 24 ? formats::Pins::TwentyFour : formats::Pins::Nine;
             for (std::size_t j = i + 1; j < commands.size(); ++j) pins[j] = final;
             break;
         }
@@ -47,13 +47,13 @@ std::vector<Pins> printerOfEach(const std::vector<PrinterCommand>& commands) {
     return pins;
 }
 
-int downUnits(const PrinterCommand& command, Pins pins) {
-    const bool nine = pins == Pins::Nine;
+int downUnits(const formats::PrinterCommand& command, formats::Pins pins) {
+    const bool nine = pins == formats::Pins::Nine;
     switch (command.unit) {
-    case PrinterCommand::Unit::Fixed: return command.amount;
-    case PrinterCommand::Unit::Per72Or60: return command.amount * (nine ? kDownUnits / 72 : kDownUnits / 60);
-    case PrinterCommand::Unit::Per216Or180: return command.amount * (nine ? kDownUnits / 216 : kDownUnits / 180);
-    case PrinterCommand::Unit::Per360: return command.amount * (kDownUnits / 360);
+    case formats::PrinterCommand::Unit::Fixed: return command.amount;
+    case formats::PrinterCommand::Unit::Per72Or60: return command.amount * (nine ? kDownUnits / 72 : kDownUnits / 60);
+    case formats::PrinterCommand::Unit::Per216Or180: return command.amount * (nine ? kDownUnits / 216 : kDownUnits / 180);
+    case formats::PrinterCommand::Unit::Per360: return command.amount * (kDownUnits / 360);
     }
     return 0;
 }
@@ -106,8 +106,8 @@ PageSize pageSize(Paper paper) {
 }
 
 std::vector<PrintedPage> printStreamPages(std::span<const std::uint8_t> stream, Paper paper) {
-    const std::vector<PrinterCommand> commands = readPrinterCommands(stream);
-    const std::vector<Pins> printers = printerOfEach(commands);
+    const std::vector<formats::PrinterCommand> commands = formats::readPrinterCommands(stream);
+    const std::vector<formats::Pins> printers = printerOfEach(commands);
     const PageSize size = pageSize(paper);
     const long long sheetUnits = static_cast<long long>(size.height) * kDownUnitsPerDot;
     Sheets sheets(size);
@@ -115,8 +115,8 @@ std::vector<PrintedPage> printStreamPages(std::span<const std::uint8_t> stream, 
     long long down = 0;    // 1/1080 inch from the top of the first sheet
     int spacing = kStartSpacing;
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        const PrinterCommand& command = commands[i];
-        using Kind = PrinterCommand::Kind;
+        const formats::PrinterCommand& command = commands[i];
+        using Kind = formats::PrinterCommand::Kind;
         switch (command.kind) {
         case Kind::BitImage: {
             const int pitch = command.pins == 24 ? kTwentyFourPinPitch : kNinePinPitch;
@@ -146,7 +146,7 @@ std::vector<PrintedPage> printStreamPages(std::span<const std::uint8_t> stream, 
         case Kind::HeadTo: across = static_cast<long long>(command.amount) * (kAcrossUnits / 60); break;
         case Kind::HeadBy:
             across = std::max(0LL, across + static_cast<long long>(command.amount) *
-                                                (printers[i] == Pins::Nine ? kAcrossUnits / 120 : kAcrossUnits / 180));
+                                                (printers[i] == formats::Pins::Nine ? kAcrossUnits / 120 : kAcrossUnits / 180));
             break;
         case Kind::Character: across += kCharacterWidth; break;
         case Kind::Reset: spacing = kStartSpacing; break;
@@ -156,7 +156,7 @@ std::vector<PrintedPage> printStreamPages(std::span<const std::uint8_t> stream, 
         // anyone prints (a long run of form feeds takes a few bytes a sheet) is refused where it
         // does so, before it takes the memory of thousands of sheets.
         if (down > kMaxSheets * sheetUnits)
-            throw PrinterStreamError(command.offset, "the paper runs on past " + std::to_string(kMaxSheets) + " sheets");
+            throw formats::PrinterStreamError(command.offset, "the paper runs on past " + std::to_string(kMaxSheets) + " sheets");
     }
     return sheets.finish(down);
 }

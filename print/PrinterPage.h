@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "print/PrinterCommands.h"
+#include "formats/PrinterStreamFormat.h"
 
 namespace veldris::print {
 

@@ -5,7 +5,7 @@
 #include "core/UndoHistory.h"
 #include "draw/Pen.h"
 #include "input/KeyReader.h"
-#include "macros/MacroFile.h"
+#include "formats/MacroFormat.h"
 #include "macros/PlayMacro.h"
 #include "platform/NumericValue.h"
 
@@ -60,7 +60,7 @@ void mainLoop(core::ProgramState& state) {
             // A key the pen does not use starts the macro bound to it.
             if (!state.keyString.empty() && state.macroBuffer.empty()) {
                 const auto code = static_cast<unsigned char>(state.keyString.back());
-                core::runMainStep(state, [&] { macros::startMacro(state, macros::macroRecordForKey(code)); });
+                core::runMainStep(state, [&] { macros::startMacro(state, formats::macroRecordForKey(code)); });
             }
         }
         if (runStarted) core::recordChange(state, beforeRun);

@@ -33,12 +33,12 @@ platform::BlockImage solidImage(int bitWidth, int height) {
 
 void loadPatternTable(core::ProgramState& state) {
     auto& files = state.machine.files;
-    if (!files.fileLength(core::kPatternFileName)) {
+    if (!files.fileLength(formats::kPatternFileName)) {
         // A new folder gets the tiles the program brings; one that cannot take the file
         // (read-only) still starts with them and tries again when the user quits.
         state.patternTable = core::defaultPatternTable();
         try {
-            files.writeWhole(core::kPatternFileName, core::encodePatternFile(state.patternTable));
+            files.writeWhole(formats::kPatternFileName, formats::encodePatternFile(state.patternTable));
         } catch (const platform::DeviceError&) {
         }
         return;
@@ -47,7 +47,7 @@ void loadPatternTable(core::ProgramState& state) {
     // at all does not keep the program from starting: it works with its own tiles, and the
     // file is left as it is.
     try {
-        state.patternTable = core::decodePatternFile(files.readWhole(core::kPatternFileName));
+        state.patternTable = formats::decodePatternFile(files.readWhole(formats::kPatternFileName));
     } catch (const platform::DeviceError&) {
         state.patternTable = core::defaultPatternTable();
         state.patternFileUnreadable = true;

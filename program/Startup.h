@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PatternFileFormat.h"
+#include "formats/PatternFormat.h"
 #include "core/ProgramState.h"
 
 namespace veldris::program {

@@ -9,7 +9,7 @@
 #include "input/KeyReader.h"
 #include "platform/DeviceError.h"
 #include "platform/Keyboard.h"
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 
 namespace veldris::slides {
 
@@ -27,9 +27,9 @@ void writeMessage(core::ProgramState& state, const std::string& text) {
 bool loadPicture(core::ProgramState& state, const std::string& fileName) {
     try {
         const auto length = state.machine.files.fileLength(fileName);
-        if (!length || *length != static_cast<std::uintmax_t>(platform::kPictureFileBytes)) return false;
+        if (!length || *length != static_cast<std::uintmax_t>(formats::kPictureFileBytes)) return false;
         const std::vector<std::uint8_t> bytes = state.machine.files.readWhole(fileName);
-        const auto image = platform::decodePictureFile(bytes);
+        const auto image = formats::decodePictureFile(bytes);
         if (!image) return false;
         state.screen.loadVideoMemory(*image);
         return true;
@@ -52,7 +52,7 @@ int nextFrame(const std::string& key, int frame, int count) {
 
 }  // namespace
 
-bool showSlide(core::ProgramState& state, const SlideList& list, int frame) {
+bool showSlide(core::ProgramState& state, const formats::SlideList& list, int frame) {
     auto& screen = state.screen;
     const std::string& name = list.names[static_cast<std::size_t>(frame - 1)];
     screen.clearScreen();
@@ -68,7 +68,7 @@ bool showSlide(core::ProgramState& state, const SlideList& list, int frame) {
     return true;
 }
 
-void playSlides(core::ProgramState& state, const SlideList& list, const std::string& delay) {
+void playSlides(core::ProgramState& state, const formats::SlideList& list, const std::string& delay) {
     auto& screen = state.screen;
     const SlideTiming timing = slideTiming(delay);
     core::writeStatusRow(state, kSlideHelpLine, true);

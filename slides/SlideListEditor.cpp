@@ -26,7 +26,7 @@ std::string readField(const platform::ScreenDevice& screen, int row, int column)
 
 }  // namespace
 
-void slideListEditor(core::ProgramState& state, SlideList& list) {
+void slideListEditor(core::ProgramState& state, formats::SlideList& list) {
     auto& screen = state.screen;
     screen.setScreenMode(0);
     screen.setTextWidth(80);

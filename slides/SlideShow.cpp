@@ -28,7 +28,7 @@ void givePictureBack(core::ProgramState& state) {
 
 void runSlideShow(core::ProgramState& state) {
     // The list lives for this visit only; the delay stays from one visit to the next.
-    SlideList list;
+    formats::SlideList list;
     state.graph.graphAbort = 0;
     for (;;) {
         const std::string choice = input::menuBar(state, "  Keyboard   Disk file    eXit    ", "KDX");
@@ -49,8 +49,8 @@ void runSlideShow(core::ProgramState& state) {
 
 }  // namespace
 
-void slideMenu(core::ProgramState& state, SlideList& list) {
-    if (state.graph.graphAbort != core::kGraphAborted) {
+void slideMenu(core::ProgramState& state, formats::SlideList& list) {
+    if (state.graph.graphAbort != formats::kGraphAborted) {
         for (;;) {
             const std::string choice =
                 input::menuBar(state, "   Begin      Edit       Delay      Save       eXit    ", "BEDSX");

@@ -2,7 +2,7 @@
 // command shows at that moment: never a help page, a chooser, a message or the pen marker.
 #include <gtest/gtest.h>
 
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 #include "tests/support/ProgramFixture.h"
 
 namespace veldris::testing {

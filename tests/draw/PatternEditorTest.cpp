@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 
 #include "core/DefaultTiles.h"
-#include "core/PatternFileFormat.h"
+#include "formats/PatternFormat.h"
 #include "platform/Keyboard.h"
 #include "tests/draw/DrawingArea.h"
 #include "tests/support/Unprivileged.h"
@@ -174,7 +174,7 @@ TEST_F(PatternEditorProgramTest, AFailedWriteIsReportedAndTheEditKept) {
 
 TEST_F(PatternEditorProgramTest, AFailedWriteInAReadOnlyFolderLeavesTheOldFile) {
     if (const std::string why = unprivilegedUnavailable(); !why.empty()) GTEST_SKIP() << why;
-    const auto old = core::encodePatternFile(core::defaultPatternTable());
+    const auto old = formats::encodePatternFile(core::defaultPatternTable());
     writeFile("VELDRIS.PAT", old);
     std::filesystem::permissions(folder() / "VELDRIS.PAT", std::filesystem::perms::all);
     ::chmod(folder().c_str(), 0555);

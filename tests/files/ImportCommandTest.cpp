@@ -6,15 +6,15 @@
 
 #include <functional>
 
-#include "files/PartImageFormat.h"
-#include "platform/PictureFile.h"
+#include "formats/PartImageFormat.h"
+#include "formats/PictureFormat.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/TestMachine.h"
 
 namespace veldris::testing {
 namespace {
 
-using files::PartImage;
+using formats::PartImage;
 using Paint = std::function<void(platform::ScreenDevice&)>;
 
 const std::string kStatusLine = "    [Esc]: Menu System     [H]: Help Screen      Page:  1    Move";
@@ -26,7 +26,7 @@ protected:
         platform::ScreenDevice screen;
         screen.setScreenMode(2);
         paint(screen);
-        writeFile("FIXTURE.PIK", platform::encodePictureFile(screen.dumpVideoMemory()));
+        writeFile("FIXTURE.PIK", formats::encodePictureFile(screen.dumpVideoMemory()));
         return "l{Enter}";
     }
     void partFile(const std::vector<std::uint8_t>& bytes) { writeFile("PART.CGA", bytes); }
@@ -51,7 +51,7 @@ class ImportCasesTest : public ImportCommandTest, public ::testing::WithParamInt
 
 TEST_P(ImportCasesTest, DrawsTheFileIntoTheRectangle) {
     const ImportCase& c = GetParam();
-    partFile(files::encodePartImage(c.file));
+    partFile(formats::encodePartImage(c.file));
     const auto imported = run(loaded(c.background) + "i{Enter}" + c.picks).screen.dumpVideoMemory();
     EXPECT_EQ(imported, shown(c.expected, c.moves));
 }
@@ -128,7 +128,7 @@ TEST_F(ImportCommandTest, NothingChosenOrEscapeAtACornerLeavesThePicture) {
     const Paint background = [](platform::ScreenDevice& s) { s.fillBox(300, 90, 350, 110, 1); };
     // No part-image file at all: the chooser's message, answered with a key.
     EXPECT_EQ(run(loaded(background) + "ix").screen.dumpVideoMemory(), shown(background, ""));
-    partFile(files::encodePartImage({13, 6, {{0, 0, 13}}}));
+    partFile(formats::encodePartImage({13, 6, {{0, 0, 13}}}));
     for (const char* keys : {"i{Esc}", "i{Enter}{Esc}", "i{Enter} 6{Esc}"}) {
         const auto result = run(loaded(background) + keys);
         const std::string moves = std::string(keys) == "i{Enter} 6{Esc}" ? "6" : "";
@@ -138,7 +138,7 @@ TEST_F(ImportCommandTest, NothingChosenOrEscapeAtACornerLeavesThePicture) {
 }
 
 TEST_F(ImportCommandTest, ThePromptsAndTheModeAfterwards) {
-    partFile(files::encodePartImage({13, 6, {}}));
+    partFile(formats::encodePartImage({13, 6, {}}));
     EXPECT_EQ(rowText(run("di{Enter}").screen, 1), "Hit [SPACEBAR] to set upper left corner or [ESC] to exit.");
     EXPECT_EQ(rowText(run("di{Enter} ").screen, 1), "Hit [SPACEBAR] to set lower right corner or [ESC] to exit.");
     EXPECT_EQ(rowText(run("di{Enter} 62 ").screen, 1), kStatusLine) << "Move, and the label says so";
@@ -148,7 +148,7 @@ TEST(ImportCall, TheCommandEndsWithTheChooserNameAndBothFlagsCleared) {
     TempFolder folder;
     {
         std::FILE* f = std::fopen("PART.CGA", "wb");
-        const auto bytes = files::encodePartImage({13, 6, {{0, 0, 13}}});
+        const auto bytes = formats::encodePartImage({13, 6, {{0, 0, 13}}});
         std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::fclose(f);
     }

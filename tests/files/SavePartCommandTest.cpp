@@ -4,16 +4,16 @@
 
 #include <filesystem>
 
-#include "files/PartImageFormat.h"
+#include "formats/PartImageFormat.h"
 #include "tests/files/PartImagePrint.h"
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/Unprivileged.h"
 
 namespace veldris::testing {
 namespace {
 
-using files::PartImage;
+using formats::PartImage;
 
 const std::string kStatusLine = "    [Esc]: Menu System     [H]: Help Screen      Page:  1    Move";
 
@@ -25,10 +25,10 @@ protected:
         platform::ScreenDevice screen;
         screen.setScreenMode(2);
         paint(screen);
-        writeFile("FIXTURE.PIK", platform::encodePictureFile(screen.dumpVideoMemory()));
+        writeFile("FIXTURE.PIK", formats::encodePictureFile(screen.dumpVideoMemory()));
         return "l{Enter}";
     }
-    std::optional<PartImage> exported(const std::string& name) const { return files::decodePartImage(readFile(name)); }
+    std::optional<PartImage> exported(const std::string& name) const { return formats::decodePartImage(readFile(name)); }
 };
 
 TEST_F(SavePartCommandTest, TheRectangleBetweenTheCornersIsWrittenAsRuns) {

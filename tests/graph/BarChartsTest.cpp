@@ -291,7 +291,7 @@ TEST_F(BarChartsTest, NoDataDrawsTheTitleFrameAndGridForZeroToOne) {
     for (const auto& chart : kBarCharts) {
         screen().clearScreen();
         state().graphBorder = 1;
-        graph() = core::GraphData{};
+        graph() = formats::GraphData{};
         graph().title = "Empty";
         chart.draw(state());
         EXPECT_EQ(cellsText(screen(), 3, 37, 45), "\xBA Empty \xBA") << chart.name;

@@ -62,7 +62,7 @@ protected:
     }
     core::ProgramState& state() { return machine_.state(); }
     platform::ScreenDevice& screen() { return machine_.screen(); }
-    core::GraphData& graph() { return machine_.state().graph; }
+    formats::GraphData& graph() { return machine_.state().graph; }
     TestMachine& machine() { return machine_; }
 
     void oneAxis(const std::vector<std::pair<std::string, float>>& items, const std::string& title = "") {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "graph/PieChart.h"
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 #include "tests/graph/GraphTestSupport.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/TestMachine.h"
@@ -203,7 +203,7 @@ TEST_F(PieChartMenuTest, PFromTheChartMenuDrawsThePieThatStaysAsThePicture) {
     auto shown = drawn.screen.dumpVideoMemory();
     for (int y = 0; y < 8; ++y)  // the saved picture has a blank status row
         std::fill_n(shown.begin() + (y % 2 ? 8192 : 0) + (y / 2) * 80, 80, std::uint8_t{0});
-    EXPECT_EQ(drawnPicture("g1d{Enter}pxx"), platform::encodePictureFile(shown));
+    EXPECT_EQ(drawnPicture("g1d{Enter}pxx"), formats::encodePictureFile(shown));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/RunBinary.h"
 
@@ -79,7 +79,7 @@ TEST_F(MainTest, APictureNamedOnTheCommandLineOpensInItsFolder) {
     platform::ScreenDevice screen;
     screen.setScreenMode(2);
     screen.fillBox(100, 50, 120, 70, 1);
-    const auto picture = platform::encodePictureFile(screen.dumpVideoMemory());
+    const auto picture = formats::encodePictureFile(screen.dumpVideoMemory());
     writeFile("art/HOUSE.PIK", picture);
     writeFile("art/BAD.PIK", std::string("no picture"));
 

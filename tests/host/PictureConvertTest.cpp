@@ -13,7 +13,7 @@
 #include "host/PngCodec.h"
 #include "host/Resample.h"
 #include "host/TwoColour.h"
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 #include "tests/host/PngFixtures.h"
 
 namespace veldris::host {
@@ -41,7 +41,7 @@ TwoColourImage pictureOf(Pattern pattern) {
 }
 
 std::vector<std::uint8_t> pictureFile(const TwoColourImage& picture) {
-    return platform::encodePictureFile(videoFromPicture(picture));
+    return formats::encodePictureFile(videoFromPicture(picture));
 }
 
 class RoundTrip : public ::testing::TestWithParam<Pattern> {};

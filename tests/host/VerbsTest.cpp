@@ -11,7 +11,7 @@
 
 #include "host/Headless.h"
 #include "host/PngCodec.h"
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 #include "tests/host/PngFixtures.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/RunBinary.h"
@@ -32,7 +32,7 @@ protected:
         for (std::size_t i = 0; i < video.size(); ++i)
             if (i % 8192 < 8000)
                 video[i] = static_cast<std::uint8_t>((i * 37 + seed * 101) % 251 > 200 ? 0xF0 >> (seed % 4) : 0);
-        return platform::encodePictureFile(video);
+        return formats::encodePictureFile(video);
     }
     bool exists(const std::string& name) const { return std::filesystem::exists(folder() / name); }
 };

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "macros/MacroEditor.h"
-#include "macros/MacroFile.h"
+#include "formats/MacroFormat.h"
 #include "platform/FileSystem.h"
 #include "tests/support/ProgramFixture.h"
 
@@ -16,7 +16,7 @@ TEST(MacroRecordForKey, FollowsTheKeyboardRowsOfTheScanCodes) {
         int code, record;
     } cases[] = {{16, 1}, {25, 10}, {30, 11}, {38, 19}, {44, 20}, {50, 26}, {15, 27}, {26, 27},
                  {29, 27}, {39, 27}, {43, 27}, {51, 27}, {'5', 27}, {104, 27}, {0, 27}, {255, 27}};
-    for (const auto& c : cases) EXPECT_EQ(macros::macroRecordForKey(static_cast<unsigned char>(c.code)), c.record) << c.code;
+    for (const auto& c : cases) EXPECT_EQ(formats::macroRecordForKey(static_cast<unsigned char>(c.code)), c.record) << c.code;
 }
 
 TEST(RecordForLetter, GivesEachLetterTheRecordOfItsAltKeyAndNoneRecord27) {
@@ -37,10 +37,10 @@ TEST(RecordForLetter, GivesEachLetterTheRecordOfItsAltKeyAndNoneRecord27) {
 
 TEST(MacroRecord, MissingBytesAreZeros) {
     const std::vector<std::uint8_t> some{'a', 'b'};
-    EXPECT_EQ(macros::decodeMacroRecord(some), std::string("ab") + std::string(73, '\0'));
-    EXPECT_EQ(macros::decodeMacroRecord({}), std::string(75, '\0'));
-    EXPECT_EQ(macros::encodeMacroRecord("xy"), std::string("xy") + std::string(73, '\0'));
-    EXPECT_EQ(macros::encodeMacroRecord(std::string(80, 'z')), std::string(75, 'z'));
+    EXPECT_EQ(formats::decodeMacroRecord(some), std::string("ab") + std::string(73, '\0'));
+    EXPECT_EQ(formats::decodeMacroRecord({}), std::string(75, '\0'));
+    EXPECT_EQ(formats::encodeMacroRecord("xy"), std::string("xy") + std::string(73, '\0'));
+    EXPECT_EQ(formats::encodeMacroRecord(std::string(80, 'z')), std::string(75, 'z'));
 }
 
 TEST(MacroLine, EnterAndTabAreShownAsPointersAndStoredAsThemselves) {
@@ -69,23 +69,23 @@ TEST_F(MacroFileReadingTest, ShortAndOddFilesReadAsZerosAndAreNeverChanged) {
     };
     for (const Case& c : cases) {
         writeFile("VELDRIS.MAC", std::vector<std::uint8_t>(c.length, 'x'));
-        EXPECT_EQ(macros::readMacroRecord(files, c.record), c.expected) << c.length << " " << c.record;
+        EXPECT_EQ(formats::readMacroRecord(files, c.record), c.expected) << c.length << " " << c.record;
         EXPECT_EQ(readFile("VELDRIS.MAC").size(), c.length) << "reading never shortens or grows the file";
     }
 }
 
 TEST_F(MacroFileReadingTest, AMissingFileOrAFolderInItsPlaceIsAnEmptyMacro) {
     platform::FileSystem files;
-    EXPECT_EQ(macros::readMacroRecord(files, 1), std::string(75, '\0'));
+    EXPECT_EQ(formats::readMacroRecord(files, 1), std::string(75, '\0'));
     EXPECT_FALSE(fileExists("VELDRIS.MAC")) << "reading creates nothing";
     std::filesystem::create_directory(folder() / "VELDRIS.MAC");
-    EXPECT_EQ(macros::readMacroRecord(files, 1), std::string(75, '\0'));
+    EXPECT_EQ(formats::readMacroRecord(files, 1), std::string(75, '\0'));
 }
 
 TEST_F(MacroFileReadingTest, WritingARecordKeepsTheOthersAndFillsAGapWithZeros) {
     platform::FileSystem files;
     writeFile("VELDRIS.MAC", std::vector<std::uint8_t>(80, 'x'));
-    macros::writeMacroRecord(files, 3, "abc");
+    formats::writeMacroRecord(files, 3, "abc");
     const auto bytes = readFile("VELDRIS.MAC");
     ASSERT_EQ(bytes.size(), 225u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 80), std::string(80, 'x'));

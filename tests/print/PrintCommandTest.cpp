@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "core/ErrorRecovery.h"
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 #include "print/PrintJobs.h"
 #include "print/PrinterTypeMenu.h"
 #include "tests/support/ProgramFixture.h"
@@ -19,7 +19,7 @@ namespace {
 
 using print::JobKind;
 using print::Layout;
-using print::Pins;
+using formats::Pins;
 
 // The print menu past its first item, which lies under the highlight bar.
 const std::string kMenuAfterBar = "Oversize   Landscape  Configure  Form feed    eXit";
@@ -54,7 +54,7 @@ platform::BlockImage fixtureArea() {
 platform::BlockImage areaOfPictureFile(const std::vector<std::uint8_t>& file) {
     platform::ScreenDevice screen;
     screen.setScreenMode(2);
-    const auto image = platform::decodePictureFile(file);
+    const auto image = formats::decodePictureFile(file);
     if (image) screen.loadVideoMemory(*image);
     return drawingAreaOf(screen);
 }
@@ -66,7 +66,7 @@ protected:
         platform::ScreenDevice screen;
         screen.setScreenMode(2);
         paintFixture(screen);
-        writeFile("FIXTURE.PIK", platform::encodePictureFile(screen.dumpVideoMemory()));
+        writeFile("FIXTURE.PIK", formats::encodePictureFile(screen.dumpVideoMemory()));
         return "l{Enter}";
     }
     void settings(const std::string& record) { writeFile("VELDRIS.PAT", record); }

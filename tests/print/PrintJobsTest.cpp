@@ -10,12 +10,12 @@ namespace {
 
 using platform::BlockImage;
 
-constexpr JobKind kNinePortrait{Pins::Nine, Layout::Portrait};
-constexpr JobKind kNineOversize{Pins::Nine, Layout::Oversize};
-constexpr JobKind kNineLandscape{Pins::Nine, Layout::Landscape};
-constexpr JobKind kTwentyFourPortrait{Pins::TwentyFour, Layout::Portrait};
-constexpr JobKind kTwentyFourOversize{Pins::TwentyFour, Layout::Oversize};
-constexpr JobKind kTwentyFourLandscape{Pins::TwentyFour, Layout::Landscape};
+constexpr JobKind kNinePortrait{formats::Pins::Nine, Layout::Portrait};
+constexpr JobKind kNineOversize{formats::Pins::Nine, Layout::Oversize};
+constexpr JobKind kNineLandscape{formats::Pins::Nine, Layout::Landscape};
+constexpr JobKind kTwentyFourPortrait{formats::Pins::TwentyFour, Layout::Portrait};
+constexpr JobKind kTwentyFourOversize{formats::Pins::TwentyFour, Layout::Oversize};
+constexpr JobKind kTwentyFourLandscape{formats::Pins::TwentyFour, Layout::Landscape};
 
 std::string bytes(std::initializer_list<int> values) {
     std::string s;
@@ -78,7 +78,7 @@ TEST(PrintJobs, EachJobHasItsStartHeaderMarginAndLineLength) {
         }
         // The header's column count covers the margin and the columns.
         const int columns = static_cast<unsigned char>(c.header[3]) + 256 * static_cast<unsigned char>(c.header[4]);
-        const int bytesPerColumn = c.kind.pins == Pins::Nine ? 1 : 3;
+        const int bytesPerColumn = c.kind.pins == formats::Pins::Nine ? 1 : 3;
         EXPECT_EQ(columns * bytesPerColumn, c.margin + c.columnBytes) << c.name;
     }
 }
@@ -178,11 +178,11 @@ TEST(PrintJobs, TheProgressBandCoversWhatTheLineJustPrinted) {
 }
 
 TEST(PrintJobs, OnlyANineFirstInTheSettingsMeansNinePins) {
-    EXPECT_EQ(printerPins("9 PIN  1"), Pins::Nine);
-    EXPECT_EQ(printerPins("24 PIN 0"), Pins::TwentyFour);
-    EXPECT_EQ(printerPins(std::string(8, '\0')), Pins::TwentyFour) << "a new pattern file";
-    EXPECT_EQ(printerPins(""), Pins::TwentyFour);
-    EXPECT_EQ(printerPins("x9"), Pins::TwentyFour);
+    EXPECT_EQ(printerPins("9 PIN  1"), formats::Pins::Nine);
+    EXPECT_EQ(printerPins("24 PIN 0"), formats::Pins::TwentyFour);
+    EXPECT_EQ(printerPins(std::string(8, '\0')), formats::Pins::TwentyFour) << "a new pattern file";
+    EXPECT_EQ(printerPins(""), formats::Pins::TwentyFour);
+    EXPECT_EQ(printerPins("x9"), formats::Pins::TwentyFour);
 }
 
 }  // namespace

@@ -223,7 +223,7 @@ TEST_P(RefusedStream, NamesTheOffsetOfTheBadCommand) {
     try {
         printStreamPages(c.stream, Paper::Letter);
         FAIL() << "the stream was taken";
-    } catch (const PrinterStreamError& failure) {
+    } catch (const formats::PrinterStreamError& failure) {
         EXPECT_EQ(failure.offset(), c.offset);
         EXPECT_NE(std::string(failure.what()).find(c.says), std::string::npos) << failure.what();
         EXPECT_NE(std::string(failure.what()).find("at byte " + std::to_string(c.offset)), std::string::npos);

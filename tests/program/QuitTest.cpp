@@ -53,7 +53,7 @@ TEST_F(QuitTest, ANewPatternFileGetsTwentyOneRecordsEndingInTheFrameDigit) {
     const auto bytes = readFile("VELDRIS.PAT");
     ASSERT_EQ(bytes.size(), 168u);
     EXPECT_EQ(record(1)[7], '0');
-    EXPECT_EQ(bytes, core::encodePatternFile(core::defaultPatternTable()))
+    EXPECT_EQ(bytes, formats::encodePatternFile(core::defaultPatternTable()))
         << "the built-in tiles start-up wrote, written back as they are";
 }
 

@@ -80,7 +80,7 @@ TEST_F(PatternFileAtStart, AMissingFileIsCreatedWithTheBuiltInTiles) {
     EXPECT_EQ(machine.state().graphBorder, 0);
     std::ifstream file("VELDRIS.PAT", std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
-    EXPECT_EQ(bytes, core::encodePatternFile(core::defaultPatternTable()));
+    EXPECT_EQ(bytes, formats::encodePatternFile(core::defaultPatternTable()));
     ASSERT_EQ(bytes.size(), 168u);
 }
 

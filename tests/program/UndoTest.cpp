@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/UndoHistory.h"
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/TestMachine.h"
 
@@ -19,7 +19,7 @@ protected:
         platform::ScreenDevice screen;
         screen.setScreenMode(2);
         screen.fillBox(100, 50, 160, 90, 1);
-        writeFile("BOX.PIK", platform::encodePictureFile(screen.dumpVideoMemory()));
+        writeFile("BOX.PIK", formats::encodePictureFile(screen.dumpVideoMemory()));
     }
 };
 

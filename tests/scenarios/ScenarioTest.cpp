@@ -18,7 +18,7 @@
 
 #include "host/Headless.h"
 #include "host/ScreenText.h"
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 #include "tests/platform/ScratchFolder.h"
 #include "tests/scenarios/PictureText.h"
 
@@ -148,10 +148,10 @@ std::string describePicture(const std::string& expected, const std::string& actu
 
 // A picture file read back onto a two-colour screen, to be shown as a picture.
 std::optional<PixelGrid> pictureInFile(const std::string& bytes) {
-    if (bytes.size() != static_cast<std::size_t>(platform::kPictureFileBytes)) return std::nullopt;
+    if (bytes.size() != static_cast<std::size_t>(formats::kPictureFileBytes)) return std::nullopt;
     platform::ScreenDevice screen;
     screen.setScreenMode(2);
-    screen.loadVideoMemory(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()) + platform::kPictureHeaderBytes,
+    screen.loadVideoMemory(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()) + formats::kPictureHeaderBytes,
                                      platform::kVideoMemoryBytes));
     return pixelGrid(screen);
 }

@@ -1,7 +1,7 @@
 // The slide file's fields and the frame names, as pure functions.
 #include <gtest/gtest.h>
 
-#include "slides/SlideFile.h"
+#include "formats/SlideFormat.h"
 #include "slides/SlideList.h"
 
 namespace veldris::testing {
@@ -10,20 +10,20 @@ namespace {
 std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
 
 TEST(SlideFile, WritesTheDelayAndTheCountedNamesOneQuotedFieldALine) {
-    slides::SlideList list;
+    formats::SlideList list;
     list.names[0] = "PIC1.PIK";
     list.names[2] = " X";
     list.names[3] = " beyond the count";
     list.count = 3;
-    const auto bytes = slides::encodeSlideFile("    5", list);
+    const auto bytes = formats::encodeSlideFile("    5", list);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "\"    5\"\r\n\"PIC1.PIK\"\r\n\"\"\r\n\" X\"\r\n");
 }
 
 TEST(SlideFile, ReadsBackWhatItWrites) {
-    slides::SlideList list;
+    formats::SlideList list;
     for (int i = 0; i < 40; ++i) list.names[static_cast<std::size_t>(i)] = i % 3 ? "F" + std::to_string(i) : "";
     list.count = 40;
-    const auto file = slides::decodeSlideFile(slides::encodeSlideFile("    K", list));
+    const auto file = formats::decodeSlideFile(formats::encodeSlideFile("    K", list));
     ASSERT_TRUE(file);
     EXPECT_EQ(file->delay, "    K");
     EXPECT_EQ(file->list.count, 40);
@@ -50,7 +50,7 @@ TEST(SlideFile, ReadsWhatItCanOfOtherFiles) {
         {"binary bytes", std::string("\"k\"\r\n\"\x01\xfe\0\"\r\n", 12), "k", {std::string("\x01\xfe\0", 3)}},
     };
     for (const Case& c : cases) {
-        const auto file = slides::decodeSlideFile(bytesOf(c.text));
+        const auto file = formats::decodeSlideFile(bytesOf(c.text));
         ASSERT_TRUE(file) << c.name;
         EXPECT_EQ(file->delay, c.delay) << c.name;
         ASSERT_EQ(file->list.count, static_cast<int>(c.names.size())) << c.name;
@@ -61,7 +61,7 @@ TEST(SlideFile, ReadsWhatItCanOfOtherFiles) {
 TEST(SlideFile, NamesAfterTheFortiethAreDropped) {
     std::string text = "\"1\"\r\n";
     for (int i = 1; i <= 50; ++i) text += "\"N" + std::to_string(i) + "\"\r\n";
-    const auto file = slides::decodeSlideFile(bytesOf(text));
+    const auto file = formats::decodeSlideFile(bytesOf(text));
     ASSERT_TRUE(file);
     EXPECT_EQ(file->list.count, 40);
     EXPECT_EQ(file->list.names[39], "N40");
@@ -69,7 +69,7 @@ TEST(SlideFile, NamesAfterTheFortiethAreDropped) {
 
 TEST(SlideFile, AFileWithoutAFieldHoldsNoList) {
     for (const char* text : {"", "\r\n", "   \r\n\r\n", "\x1a\"k\"\r\n"})
-        EXPECT_FALSE(slides::decodeSlideFile(bytesOf(text))) << "'" << text << "'";
+        EXPECT_FALSE(formats::decodeSlideFile(bytesOf(text))) << "'" << text << "'";
 }
 
 TEST(SlideList, CountsUpToTheLastNameThatDoesNotBeginWithABlank) {
@@ -86,7 +86,7 @@ TEST(SlideList, CountsUpToTheLastNameThatDoesNotBeginWithABlank) {
         {{{3, "C"}, {39, " D"}}, 3},
     };
     for (const auto& c : cases) {
-        slides::SlideList list;
+        formats::SlideList list;
         for (const auto& [frame, name] : c.names) list.names[static_cast<std::size_t>(frame - 1)] = name;
         EXPECT_EQ(slides::countSlides(list), c.count);
     }

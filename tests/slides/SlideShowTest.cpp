@@ -2,7 +2,7 @@
 // with the keys, and the user's picture back afterwards.
 #include <gtest/gtest.h>
 
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 #include "slides/PlaySlides.h"
 #include "tests/support/ProgramFixture.h"
 
@@ -24,7 +24,7 @@ protected:
         platform::ScreenDevice screen;
         screen.setScreenMode(2);
         screen.fillBox(100, 50, 100 + 10 * size, 50 + 10 * size, 1);
-        return platform::encodePictureFile(screen.dumpVideoMemory());
+        return formats::encodePictureFile(screen.dumpVideoMemory());
     }
 
     // Which of A, B, C the drawing area shows, or '-' for none of them.

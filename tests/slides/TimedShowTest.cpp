@@ -9,7 +9,7 @@
 #include "program/Startup.h"
 #include "platform/DeviceError.h"
 #include "platform/Keyboard.h"
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 #include "slides/PlaySlides.h"
 #include "tests/support/ProgramFixture.h"
 
@@ -72,7 +72,7 @@ protected:
             platform::ScreenDevice picture;
             picture.setScreenMode(2);
             picture.fillBox(100, 50, 100 + 10 * frame, 50 + 10 * frame, 1);
-            const auto bytes = platform::encodePictureFile(picture.dumpVideoMemory());
+            const auto bytes = formats::encodePictureFile(picture.dumpVideoMemory());
             const std::string name = "F" + std::to_string(frame) + ".PIK";
             std::ofstream(folder_.path() / name, std::ios::binary)
                 .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -110,7 +110,7 @@ protected:
     platform::Machine machine_{host_, clock_, tone_, "LPT1.PRN"};
     RecordingHost host_{clock_, machine_.screen};
     std::unique_ptr<core::ProgramState> state_;
-    slides::SlideList list_;
+    formats::SlideList list_;
 };
 
 TEST_F(TimedShowTest, EachFrameStaysForThePauseAfterItIsShown) {

@@ -1,9 +1,9 @@
 // Writing and reading the fields of a slide file.
-#include "slides/SlideFile.h"
+#include "formats/SlideFormat.h"
 
 #include <algorithm>
 
-namespace veldris::slides {
+namespace veldris::formats {
 
 namespace {
 
@@ -88,4 +88,4 @@ std::optional<SlideFile> decodeSlideFile(std::span<const std::uint8_t> bytes) {
     return file;
 }
 
-}  // namespace veldris::slides
+}  // namespace veldris::formats

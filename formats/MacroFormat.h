@@ -9,7 +9,7 @@
 
 #include "platform/FileSystem.h"
 
-namespace veldris::macros {
+namespace veldris::formats {
 
 constexpr int kMacroRecordLength = 75;
 constexpr int kMacroRecords = 26;  // Alt+A .. Alt+Z; record 27 is read for every other key
@@ -36,4 +36,4 @@ std::string readMacroRecord(const platform::FileSystem& files, int record);
 // Writes one record in its place; the rest of the file stays as it is. Failures are DeviceErrors.
 void writeMacroRecord(platform::FileSystem& files, int record, std::string_view line);
 
-}  // namespace veldris::macros
+}  // namespace veldris::formats

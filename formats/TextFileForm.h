@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace veldris::graph {
+namespace veldris::formats {
 
 // A text between double quotes. A double quote inside could not be read back as part of the
 // field, so an apostrophe stands in its place; control characters, which would break the line
@@ -40,4 +40,4 @@ std::optional<int> integerOf(const Field& field);
 // Whether a line holds nothing but blanks (such lines are passed over).
 bool isBlankLine(std::string_view line);
 
-}  // namespace veldris::graph
+}  // namespace veldris::formats

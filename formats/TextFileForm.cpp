@@ -1,5 +1,5 @@
 // Writing and reading the field form of the program's text files.
-#include "graph/TextFileForm.h"
+#include "formats/TextFileForm.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -7,7 +7,7 @@
 
 #include "platform/NumericValue.h"
 
-namespace veldris::graph {
+namespace veldris::formats {
 
 namespace {
 
@@ -127,4 +127,4 @@ std::optional<int> integerOf(const Field& field) {
 
 bool isBlankLine(std::string_view line) { return trimmed(line).empty(); }
 
-}  // namespace veldris::graph
+}  // namespace veldris::formats

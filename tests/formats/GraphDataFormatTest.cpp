@@ -1,13 +1,13 @@
 // The ".2AX" and ".3AX" files: the lines written, the data read back, and the files refused.
 #include <gtest/gtest.h>
 
-#include "graph/GraphFileFormat.h"
+#include "formats/GraphDataFormat.h"
 
 namespace veldris::graph {
 namespace {
 
-core::GraphData salesData() {
-    core::GraphData data;
+formats::GraphData salesData() {
+    formats::GraphData data;
     data.title = "Sales";
     data.itemCount = 2;
     data.itemLabel[0] = "North";
@@ -17,8 +17,8 @@ core::GraphData salesData() {
     return data;
 }
 
-core::GraphData tableData() {
-    core::GraphData data;
+formats::GraphData tableData() {
+    formats::GraphData data;
     data.title = "Table";
     data.xCount = 2;
     data.yCount = 3;
@@ -33,20 +33,20 @@ core::GraphData tableData() {
     return data;
 }
 
-TEST(GraphFileFormatTest, OneAxisDataAreATitleLineAndOneLinePerItem) {
-    EXPECT_EQ(encodeOneAxisFile(salesData()),
+TEST(GraphDataFormatTest, OneAxisDataAreATitleLineAndOneLinePerItem) {
+    EXPECT_EQ(formats::encodeOneAxisFile(salesData()),
               (std::vector<std::string>{"\"Sales\"", "\"North\",12.5", "\"South\",-3"}));
 }
 
-TEST(GraphFileFormatTest, TwoAxisDataListTheValuesOfTheFirstXAxisLabelFirst) {
-    const auto lines = encodeTwoAxisFile(tableData());
+TEST(GraphDataFormatTest, TwoAxisDataListTheValuesOfTheFirstXAxisLabelFirst) {
+    const auto lines = formats::encodeTwoAxisFile(tableData());
     EXPECT_EQ(lines, (std::vector<std::string>{"\"Table\"", "2,3", "\"1990\"", "\"1991\"", "\"A\"", "\"B\"", "\"C\"",
                                                ".5", "1", "1.5", "2", "2.5", "3"}));
     EXPECT_EQ(lines.size(), 13u);
 }
 
-TEST(GraphFileFormatTest, WrittenDataReadBackTheSame) {
-    const auto one = decodeOneAxisFile(encodeOneAxisFile(salesData()));
+TEST(GraphDataFormatTest, WrittenDataReadBackTheSame) {
+    const auto one = formats::decodeOneAxisFile(formats::encodeOneAxisFile(salesData()));
     ASSERT_TRUE(one);
     EXPECT_EQ(one->title, "Sales");
     EXPECT_EQ(one->itemCount, 2);
@@ -55,8 +55,8 @@ TEST(GraphFileFormatTest, WrittenDataReadBackTheSame) {
     EXPECT_EQ(one->rangeMin, -3.0f);
     EXPECT_EQ(one->rangeMax, 12.5f);
 
-    const core::GraphData table = tableData();
-    const auto two = decodeTwoAxisFile(encodeTwoAxisFile(table));
+    const formats::GraphData table = tableData();
+    const auto two = formats::decodeTwoAxisFile(formats::encodeTwoAxisFile(table));
     ASSERT_TRUE(two);
     EXPECT_EQ(two->title, table.title);
     EXPECT_EQ(two->xCount, 2);
@@ -66,33 +66,33 @@ TEST(GraphFileFormatTest, WrittenDataReadBackTheSame) {
     EXPECT_EQ(two->gridValue, table.gridValue);
 }
 
-TEST(GraphFileFormatTest, TheOneAxisRangeAlwaysIncludesZero) {
+TEST(GraphDataFormatTest, TheOneAxisRangeAlwaysIncludesZero) {
     struct Case {
         std::vector<std::string> lines;
         float rangeMin, rangeMax;
     };
     for (const Case& c : {Case{{"\"t\"", "\"a\",5", "\"b\",-2", "\"c\",7"}, -2, 7}, Case{{"\"t\"", "\"a\",3", "\"b\",4"}, 0, 4},
                           Case{{"\"t\"", "\"a\",-1", "\"b\",-6"}, -6, 0}, Case{{"\"t\""}, 0, 0}}) {
-        const auto data = decodeOneAxisFile(c.lines);
+        const auto data = formats::decodeOneAxisFile(c.lines);
         ASSERT_TRUE(data);
         EXPECT_EQ(data->rangeMin, c.rangeMin);
         EXPECT_EQ(data->rangeMax, c.rangeMax);
     }
 }
 
-TEST(GraphFileFormatTest, ATitleLineAloneOrZeroCountsAreDataWithNothingInThem) {
-    const auto one = decodeOneAxisFile({"\"Only a title\""});
+TEST(GraphDataFormatTest, ATitleLineAloneOrZeroCountsAreDataWithNothingInThem) {
+    const auto one = formats::decodeOneAxisFile({"\"Only a title\""});
     ASSERT_TRUE(one);
     EXPECT_EQ(one->itemCount, 0);
     EXPECT_EQ(one->title, "Only a title");
-    const auto two = decodeTwoAxisFile({"\"T\"", "0,0"});
+    const auto two = formats::decodeTwoAxisFile({"\"T\"", "0,0"});
     ASSERT_TRUE(two);
     EXPECT_EQ(two->xCount, 0);
     EXPECT_EQ(two->yCount, 0);
 }
 
-TEST(GraphFileFormatTest, WhatATextEditorLeavesIsReadLeniently) {
-    const auto one = decodeOneAxisFile({"", "  Sales  ", "", " North , 12.5 ", "\"South\" ,-3", "   "});
+TEST(GraphDataFormatTest, WhatATextEditorLeavesIsReadLeniently) {
+    const auto one = formats::decodeOneAxisFile({"", "  Sales  ", "", " North , 12.5 ", "\"South\" ,-3", "   "});
     ASSERT_TRUE(one);
     EXPECT_EQ(one->title, "Sales");
     EXPECT_EQ(one->itemCount, 2);
@@ -100,21 +100,21 @@ TEST(GraphFileFormatTest, WhatATextEditorLeavesIsReadLeniently) {
     EXPECT_EQ(one->itemValue[1], -3.0f);
     // Titles and labels stay as the file has them, whatever their length.
     const std::string longLabel(30, 'L');
-    const auto longOne = decodeOneAxisFile({"\"" + std::string(70, 'T') + "\"", "\"" + longLabel + "\",1"});
+    const auto longOne = formats::decodeOneAxisFile({"\"" + std::string(70, 'T') + "\"", "\"" + longLabel + "\",1"});
     ASSERT_TRUE(longOne);
     EXPECT_EQ(longOne->title.size(), 70u);
     EXPECT_EQ(longOne->itemLabel[0], longLabel);
 }
 
-TEST(GraphFileFormatTest, TwentyItemsLoadButNotTwentyOne) {
+TEST(GraphDataFormatTest, TwentyItemsLoadButNotTwentyOne) {
     std::vector<std::string> lines{"\"t\""};
     for (int i = 0; i < 20; ++i) lines.push_back("\"i\"," + std::to_string(i));
-    EXPECT_TRUE(decodeOneAxisFile(lines));
+    EXPECT_TRUE(formats::decodeOneAxisFile(lines));
     lines.push_back("\"i\",20");
-    EXPECT_FALSE(decodeOneAxisFile(lines));
+    EXPECT_FALSE(formats::decodeOneAxisFile(lines));
 }
 
-TEST(GraphFileFormatTest, BrokenOneAxisFilesAreRefused) {
+TEST(GraphDataFormatTest, BrokenOneAxisFilesAreRefused) {
     for (const std::vector<std::string>& lines : std::vector<std::vector<std::string>>{
              {},
              {"", "  "},
@@ -128,16 +128,16 @@ TEST(GraphFileFormatTest, BrokenOneAxisFilesAreRefused) {
              {"\"t\"", "\"a\",1E+39"},       // too large for single precision
              {"\"t\"", "\"a\x01\",1"},       // binary bytes
          })
-        EXPECT_FALSE(decodeOneAxisFile(lines)) << ::testing::PrintToString(lines);
+        EXPECT_FALSE(formats::decodeOneAxisFile(lines)) << ::testing::PrintToString(lines);
 }
 
-TEST(GraphFileFormatTest, BrokenTwoAxisFilesAreRefused) {
-    std::vector<std::string> good = encodeTwoAxisFile(tableData());
-    ASSERT_TRUE(decodeTwoAxisFile(good));
+TEST(GraphDataFormatTest, BrokenTwoAxisFilesAreRefused) {
+    std::vector<std::string> good = formats::encodeTwoAxisFile(tableData());
+    ASSERT_TRUE(formats::decodeTwoAxisFile(good));
     // Cut anywhere before the last value.
     for (std::size_t length = 0; length < good.size(); ++length) {
         const std::vector<std::string> cut(good.begin(), good.begin() + static_cast<long>(length));
-        EXPECT_FALSE(decodeTwoAxisFile(cut)) << "cut to " << length << " lines";
+        EXPECT_FALSE(formats::decodeTwoAxisFile(cut)) << "cut to " << length << " lines";
     }
     auto changed = [&](std::size_t line, const std::string& text) {
         auto lines = good;
@@ -152,15 +152,15 @@ TEST(GraphFileFormatTest, BrokenTwoAxisFilesAreRefused) {
              changed(2, "\"a\",\"b\""), changed(12, "1E+40"),
              more,  // more lines than the counts call for
          })
-        EXPECT_FALSE(decodeTwoAxisFile(lines)) << ::testing::PrintToString(lines);
+        EXPECT_FALSE(formats::decodeTwoAxisFile(lines)) << ::testing::PrintToString(lines);
 }
 
-TEST(GraphFileFormatTest, CountsUpToTwentyLoad) {
+TEST(GraphDataFormatTest, CountsUpToTwentyLoad) {
     std::vector<std::string> lines{"\"t\"", "20,1"};
     for (int x = 0; x < 20; ++x) lines.push_back("\"x\"");
     lines.push_back("\"y\"");
     for (int x = 0; x < 20; ++x) lines.push_back(std::to_string(x));
-    const auto data = decodeTwoAxisFile(lines);
+    const auto data = formats::decodeTwoAxisFile(lines);
     ASSERT_TRUE(data);
     EXPECT_EQ(data->xCount, 20);
     EXPECT_EQ(data->gridValue[19][0], 19.0f);

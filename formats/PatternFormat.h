@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace veldris::core {
+namespace veldris::formats {
 
 inline constexpr const char* kPatternFileName = "VELDRIS.PAT";
 constexpr int kPatternRecordLength = 8;
@@ -25,4 +25,4 @@ PatternTable decodePatternFile(std::span<const std::uint8_t> bytes);
 // Exactly 168 bytes: each element cut or padded with blanks to its 8 bytes.
 std::vector<std::uint8_t> encodePatternFile(const PatternTable& table);
 
-}  // namespace veldris::core
+}  // namespace veldris::formats

@@ -1,7 +1,7 @@
 // Both directions of the pattern file, as pure functions on its bytes.
-#include "core/PatternFileFormat.h"
+#include "formats/PatternFormat.h"
 
-namespace veldris::core {
+namespace veldris::formats {
 
 PatternTable decodePatternFile(std::span<const std::uint8_t> bytes) {
     PatternTable table;
@@ -25,4 +25,4 @@ std::vector<std::uint8_t> encodePatternFile(const PatternTable& table) {
     return bytes;
 }
 
-}  // namespace veldris::core
+}  // namespace veldris::formats

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace veldris::slides {
+namespace veldris::formats {
 
 constexpr int kMaxSlides = 40;
 
@@ -32,4 +32,4 @@ std::vector<std::uint8_t> encodeSlideFile(const std::string& delay, const SlideL
 // Names after the 40th are dropped; a Ctrl-Z ends the text.
 std::optional<SlideFile> decodeSlideFile(std::span<const std::uint8_t> bytes);
 
-}  // namespace veldris::slides
+}  // namespace veldris::formats

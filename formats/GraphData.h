@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-namespace veldris::core {
+namespace veldris::formats {
 
 // graphAbort after a cancelled or invalid load.
 constexpr int kGraphAborted = 5;
@@ -35,4 +35,4 @@ struct GraphData {
     int graphAbort = 0;  // 5 after a cancelled or invalid load
 };
 
-}  // namespace veldris::core
+}  // namespace veldris::formats

@@ -2,7 +2,7 @@
 // leave is read leniently or refused.
 #include <gtest/gtest.h>
 
-#include "graph/TextFileForm.h"
+#include "formats/TextFileForm.h"
 
 namespace veldris::graph {
 namespace {
@@ -14,19 +14,19 @@ TEST(TextFileFormTest, NumbersAreWrittenWithoutTheirSignPosition) {
     };
     for (const Case& c : {Case{12.5f, "12.5"}, Case{-3.0f, "-3"}, Case{0.5f, ".5"}, Case{-0.5f, "-.5"},
                           Case{0.0f, "0"}, Case{12345678.0f, "1.234568E+07"}, Case{1.234e-5f, "1.234E-05"}})
-        EXPECT_EQ(numberField(c.value), c.text) << c.value;
+        EXPECT_EQ(formats::numberField(c.value), c.text) << c.value;
 }
 
 TEST(TextFileFormTest, FieldsAreJoinedByOneCommaWithoutBlanks) {
-    EXPECT_EQ(fieldLine({textField("North"), numberField(12.5f)}), "\"North\",12.5");
-    EXPECT_EQ(fieldLine({integerField(2), integerField(-3)}), "2,-3");
-    EXPECT_EQ(fieldLine({textField("")}), "\"\"");
+    EXPECT_EQ(formats::fieldLine({formats::textField("North"), formats::numberField(12.5f)}), "\"North\",12.5");
+    EXPECT_EQ(formats::fieldLine({formats::integerField(2), formats::integerField(-3)}), "2,-3");
+    EXPECT_EQ(formats::fieldLine({formats::textField("")}), "\"\"");
 }
 
 TEST(TextFileFormTest, AQuoteOrAControlCharacterInATextIsReplacedSoItReadsBack) {
-    EXPECT_EQ(textField("say \"hi\""), "\"say 'hi'\"");
-    EXPECT_EQ(textField("a\rb\nc\x01"), "\"a b c \"");
-    const auto fields = readFields(textField("say \"hi\", there"));
+    EXPECT_EQ(formats::textField("say \"hi\""), "\"say 'hi'\"");
+    EXPECT_EQ(formats::textField("a\rb\nc\x01"), "\"a b c \"");
+    const auto fields = formats::readFields(formats::textField("say \"hi\", there"));
     ASSERT_TRUE(fields);
     ASSERT_EQ(fields->size(), 1u);
     EXPECT_EQ((*fields)[0].text, "say 'hi', there");
@@ -35,17 +35,17 @@ TEST(TextFileFormTest, AQuoteOrAControlCharacterInATextIsReplacedSoItReadsBack) 
 TEST(TextFileFormTest, ValuesOfAtMostSevenDigitsReadBackUnchanged) {
     for (const float value : {0.5f, -0.5f, 12.5f, -3.0f, 1234567.0f, -9999999.0f, 0.0001234f, 1.234e-5f, 3.141593f,
                               1e7f, 1e-20f, 3.4e38f, -1.175494e-38f, 0.1f, 100.0f, 0.0f}) {
-        const auto read = numberOf(Field{numberField(value), false});
+        const auto read = formats::numberOf(formats::Field{formats::numberField(value), false});
         ASSERT_TRUE(read) << value;
-        EXPECT_EQ(*read, value) << numberField(value);
+        EXPECT_EQ(*read, value) << formats::numberField(value);
     }
 }
 
 TEST(TextFileFormTest, LongerValuesReadBackRoundedToSevenDigits) {
-    const auto read = numberOf(Field{numberField(3.14159265f), false});
+    const auto read = formats::numberOf(formats::Field{formats::numberField(3.14159265f), false});
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, 3.141593f);
-    EXPECT_EQ(numberField(123456789.0f), "1.234568E+08");
+    EXPECT_EQ(formats::numberField(123456789.0f), "1.234568E+08");
 }
 
 TEST(TextFileFormTest, LinesAreSplitIntoFieldsLeniently) {
@@ -64,7 +64,7 @@ TEST(TextFileFormTest, LinesAreSplitIntoFieldsLeniently) {
              Case{"x,", {"x", ""}, {false, false}},
              Case{"", {""}, {false}},
          }) {
-        const auto fields = readFields(c.line);
+        const auto fields = formats::readFields(c.line);
         ASSERT_TRUE(fields) << c.line;
         ASSERT_EQ(fields->size(), c.texts.size()) << c.line;
         for (std::size_t i = 0; i < c.texts.size(); ++i) {
@@ -76,13 +76,13 @@ TEST(TextFileFormTest, LinesAreSplitIntoFieldsLeniently) {
 
 TEST(TextFileFormTest, LinesOutsideTheFieldFormAreRefused) {
     for (const char* line : {"\"open", "\"a\"b", "\"a\" \"b\"", "a\x01", "\"a\"\x7f"})
-        EXPECT_FALSE(readFields(line)) << line;
-    EXPECT_FALSE(readFields(std::string_view("1\0" "2", 3)));
+        EXPECT_FALSE(formats::readFields(line)) << line;
+    EXPECT_FALSE(formats::readFields(std::string_view("1\0" "2", 3)));
 }
 
 TEST(TextFileFormTest, ANumberFieldIsANumberAndNothingElse) {
     struct Case {
-        Field field;
+        formats::Field field;
         std::optional<float> value;
     };
     for (const Case& c : {Case{{"12", false}, 12.0f}, Case{{"+2.5", false}, 2.5f}, Case{{"5.", false}, 5.0f},
@@ -91,7 +91,7 @@ TEST(TextFileFormTest, ANumberFieldIsANumberAndNothingElse) {
                           Case{{"1 2", false}, {}}, Case{{".", false}, {}}, Case{{"1E", false}, {}},
                           Case{{"12", true}, {}}, Case{{"1E+39", false}, {}}, Case{{"-1E+39", false}, {}},
                           Case{{"1E+400", false}, {}}}) {
-        EXPECT_EQ(numberOf(c.field), c.value) << c.field.text << (c.field.quoted ? " quoted" : "");
+        EXPECT_EQ(formats::numberOf(c.field), c.value) << c.field.text << (c.field.quoted ? " quoted" : "");
     }
 }
 
@@ -102,8 +102,8 @@ TEST(TextFileFormTest, ACountIsAWholeNumberOfSixteenBits) {
     };
     for (const Case& c : {Case{"0", 0}, Case{"20", 20}, Case{"-3", -3}, Case{"32767", 32767}, Case{"32768", {}},
                           Case{"-32769", {}}, Case{"2.0", {}}, Case{"", {}}, Case{"x", {}}, Case{"99999999999", {}}})
-        EXPECT_EQ(integerOf(Field{c.text, false}), c.value) << c.text;
-    EXPECT_EQ(integerOf(Field{"2", true}), std::nullopt);
+        EXPECT_EQ(formats::integerOf(formats::Field{c.text, false}), c.value) << c.text;
+    EXPECT_EQ(formats::integerOf(formats::Field{"2", true}), std::nullopt);
 }
 
 }  // namespace

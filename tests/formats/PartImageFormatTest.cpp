@@ -1,5 +1,5 @@
 // The part-image format in both directions, and the runs a rectangle of the picture gives.
-#include "files/PartImageFormat.h"
+#include "formats/PartImageFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,11 @@ struct Rect {
 // The strip of a screen that the export scans for `rect`: the rectangle's rows from its left
 // edge to the screen's right edge.
 template <class Paint>
-PartImage scanned(Rect rect, Paint paint) {
+formats::PartImage scanned(Rect rect, Paint paint) {
     platform::ScreenDevice screen;
     screen.setScreenMode(2);
     paint(screen);
-    return scanPartImage(screen.getBlock(rect.x1, rect.y1, 639, rect.y2), rect.x2 - rect.x1 + 1);
+    return formats::scanPartImage(screen.getBlock(rect.x1, rect.y1, 639, rect.y2), rect.x2 - rect.x1 + 1);
 }
 
 TEST(PartImageFormat, TheRunsOfARectangle) {
@@ -28,7 +28,7 @@ TEST(PartImageFormat, TheRunsOfARectangle) {
         const char* name;
         Rect rect;
         void (*paint)(platform::ScreenDevice&);
-        PartImage expected;
+        formats::PartImage expected;
     };
     const Case cases[] = {
         {"nothing lit", {100, 50, 120, 60}, [](platform::ScreenDevice&) {}, {21, 11, {}}},
@@ -55,12 +55,12 @@ TEST(PartImageFormat, TheRunsOfARectangle) {
 }
 
 TEST(PartImageFormat, RecordsAreThreeLittleEndianSignedWords) {
-    const PartImage image{300, 2, {{0, 0, 300}, {-2, 1, 258}}};
+    const formats::PartImage image{300, 2, {{0, 0, 300}, {-2, 1, 258}}};
     const std::vector<std::uint8_t> expected{0x2C, 0x01, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
                                              0x00, 0x2C, 0x01, 0xFE, 0xFF, 0x01, 0x00, 0x02, 0x01};
-    EXPECT_EQ(encodePartImage(image), expected);
-    EXPECT_EQ(decodePartImage(expected), image);
-    EXPECT_EQ(encodePartImage({21, 11, {}}), (std::vector<std::uint8_t>{21, 0, 11, 0, 0, 0})) << "header alone";
+    EXPECT_EQ(formats::encodePartImage(image), expected);
+    EXPECT_EQ(formats::decodePartImage(expected), image);
+    EXPECT_EQ(formats::encodePartImage({21, 11, {}}), (std::vector<std::uint8_t>{21, 0, 11, 0, 0, 0})) << "header alone";
 }
 
 TEST(PartImageFormat, FilesThatHoldNoPictureDecodeToNothing) {
@@ -72,14 +72,14 @@ TEST(PartImageFormat, FilesThatHoldNoPictureDecodeToNothing) {
                           Case{"width 0", {0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 1, 0}},
                           Case{"height 0", {5, 0, 0, 0, 0, 0}}, Case{"negative width", {0xFF, 0xFF, 5, 0, 0, 0}},
                           Case{"negative height", {5, 0, 0x00, 0x80, 0, 0}}})
-        EXPECT_FALSE(decodePartImage(c.bytes).has_value()) << c.name;
+        EXPECT_FALSE(formats::decodePartImage(c.bytes).has_value()) << c.name;
 }
 
 TEST(PartImageFormat, APartialLastRecordIsIgnored) {
     const std::vector<std::uint8_t> bytes{4, 0, 2, 0, 9, 9, 1, 0, 1, 0, 3, 0, 7, 7, 7};
-    const auto image = decodePartImage(bytes);
+    const auto image = formats::decodePartImage(bytes);
     ASSERT_TRUE(image.has_value());
-    EXPECT_EQ(*image, (PartImage{4, 2, {{1, 1, 3}}}));
+    EXPECT_EQ(*image, (formats::PartImage{4, 2, {{1, 1, 3}}}));
 }
 
 }  // namespace

@@ -8,15 +8,15 @@
 
 #include "platform/ScreenDevice.h"
 
-namespace veldris::platform {
+namespace veldris::formats {
 
 constexpr int kPictureHeaderBytes = 7;
-constexpr int kPictureFileBytes = kPictureHeaderBytes + kVideoMemoryBytes;  // 16,391
+constexpr int kPictureFileBytes = kPictureHeaderBytes + platform::kVideoMemoryBytes;  // 16,391
 
-std::vector<std::uint8_t> encodePictureFile(const VideoImage& image);
+std::vector<std::uint8_t> encodePictureFile(const platform::VideoImage& image);
 
 // The video-memory image of a picture file, or nothing when the bytes are not one: a file is a
 // picture exactly when it is 16,391 bytes long; the header bytes are not tested.
 std::optional<std::span<const std::uint8_t>> decodePictureFile(std::span<const std::uint8_t> bytes);
 
-}  // namespace veldris::platform
+}  // namespace veldris::formats

@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "core/ProgramState.h"
+#include "formats/GraphData.h"
 
-namespace veldris::graph {
+namespace veldris::formats {
 
-std::vector<std::string> encodeOneAxisFile(const core::GraphData& data);
-std::vector<std::string> encodeTwoAxisFile(const core::GraphData& data);
+std::vector<std::string> encodeOneAxisFile(const GraphData& data);
+std::vector<std::string> encodeTwoAxisFile(const GraphData& data);
 
 // The one-axis data of a file: title, items and their range (which always includes 0). Nothing
 // when the file is empty, has a line that is not a label and a value, or more than 20 items.
-std::optional<core::GraphData> decodeOneAxisFile(const std::vector<std::string>& lines);
+std::optional<GraphData> decodeOneAxisFile(const std::vector<std::string>& lines);
 // The two-axis data of a file: title, counts, labels and values. Nothing when a line is missing
 // or not what its place asks for, a count is outside 0-20, or lines follow the last value.
-std::optional<core::GraphData> decodeTwoAxisFile(const std::vector<std::string>& lines);
+std::optional<GraphData> decodeTwoAxisFile(const std::vector<std::string>& lines);
 
-}  // namespace veldris::graph
+}  // namespace veldris::formats

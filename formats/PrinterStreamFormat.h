@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace veldris::print {
+namespace veldris::formats {
 
 // Which printer the spacing units belong to: the same command means n/72 inch on a 9-pin
 // printer and n/60 inch on a 24-pin one.
@@ -61,4 +61,4 @@ private:
 // Throws PrinterStreamError for an unknown command or one cut short by the end of the stream.
 std::vector<PrinterCommand> readPrinterCommands(std::span<const std::uint8_t> stream);
 
-}  // namespace veldris::print
+}  // namespace veldris::formats

@@ -1,11 +1,11 @@
 // Writing and reading ".2AX" and ".3AX" graph data files.
-#include "graph/GraphFileFormat.h"
+#include "formats/GraphDataFormat.h"
 
 #include <algorithm>
 
-#include "graph/TextFileForm.h"
+#include "formats/TextFileForm.h"
 
-namespace veldris::graph {
+namespace veldris::formats {
 
 namespace {
 
@@ -50,17 +50,17 @@ private:
 
 }  // namespace
 
-std::vector<std::string> encodeOneAxisFile(const core::GraphData& data) {
+std::vector<std::string> encodeOneAxisFile(const GraphData& data) {
     std::vector<std::string> lines{textField(data.title)};
-    const int count = std::clamp(data.itemCount, 0, core::kMaxItems);
+    const int count = std::clamp(data.itemCount, 0, kMaxItems);
     for (int i = 0; i < count; ++i)
         lines.push_back(fieldLine({textField(data.itemLabel[i]), numberField(data.itemValue[i])}));
     return lines;
 }
 
-std::vector<std::string> encodeTwoAxisFile(const core::GraphData& data) {
-    const int xCount = std::clamp(data.xCount, 0, core::kMaxAxisLabels);
-    const int yCount = std::clamp(data.yCount, 0, core::kMaxAxisLabels);
+std::vector<std::string> encodeTwoAxisFile(const GraphData& data) {
+    const int xCount = std::clamp(data.xCount, 0, kMaxAxisLabels);
+    const int yCount = std::clamp(data.yCount, 0, kMaxAxisLabels);
     std::vector<std::string> lines{textField(data.title), fieldLine({integerField(xCount), integerField(yCount)})};
     for (int x = 0; x < xCount; ++x) lines.push_back(textField(data.xLabel[x]));
     for (int y = 0; y < yCount; ++y) lines.push_back(textField(data.yLabel[y]));
@@ -69,14 +69,14 @@ std::vector<std::string> encodeTwoAxisFile(const core::GraphData& data) {
     return lines;
 }
 
-std::optional<core::GraphData> decodeOneAxisFile(const std::vector<std::string>& lines) {
+std::optional<GraphData> decodeOneAxisFile(const std::vector<std::string>& lines) {
     LineReader reader(lines);
-    core::GraphData data;
+    GraphData data;
     const auto title = reader.text();
     if (!title) return std::nullopt;
     data.title = *title;
     while (!reader.atEnd()) {
-        if (data.itemCount == core::kMaxItems) return std::nullopt;
+        if (data.itemCount == kMaxItems) return std::nullopt;
         const auto fields = reader.take(2);
         if (!fields) return std::nullopt;
         const auto value = numberOf((*fields)[1]);
@@ -90,9 +90,9 @@ std::optional<core::GraphData> decodeOneAxisFile(const std::vector<std::string>&
     return data;
 }
 
-std::optional<core::GraphData> decodeTwoAxisFile(const std::vector<std::string>& lines) {
+std::optional<GraphData> decodeTwoAxisFile(const std::vector<std::string>& lines) {
     LineReader reader(lines);
-    core::GraphData data;
+    GraphData data;
     const auto title = reader.text();
     if (!title) return std::nullopt;
     data.title = *title;
@@ -102,7 +102,7 @@ std::optional<core::GraphData> decodeTwoAxisFile(const std::vector<std::string>&
     const auto xCount = integerOf((*counts)[0]);
     const auto yCount = integerOf((*counts)[1]);
     auto inRange = [](const std::optional<int>& count) {
-        return count && *count >= 0 && *count <= core::kMaxAxisLabels;
+        return count && *count >= 0 && *count <= kMaxAxisLabels;
     };
     if (!inRange(xCount) || !inRange(yCount)) return std::nullopt;
     data.xCount = *xCount;
@@ -129,4 +129,4 @@ std::optional<core::GraphData> decodeTwoAxisFile(const std::vector<std::string>&
     return data;
 }
 
-}  // namespace veldris::graph
+}  // namespace veldris::formats

@@ -1,12 +1,12 @@
 // The ESC/P command table: which commands there are and how many bytes each one takes.
-#include "print/PrinterCommands.h"
+#include "formats/PrinterStreamFormat.h"
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 
-namespace veldris::print {
+namespace veldris::formats {
 
 namespace {
 
@@ -179,4 +179,4 @@ std::vector<PrinterCommand> readPrinterCommands(std::span<const std::uint8_t> st
     return Reader(stream).readAll();
 }
 
-}  // namespace veldris::print
+}  // namespace veldris::formats

@@ -1,11 +1,11 @@
 // The macro file's records: the key-to-record mapping, their bytes, and reading and writing one.
-#include "macros/MacroFile.h"
+#include "formats/MacroFormat.h"
 
 #include <algorithm>
 
 #include "platform/DeviceError.h"
 
-namespace veldris::macros {
+namespace veldris::formats {
 
 int macroRecordForKey(unsigned char code) {
     if (code >= 16 && code <= 25) return code - 16 + 1;
@@ -42,4 +42,4 @@ void writeMacroRecord(platform::FileSystem& files, int record, std::string_view 
     files.openRecordFile(kMacroFileName, kMacroRecordLength).write(record, encodeMacroRecord(line));
 }
 
-}  // namespace veldris::macros
+}  // namespace veldris::formats

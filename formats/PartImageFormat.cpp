@@ -1,9 +1,9 @@
 // Both directions of the part-image format, on bytes in memory.
-#include "files/PartImageFormat.h"
+#include "formats/PartImageFormat.h"
 
 #include <algorithm>
 
-namespace veldris::files {
+namespace veldris::formats {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::optional<PartImage> decodePartImage(std::span<const std::uint8_t> bytes) {
     return image;
 }
 
-}  // namespace veldris::files
+}  // namespace veldris::formats

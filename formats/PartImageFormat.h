@@ -10,7 +10,7 @@
 
 #include "platform/BlockImage.h"
 
-namespace veldris::files {
+namespace veldris::formats {
 
 constexpr int kPartRecordBytes = 6;
 
@@ -39,4 +39,4 @@ std::vector<std::uint8_t> encodePartImage(const PartImage& image);
 // its header or the header gives no area (a width or height below 1): such a file draws nothing.
 std::optional<PartImage> decodePartImage(std::span<const std::uint8_t> bytes);
 
-}  // namespace veldris::files
+}  // namespace veldris::formats

@@ -1,8 +1,8 @@
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 
-namespace veldris::platform {
+namespace veldris::formats {
 
-std::vector<std::uint8_t> encodePictureFile(const VideoImage& image) {
+std::vector<std::uint8_t> encodePictureFile(const platform::VideoImage& image) {
     constexpr std::uint16_t kDisplaySegment = 0xB800;
     std::vector<std::uint8_t> bytes;
     bytes.reserve(kPictureFileBytes);
@@ -13,7 +13,7 @@ std::vector<std::uint8_t> encodePictureFile(const VideoImage& image) {
     bytes.push_back(0xFD);
     word(kDisplaySegment);
     word(0);
-    word(static_cast<std::uint16_t>(kVideoMemoryBytes));
+    word(static_cast<std::uint16_t>(platform::kVideoMemoryBytes));
     bytes.insert(bytes.end(), image.begin(), image.end());
     return bytes;
 }
@@ -24,4 +24,4 @@ std::optional<std::span<const std::uint8_t>> decodePictureFile(std::span<const s
     return bytes.subspan(kPictureHeaderBytes);
 }
 
-}  // namespace veldris::platform
+}  // namespace veldris::formats
