@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/PictureConvert.h"
+#include "host/convert/PictureConvert.h"
 #include "formats/PictureFormat.h"
 #include "platform/ScreenDevice.h"
 #include "print/PrinterPage.h"

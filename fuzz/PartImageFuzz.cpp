@@ -5,8 +5,8 @@
 
 #include "formats/PartImageFormat.h"
 #include "fuzz/FuzzSupport.h"
-#include "host/PartImageConvert.h"
-#include "host/PictureConvert.h"
+#include "host/convert/PartImageConvert.h"
+#include "host/convert/PictureConvert.h"
 #include "tests/support/KeyStreamRun.h"
 
 using namespace veldris;

@@ -1,7 +1,7 @@
 // A picture file of any bytes: only a file of the picture's length is one, and that one is
 // shown and written back byte for byte in its image; the converter to PNG takes it or refuses it.
 #include "fuzz/FuzzSupport.h"
-#include "host/PictureConvert.h"
+#include "host/convert/PictureConvert.h"
 #include "formats/PictureFormat.h"
 #include "platform/ScreenDevice.h"
 

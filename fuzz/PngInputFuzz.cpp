@@ -1,9 +1,9 @@
 // A PNG of any bytes: decoded, or refused with PngError; a decoded one becomes a picture file
 // and a part image, made two-colour by a threshold or by dithering.
 #include "fuzz/FuzzSupport.h"
-#include "host/PartImageConvert.h"
-#include "host/PictureConvert.h"
-#include "host/PngCodec.h"
+#include "host/convert/PartImageConvert.h"
+#include "host/convert/PictureConvert.h"
+#include "host/convert/PngCodec.h"
 #include "formats/PictureFormat.h"
 
 using namespace veldris;

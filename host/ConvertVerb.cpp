@@ -6,9 +6,9 @@
 #include <set>
 
 #include "host/FileBytes.h"
-#include "host/PartImageConvert.h"
-#include "host/PictureConvert.h"
-#include "host/PngCodec.h"
+#include "host/convert/PartImageConvert.h"
+#include "host/convert/PictureConvert.h"
+#include "host/convert/PngCodec.h"
 
 namespace veldris::host {
 

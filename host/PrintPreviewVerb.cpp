@@ -5,8 +5,8 @@
 #include <cctype>
 
 #include "host/FileBytes.h"
-#include "host/PagePdf.h"
-#include "host/PngCodec.h"
+#include "host/convert/PagePdf.h"
+#include "host/convert/PngCodec.h"
 
 namespace veldris::host {
 

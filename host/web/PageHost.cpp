@@ -4,7 +4,7 @@
 #include <emscripten/html5.h>
 
 #include "host/web/PageCalls.h"
-#include "host/WindowGeometry.h"
+#include "host/window/WindowGeometry.h"
 #include "platform/Keyboard.h"
 
 namespace veldris::host::web {

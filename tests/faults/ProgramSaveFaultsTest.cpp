@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "host/Headless.h"
+#include "host/headless/Headless.h"
 #include "platform/FaultInjection.h"
 #include "tests/support/ProgramFixture.h"
 

@@ -9,10 +9,10 @@
 #include <iterator>
 #include <sstream>
 
-#include "host/Headless.h"
-#include "host/PngCodec.h"
+#include "host/headless/Headless.h"
+#include "host/convert/PngCodec.h"
 #include "formats/PictureFormat.h"
-#include "tests/host/PngFixtures.h"
+#include "tests/host/convert/PngFixtures.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/RunBinary.h"
 

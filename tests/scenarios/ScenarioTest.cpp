@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "host/Headless.h"
-#include "host/ScreenText.h"
+#include "host/headless/Headless.h"
+#include "host/headless/ScreenText.h"
 #include "formats/PictureFormat.h"
 #include "tests/platform/ScratchFolder.h"
 #include "tests/scenarios/PictureText.h"

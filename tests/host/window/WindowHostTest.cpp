@@ -1,0 +1,84 @@
+// The window on SDL's dummy video driver: events are pushed into SDL's queue as the window
+// system would send them, and the software renderer draws into memory.
+#include "host/window/WindowHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/ScreenDevice.h"
+
+namespace veldris::host {
+namespace {
+
+class WindowHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        screen_.setScreenMode(2);
+        // Horizontal stripes one pixel high and a line of text: the drawing path is exercised.
+        for (int y = 8; y < 200; y += 2) screen_.drawLine(0, y, 639, y, 1);
+        screen_.locate(1, 1);
+        screen_.printText("Error 53: pictures saved in RESCUE1.PIK");
+        try {
+            window_ = std::make_unique<WindowHost>();
+        } catch (const WindowError& failure) {
+            GTEST_SKIP() << "no dummy video driver: " << failure.what();
+        }
+        window_->attach(screen_);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void TearDown() override {
+        window_.reset();
+        SDL_Quit();
+    }
+
+    static void push(Uint32 type, SDL_Scancode code = SDL_SCANCODE_UNKNOWN, Uint8 repeat = 0) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_KEYDOWN || type == SDL_KEYUP) {
+            event.key.type = type;
+            event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.key.repeat = repeat;
+            event.key.keysym.scancode = code;
+        }
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    }
+
+    platform::ScreenDevice screen_;
+    std::unique_ptr<WindowHost> window_;
+};
+
+TEST_F(WindowHostTest, AKeyPressedAfterTheErrorEndsTheWait) {
+    push(SDL_KEYDOWN, SDL_SCANCODE_SPACE);
+    EXPECT_EQ(window_->showUntilDismissed(), WindowHost::Dismissal::Key);
+}
+
+TEST_F(WindowHostTest, TheCloseButtonEndsTheWait) {
+    push(SDL_QUIT);
+    EXPECT_EQ(window_->showUntilDismissed(), WindowHost::Dismissal::Closed);
+}
+
+TEST_F(WindowHostTest, KeysTypedBeforeTheErrorAndHeldKeysDoNotEndIt) {
+    push(SDL_KEYDOWN, SDL_SCANCODE_A);
+    window_->present();  // the key is taken while the program still runs
+    // A held key repeating, its release and F11 are no answer either; the close that follows is.
+    push(SDL_KEYDOWN, SDL_SCANCODE_A, 1);
+    push(SDL_KEYUP, SDL_SCANCODE_A);
+    push(SDL_KEYDOWN, SDL_SCANCODE_F11);
+    push(SDL_KEYUP, SDL_SCANCODE_F11);
+    push(SDL_KEYDOWN, SDL_SCANCODE_F11);
+    push(SDL_QUIT);
+    EXPECT_EQ(window_->showUntilDismissed(), WindowHost::Dismissal::Closed);
+}
+
+TEST_F(WindowHostTest, AWindowAlreadyClosedDoesNotWait) {
+    push(SDL_QUIT);
+    window_->present();
+    ASSERT_TRUE(window_->closePending());
+    EXPECT_EQ(window_->showUntilDismissed(), WindowHost::Dismissal::Closed);
+}
+
+}  // namespace
+}  // namespace veldris::host
