@@ -80,19 +80,14 @@ void drawScaled(core::ProgramState& state, const formats::PartImage& image, cons
     }
 }
 
-// Nothing when the file cannot be read or holds no picture: the rectangle is left as it was then.
-std::optional<formats::PartImage> readPartImage(core::ProgramState& state, const std::string& name) {
-    std::vector<std::uint8_t> bytes;
-    // A file that cannot be read is passed over by the error recovery and the import goes on.
-    core::runMainStep(state, [&] { bytes = state.machine.files.readWhole(name); });
-    return formats::decodePartImage(bytes);
-}
-
 void drawFile(core::ProgramState& state, const std::string& name, const Target& target) {
     auto& screen = state.screen;
     screen.locate(1, 1);
     screen.printText(platform::padded("Loading file.  Please wait ...", 77));
-    const auto image = readPartImage(state, name);
+    // Nothing when the file cannot be read or holds no picture: the rectangle is left as it was
+    // then. A file that cannot be read is passed over by the error recovery and the import goes on.
+    std::optional<formats::PartImage> image;
+    core::runMainStep(state, [&] { image = formats::readPartImage(state.machine.files, name); });
     if (!image) return;
     // The import replaces whatever was inside the rectangle.
     screen.fillBox(target.x1, target.y1, target.x2, target.y2, 0);

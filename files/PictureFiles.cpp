@@ -39,17 +39,13 @@ void refusePicture(core::ProgramState& state) {
 // Shows the picture; false when the file is not one or cannot be read. A file that cannot be
 // read is a file error of this load, whatever the host said: the old picture comes back.
 bool showPictureFile(core::ProgramState& state, const std::string& name) {
-    std::vector<std::uint8_t> bytes;
+    std::optional<platform::VideoImage> image;
     try {
-        // The length is tested first, so that no other file is read whole.
-        const auto length = state.machine.files.fileLength(name);
-        if (!length || *length != static_cast<std::uintmax_t>(formats::kPictureFileBytes)) return false;
-        bytes = state.machine.files.readWhole(name);
+        image = formats::readPictureFile(state.machine.files, name);
     } catch (const platform::DeviceError&) {
         state.errorFlag = core::kFileErrorFlag;
         return false;
     }
-    const auto image = formats::decodePictureFile(bytes);
     if (!image) return false;
     state.screen.loadVideoMemory(*image);
     return true;

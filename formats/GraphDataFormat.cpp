@@ -129,4 +129,23 @@ std::optional<GraphData> decodeTwoAxisFile(const std::vector<std::string>& lines
     return data;
 }
 
+namespace {
+
+std::optional<GraphData> readGraphFile(const platform::FileSystem& files, std::string_view name,
+                                       std::optional<GraphData> (*decode)(const std::vector<std::string>&)) {
+    const auto length = files.fileLength(name);
+    if (length && *length > kLargestGraphFile) return std::nullopt;
+    return decode(files.readLines(name));
+}
+
+}  // namespace
+
+std::optional<GraphData> readOneAxisFile(const platform::FileSystem& files, std::string_view name) {
+    return readGraphFile(files, name, decodeOneAxisFile);
+}
+
+std::optional<GraphData> readTwoAxisFile(const platform::FileSystem& files, std::string_view name) {
+    return readGraphFile(files, name, decodeTwoAxisFile);
+}
+
 }  // namespace veldris::formats

@@ -70,4 +70,8 @@ std::optional<PartImage> decodePartImage(std::span<const std::uint8_t> bytes) {
     return image;
 }
 
+std::optional<PartImage> readPartImage(const platform::FileSystem& files, std::string_view name) {
+    return decodePartImage(files.readWhole(name));
+}
+
 }  // namespace veldris::formats

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/BlockImage.h"
+#include "platform/FileSystem.h"
 
 namespace veldris::formats {
 
@@ -38,5 +40,9 @@ std::vector<std::uint8_t> encodePartImage(const PartImage& image);
 // The file's records; a partial last record is ignored. Nothing when the file is shorter than
 // its header or the header gives no area (a width or height below 1): such a file draws nothing.
 std::optional<PartImage> decodePartImage(std::span<const std::uint8_t> bytes);
+
+// The part image of the file `name`, read whole: nothing when it holds none. Throws DeviceError
+// when the file is missing or cannot be read.
+std::optional<PartImage> readPartImage(const platform::FileSystem& files, std::string_view name);
 
 }  // namespace veldris::formats

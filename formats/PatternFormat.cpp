@@ -25,4 +25,9 @@ std::vector<std::uint8_t> encodePatternFile(const PatternTable& table) {
     return bytes;
 }
 
+std::optional<PatternTable> readPatternFile(const platform::FileSystem& files, std::string_view name) {
+    if (!files.fileLength(name)) return std::nullopt;
+    return decodePatternFile(files.readWhole(name));
+}
+
 }  // namespace veldris::formats

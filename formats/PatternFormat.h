@@ -4,9 +4,13 @@
 // 1 to 20, each eight bytes of pixel rows, top row first, bit 7 the leftmost pixel.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/FileSystem.h"
 
 namespace veldris::formats {
 
@@ -24,5 +28,9 @@ PatternTable decodePatternFile(std::span<const std::uint8_t> bytes);
 
 // Exactly 168 bytes: each element cut or padded with blanks to its 8 bytes.
 std::vector<std::uint8_t> encodePatternFile(const PatternTable& table);
+
+// The table of the file `name`, opened for reading only; nothing when there is no such file.
+// Throws DeviceError when the file is there but cannot be read.
+std::optional<PatternTable> readPatternFile(const platform::FileSystem& files, std::string_view name);
 
 }  // namespace veldris::formats

@@ -1,5 +1,7 @@
 #include "formats/PictureFormat.h"
 
+#include <algorithm>
+
 namespace veldris::formats {
 
 std::vector<std::uint8_t> encodePictureFile(const platform::VideoImage& image) {
@@ -22,6 +24,17 @@ std::optional<std::span<const std::uint8_t>> decodePictureFile(std::span<const s
     if (bytes.size() != static_cast<std::size_t>(kPictureFileBytes)) return std::nullopt;
     // The image goes to the start of the video memory whatever segment and offset the header names.
     return bytes.subspan(kPictureHeaderBytes);
+}
+
+std::optional<platform::VideoImage> readPictureFile(const platform::FileSystem& files, std::string_view name) {
+    const auto length = files.fileLength(name);
+    if (!length || *length != static_cast<std::uintmax_t>(kPictureFileBytes)) return std::nullopt;
+    const std::vector<std::uint8_t> bytes = files.readWhole(name);
+    const auto image = decodePictureFile(bytes);
+    if (!image) return std::nullopt;
+    platform::VideoImage video;
+    std::copy(image->begin(), image->end(), video.begin());
+    return video;
 }
 
 }  // namespace veldris::formats

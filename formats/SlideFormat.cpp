@@ -88,4 +88,8 @@ std::optional<SlideFile> decodeSlideFile(std::span<const std::uint8_t> bytes) {
     return file;
 }
 
+std::optional<SlideFile> readSlideFile(const platform::FileSystem& files, std::string_view name) {
+    return decodeSlideFile(files.readWhole(name));
+}
+
 }  // namespace veldris::formats

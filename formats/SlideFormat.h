@@ -6,7 +6,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/FileSystem.h"
 
 namespace veldris::formats {
 
@@ -31,5 +34,8 @@ std::vector<std::uint8_t> encodeSlideFile(const std::string& delay, const SlideL
 // next comma or line end; what follows a field up to its comma or line end is passed over.
 // Names after the 40th are dropped; a Ctrl-Z ends the text.
 std::optional<SlideFile> decodeSlideFile(std::span<const std::uint8_t> bytes);
+
+// The slide file `name`, read whole. Throws DeviceError when it is missing or cannot be read.
+std::optional<SlideFile> readSlideFile(const platform::FileSystem& files, std::string_view name);
 
 }  // namespace veldris::formats

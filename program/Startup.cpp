@@ -33,24 +33,27 @@ platform::BlockImage solidImage(int bitWidth, int height) {
 
 void loadPatternTable(core::ProgramState& state) {
     auto& files = state.machine.files;
-    if (!files.fileLength(formats::kPatternFileName)) {
-        // A new folder gets the tiles the program brings; one that cannot take the file
-        // (read-only) still starts with them and tries again when the user quits.
-        state.patternTable = core::defaultPatternTable();
-        try {
-            files.writeWhole(formats::kPatternFileName, formats::encodePatternFile(state.patternTable));
-        } catch (const platform::DeviceError&) {
-        }
-        return;
-    }
+    std::optional<formats::PatternTable> table;
     // Only read, so a read-only file or folder serves as well as any. A file that cannot be read
     // at all does not keep the program from starting: it works with its own tiles, and the
     // file is left as it is.
     try {
-        state.patternTable = formats::decodePatternFile(files.readWhole(formats::kPatternFileName));
+        table = formats::readPatternFile(files, formats::kPatternFileName);
     } catch (const platform::DeviceError&) {
         state.patternTable = core::defaultPatternTable();
         state.patternFileUnreadable = true;
+        return;
+    }
+    if (table) {
+        state.patternTable = *table;
+        return;
+    }
+    // A new folder gets the tiles the program brings; one that cannot take the file
+    // (read-only) still starts with them and tries again when the user quits.
+    state.patternTable = core::defaultPatternTable();
+    try {
+        files.writeWhole(formats::kPatternFileName, formats::encodePatternFile(state.patternTable));
+    } catch (const platform::DeviceError&) {
     }
 }
 

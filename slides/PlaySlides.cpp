@@ -23,13 +23,9 @@ void writeMessage(core::ProgramState& state, const std::string& text) {
 }
 
 // The picture of a file, or false when it is none: missing, of the wrong length, or unreadable.
-// The length is tested first, so that no other file is read whole; testing creates nothing.
 bool loadPicture(core::ProgramState& state, const std::string& fileName) {
     try {
-        const auto length = state.machine.files.fileLength(fileName);
-        if (!length || *length != static_cast<std::uintmax_t>(formats::kPictureFileBytes)) return false;
-        const std::vector<std::uint8_t> bytes = state.machine.files.readWhole(fileName);
-        const auto image = formats::decodePictureFile(bytes);
+        const auto image = formats::readPictureFile(state.machine.files, fileName);
         if (!image) return false;
         state.screen.loadVideoMemory(*image);
         return true;

@@ -21,7 +21,7 @@ constexpr const char* kNotASlideFile =
 // The slide list in the file, or nothing when it holds none or cannot be read.
 std::optional<formats::SlideFile> readSlideFile(core::ProgramState& state, const std::string& name) {
     try {
-        return formats::decodeSlideFile(state.machine.files.readWhole(name));
+        return formats::readSlideFile(state.machine.files, name);
     } catch (const platform::DeviceError&) {
         return std::nullopt;
     }
