@@ -14,17 +14,27 @@ namespace veldris::core {
 
 using platform::BlockImage;
 
+enum class PenMode { Move, Draw, Erase };
+
 struct PenState {
-    int penX = 318;  // left column of the marker, 0..635
-    int penY = 97;   // top row of the marker, 8..195
-    int penMode = 0; // 0 Move, 1 Draw, 2 Erase
-    std::string modeLabel = "Move";
-    int penHalfWidth = 0;  // 0, 1 or 2: a pen of 1, 3 or 5 pixels
-    BlockImage penMarker;
+    int x = 318;  // left column of the marker, 0..635
+    int y = 97;   // top row of the marker, 8..195
+    PenMode mode = PenMode::Move;
+    // Until a mode is chosen the status line shows the start-up label (core/PenMode.h).
+    bool modeChosen = false;
+    int halfWidth = 0;  // 0, 1 or 2: a pen of 1, 3 or 5 pixels
+    BlockImage marker;
     bool markerShown = false;  // whether the marker is on the screen now (it is toggled by XOR)
 };
 
-enum PenMode { Move = 0, Draw = 1, Erase = 2 };
+struct Point {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+// The pixel the pen stands on, the marker's centre: two pixels in from its top-left corner.
+inline Point penPoint(const PenState& pen) { return {pen.x + 2, pen.y + 2}; }
 
 // The values of errorFlag: set by the error recovery, tested and reset by the commands.
 constexpr int kFileErrorFlag = 5;         // a file error was passed over
@@ -47,7 +57,7 @@ struct ProgramState {
     BlockImage clipboardImage;
     int clipboardSpanX = 1000;
     int clipboardSpanY = 1000;
-    std::string clipboardFull = "N";
+    bool clipboardFull = false;  // whether a Cut has put a rectangle into clipboardImage
 
     std::string keyString;
     std::string macroBuffer;

@@ -15,7 +15,7 @@ std::vector<std::uint8_t> pictureOfDrawingArea(const BlockImage& drawingArea, co
     scratch.setScreenMode(2);
     if (!drawingArea.empty()) scratch.putBlock(0, 8, drawingArea, platform::PutAction::Pset);
     // The marker is combined by exclusive-or: once more takes it off the picture.
-    if (markerOnIt) scratch.putBlock(markerOnIt->penX, markerOnIt->penY, markerOnIt->penMarker, platform::PutAction::Xor);
+    if (markerOnIt) scratch.putBlock(markerOnIt->x, markerOnIt->y, markerOnIt->marker, platform::PutAction::Xor);
     return formats::encodePictureFile(scratch.dumpVideoMemory());
 }
 

@@ -12,7 +12,7 @@ void writeStatusRow(ProgramState& state, std::string_view text, bool lineEnd) {
 }
 
 void toggleMarker(platform::ScreenDevice& screen, PenState& pen) {
-    screen.putBlock(pen.penX, pen.penY, pen.penMarker, platform::PutAction::Xor);
+    screen.putBlock(pen.x, pen.y, pen.marker, platform::PutAction::Xor);
     pen.markerShown = !pen.markerShown;
 }
 

@@ -20,8 +20,7 @@ void circleCommand(core::ProgramState& state) {
         const std::string answer = askKey(state, "Do you want the circle filled?");
         // Escape at the question gives up; every other key draws.
         if (answer != "\x1b") {
-            const int cx = state.pen.penX + 2;
-            const int cy = state.pen.penY + 2;
+            const auto [cx, cy] = core::penPoint(state.pen);
             core::toggleMarker(state);
             screen.drawEllipse(cx, cy, radius, 1);
             // A centre already lit is a border pixel: the fill then ends at once.

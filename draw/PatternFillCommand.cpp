@@ -111,8 +111,7 @@ BarOutcome chooseFromTileBar(core::ProgramState& state) {
 
 void fillAreaWithTile(core::ProgramState& state, int tile) {
     auto& screen = state.screen;
-    const int penPointX = state.pen.penX + 2;
-    const int row = state.pen.penY + 2;
+    const auto [penPointX, row] = core::penPoint(state.pen);
     // The marker has no pixel right of the pen point, so it may stay on the screen meanwhile.
     const int areaColour = screen.getPixel(penPointX + 1, row);
     int border = areaColour;

@@ -66,9 +66,9 @@ void penHelp(core::ProgramState& state) {
 void penWidthCommand(core::ProgramState& state) {
     // Escape picks the last item, the 5-pixel pen: this menu has no eXit.
     const std::string choice = input::menuBar(state, "  1 pixel   3 pixels   5 pixels  ", "135");
-    if (choice == "1") state.pen.penHalfWidth = 0;
-    else if (choice == "3") state.pen.penHalfWidth = 1;
-    else if (choice == "5") state.pen.penHalfWidth = 2;
+    if (choice == "1") state.pen.halfWidth = 0;
+    else if (choice == "3") state.pen.halfWidth = 1;
+    else if (choice == "5") state.pen.halfWidth = 2;
     core::clearStatusRow(state);
 }
 

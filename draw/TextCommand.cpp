@@ -177,8 +177,8 @@ void typeTextCommand(core::ProgramState& state) {
     screen.locate(1, 1);
     screen.printText("Esc/Alt-21:Exit F-Keys:Line/Box Chars");
 
-    core::setPenMode(state, core::Move);
-    pen.penY = std::min(pen.penY, kStartMaxY);
+    core::setPenMode(state, core::PenMode::Move);
+    pen.y = std::min(pen.y, kStartMaxY);
 
     // The typing cursor is a solid cell, made in the glyph cell and blanked there again.
     screen.fillBox(kGlyphX, 0, kGlyphX + kCell - 1, kCell - 1, 1);
@@ -186,7 +186,7 @@ void typeTextCommand(core::ProgramState& state) {
     screen.locate(kGlyphRow, kGlyphColumn);
     screen.printText(" ");
 
-    Typing t{pen.penX, pen.penY, doubleWidth ? kRightLimit40 : kRightLimit80};
+    Typing t{pen.x, pen.y, doubleWidth ? kRightLimit40 : kRightLimit80};
     if (doubleWidth) t.x /= 2;
     t.x = std::min(t.x, t.rightLimit);
 
@@ -199,8 +199,8 @@ void typeTextCommand(core::ProgramState& state) {
     screen.clearScreen();
     screen.putBlock(0, 8, state.screenSave, PutAction::Xor);
     core::releasePicture(state);
-    pen.penX = doubleWidth ? t.x * 2 : t.x;
-    pen.penY = t.y;
+    pen.x = doubleWidth ? t.x * 2 : t.x;
+    pen.y = t.y;
     core::toggleMarker(state);
 }
 

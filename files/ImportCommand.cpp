@@ -40,8 +40,9 @@ bool pickCorner(core::ProgramState& state, const char* prompt, int& x, int& y) {
     state.screen.locate(1, 1);
     state.screen.printText(platform::padded(prompt, 78));
     if (!draw::pickPenPoint(state)) return false;
-    x = state.pen.penX + 2;
-    y = state.pen.penY + 2;
+    const core::Point picked = core::penPoint(state.pen);
+    x = picked.x;
+    y = picked.y;
     return true;
 }
 
@@ -107,7 +108,7 @@ void importCommand(core::ProgramState& state) {
 
     int ax = 0, ay = 0, bx = 0, by = 0;
     if (choice.chosen() && state.errorFlag != core::kFileErrorFlag) {
-        core::setPenMode(state, core::Move);
+        core::setPenMode(state, core::PenMode::Move);
         if (pickCorner(state, "Hit [SPACEBAR] to set upper left corner or [ESC] to exit.", ax, ay) &&
             pickCorner(state, "Hit [SPACEBAR] to set lower right corner or [ESC] to exit.", bx, by)) {
             const Target target{std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)};

@@ -39,9 +39,9 @@ void mainMenu(core::ProgramState& state) {
 void penMenu(core::ProgramState& state) {
     const std::string choice = menuBar(
         state, "   Move       Draw       Erase    Tile Area  Pen Width  Blank Pen    eXit   ", "MDETPBX");
-    if (choice == "M") core::setPenMode(state, core::Move);
-    else if (choice == "D") core::setPenMode(state, core::Draw);
-    else if (choice == "E") core::setPenMode(state, core::Erase);
+    if (choice == "M") core::setPenMode(state, core::PenMode::Move);
+    else if (choice == "D") core::setPenMode(state, core::PenMode::Draw);
+    else if (choice == "E") core::setPenMode(state, core::PenMode::Erase);
     else if (choice == "T") state.keyString = "Z";
     else if (choice == "P") state.keyString = "R";
     else if (choice == "B") state.keyString = "J";

@@ -2,6 +2,7 @@
 
 #include "program/Dispatcher.h"
 #include "core/ErrorRecovery.h"
+#include "core/PenMode.h"
 #include "core/UndoHistory.h"
 #include "draw/Pen.h"
 #include "input/KeyReader.h"
@@ -17,7 +18,7 @@ void writeStatusLine(core::ProgramState& state) {
     screen.printText("    [Esc]: Menu System     [H]: Help Screen      Page: ");
     screen.printText(platform::numberPrintForm(state.currentPage));
     screen.printText("   ");
-    screen.printText(state.pen.modeLabel, true);
+    screen.printText(core::penModeLabel(state.pen), true);
 }
 
 namespace {

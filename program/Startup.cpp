@@ -104,7 +104,7 @@ void startUp(core::ProgramState& state, const std::vector<std::string>& tailWord
     screen.clearScreen();
     for (auto& page : state.pageStore) page = screen.getBlock(0, 8, 639, 199);
 
-    state.pen.penMarker = draw::makePenMarker();
+    state.pen.marker = draw::makePenMarker();
     state.printColumn = solidImage(8, 192);
     state.printBand8 = solidImage(640, 8);
     state.printBand2 = solidImage(640, 2);
@@ -112,12 +112,12 @@ void startUp(core::ProgramState& state, const std::vector<std::string>& tailWord
     state.menuHighlight = solidImage(88, 8);
 
     core::clearStatusRow(state);
-    state.pen.penX = 318;
-    state.pen.penY = 97;
-    screen.putBlock(state.pen.penX, state.pen.penY, state.pen.penMarker, platform::PutAction::Pset);
+    state.pen.x = 318;
+    state.pen.y = 97;
+    screen.putBlock(state.pen.x, state.pen.y, state.pen.marker, platform::PutAction::Pset);
     state.pen.markerShown = true;
-    state.pen.modeLabel = "Move";
-    state.pen.penMode = core::Move;
+    state.pen.mode = core::PenMode::Move;
+    state.pen.modeChosen = false;
 }
 
 }  // namespace veldris::program

@@ -234,10 +234,10 @@ TEST_F(TileFillTest, TheFillStaysInTheDrawingArea) {
 TEST_F(TileFillTest, TheFillKeepsThePenWhereItIsAndItsMode) {
     draw([&] { screen.drawBox(100, 50, 180, 90, 1); });
     placePen(state, 120, 60);
-    state.pen.penMode = core::Draw;
+    state.pen.mode = core::PenMode::Draw;
     fill(3);
-    EXPECT_EQ(state.pen.penMode, core::Draw) << "the fill keeps the pen's mode";
-    EXPECT_EQ(state.pen.penX, 120);
+    EXPECT_EQ(state.pen.mode, core::PenMode::Draw) << "the fill keeps the pen's mode";
+    EXPECT_EQ(state.pen.x, 120);
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ TEST(PickPenPoint, SpaceOrF3PicksWhereThePenStandsAndEscapeCancels) {
         machine.type(c.keys);
         core::ProgramState& state = machine.state();
         EXPECT_EQ(pickPenPoint(state), c.chosen) << c.keys.size();
-        EXPECT_EQ(state.pen.penX, c.penX) << c.keys.size();
-        EXPECT_EQ(state.pen.penY, 97) << c.keys.size();
+        EXPECT_EQ(state.pen.x, c.penX) << c.keys.size();
+        EXPECT_EQ(state.pen.y, 97) << c.keys.size();
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/PenMode.h"
 #include "input/MenuTree.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/TestMachine.h"
@@ -55,11 +56,13 @@ TEST(MenuPathsMode, ThePenMenuSetsTheModeItself) {
     TempFolder folder;
     TestMachine machine;
     auto& state = machine.state();
-    for (const auto& [key, mode, label] : {std::tuple{"D", 1, "Draw "}, std::tuple{"E", 2, "Erase"}, std::tuple{"M", 0, "Move "}}) {
+    using core::PenMode;
+    for (const auto& [key, mode, label] :
+         {std::tuple{"D", PenMode::Draw, "Draw "}, std::tuple{"E", PenMode::Erase, "Erase"}, std::tuple{"M", PenMode::Move, "Move "}}) {
         machine.type({"P", key});
         input::mainMenu(state);
-        EXPECT_EQ(state.pen.penMode, mode);
-        EXPECT_EQ(state.pen.modeLabel, label);
+        EXPECT_EQ(state.pen.mode, mode);
+        EXPECT_EQ(core::penModeLabel(state.pen), label);
     }
 }
 

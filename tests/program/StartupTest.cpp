@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "core/PenMode.h"
 #include "core/DefaultTiles.h"
 #include "program/Startup.h"
 #include "tests/support/ProgramFixture.h"
@@ -128,17 +129,16 @@ TEST_F(PatternFileAtStart, BytesAfterTheLastRecordAreNotRead) {
 TEST_F(PatternFileAtStart, ThePenStartsInTheMiddleInMoveModeOnPageOne) {
     TestMachine machine;
     const auto& state = machine.state();
-    EXPECT_EQ(state.pen.penX + 2, 320);
-    EXPECT_EQ(state.pen.penY + 2, 99);
-    EXPECT_EQ(state.pen.penMode, 0);
-    EXPECT_EQ(state.pen.modeLabel, "Move");
-    EXPECT_EQ(state.pen.penHalfWidth, 0);
+    EXPECT_EQ(core::penPoint(state.pen), (core::Point{320, 99}));
+    EXPECT_EQ(state.pen.mode, core::PenMode::Move);
+    EXPECT_EQ(core::penModeLabel(state.pen), "Move");
+    EXPECT_EQ(state.pen.halfWidth, 0);
     EXPECT_EQ(state.currentPage, 1);
     EXPECT_EQ(state.menuHighlight.bitWidth(), 88);
     EXPECT_EQ(state.menuHighlight.height(), 8);
     EXPECT_EQ(state.printBand8.bitWidth(), 640);
     EXPECT_EQ(state.clipboardSpanX, 1000);
-    EXPECT_EQ(state.clipboardFull, "N");
+    EXPECT_FALSE(state.clipboardFull);
 }
 
 }  // namespace

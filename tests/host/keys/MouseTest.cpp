@@ -61,8 +61,8 @@ TEST_F(MouseTest, AtAPickedPointTheLeftButtonPicksAndTheRightCancels) {
     TestMachine machine;
     machine.type({platform::mouseClickKey(100, 60)});
     EXPECT_TRUE(draw::pickPenPoint(machine.state()));
-    EXPECT_EQ(machine.state().pen.penX, 98);
-    EXPECT_EQ(machine.state().pen.penY, 58);
+    EXPECT_EQ(machine.state().pen.x, 98);
+    EXPECT_EQ(machine.state().pen.y, 58);
     machine.type({"6", platform::mouseCancelKey()});
     EXPECT_FALSE(draw::pickPenPoint(machine.state()));
 }
