@@ -73,12 +73,6 @@ struct ProgramState {
     // Element 0 is the settings record, 1..20 the fill tiles; 8 bytes each.
     std::array<std::string, 21> patternTable{};
 
-    BlockImage menuHighlight;
-    BlockImage printColumn;
-    BlockImage printBand8;
-    BlockImage printBand2;
-    BlockImage printBand3;
-
     // The slide show's delay: "" at start (no pause), then as the delay prompt or a slide file
     // left it; it stays from one visit to the slide show to the next.
     std::string slideDelay;

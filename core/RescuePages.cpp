@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DrawingArea.h"
 #include "formats/PictureFormat.h"
 #include "platform/RescueFiles.h"
 
@@ -13,7 +14,7 @@ namespace {
 std::vector<std::uint8_t> pictureOfDrawingArea(const BlockImage& drawingArea, const PenState* markerOnIt) {
     platform::ScreenDevice scratch;
     scratch.setScreenMode(2);
-    if (!drawingArea.empty()) scratch.putBlock(0, 8, drawingArea, platform::PutAction::Pset);
+    if (!drawingArea.empty()) putDrawingArea(scratch, drawingArea, platform::PutAction::Pset);
     // The marker is combined by exclusive-or: once more takes it off the picture.
     if (markerOnIt) scratch.putBlock(markerOnIt->x, markerOnIt->y, markerOnIt->marker, platform::PutAction::Xor);
     return formats::encodePictureFile(scratch.dumpVideoMemory());
@@ -23,7 +24,7 @@ std::vector<std::uint8_t> pictureOfDrawingArea(const BlockImage& drawingArea, co
 // else, otherwise from the screen without the status row and the marker.
 std::vector<std::uint8_t> currentPicture(ProgramState& state) {
     if (state.pictureHeld || state.screen.screenMode() != 2) return pictureOfDrawingArea(state.screenSave, nullptr);
-    return pictureOfDrawingArea(state.screen.getBlock(0, 8, 639, 199), state.pen.markerShown ? &state.pen : nullptr);
+    return pictureOfDrawingArea(copyDrawingArea(state.screen), state.pen.markerShown ? &state.pen : nullptr);
 }
 
 bool holdsSomething(const std::vector<std::uint8_t>& picture) {

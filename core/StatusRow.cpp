@@ -16,11 +16,4 @@ void toggleMarker(platform::ScreenDevice& screen, PenState& pen) {
     pen.markerShown = !pen.markerShown;
 }
 
-void holdPicture(ProgramState& state) {
-    state.screenSave = state.screen.getBlock(0, 8, 639, 199);
-    state.pictureHeld = true;
-}
-
-void releasePicture(ProgramState& state) { state.pictureHeld = false; }
-
 }  // namespace veldris::core

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/DrawingArea.h"
 #include "core/PenMode.h"
 #include "core/StatusRow.h"
 #include "draw/PickPenPoint.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/DrawingArea.h"
 #include "core/PatternFile.h"
 #include "core/StatusRow.h"
 #include "draw/PatternEditor.h"
@@ -57,7 +58,7 @@ void editTile(core::ProgramState& state, int tile) {
     screen.clearScreen();
     patternEditor(state, tile);
     screen.clearScreen();
-    screen.putBlock(0, 8, state.screenSave, platform::PutAction::Xor);
+    core::putHeldPicture(state);
     core::releasePicture(state);
     core::toggleMarker(state);
     // The edited tile is kept at once; a failed write is reported over the picture.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "draw/HelpPage.h"
 #include "draw/Pen.h"
@@ -58,7 +59,7 @@ void penHelp(core::ProgramState& state) {
     state.errorFlag = 0;
 
     screen.clearScreen();
-    screen.putBlock(0, 8, state.screenSave, platform::PutAction::Xor);
+    core::putHeldPicture(state);
     core::releasePicture(state);
     core::toggleMarker(state);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/DrawingArea.h"
 #include "core/PenMode.h"
 #include "core/StatusRow.h"
 #include "input/KeyReader.h"
@@ -169,11 +170,11 @@ void typeTextCommand(core::ProgramState& state) {
     }
     const bool doubleWidth = choice == "4";
 
-    state.screenSave = screen.getBlock(0, 8, 639, 199);
+    state.screenSave = core::copyDrawingArea(screen);
     screen.clearScreen();
     // The cleared screen takes the same picture bytes in either mode.
     screen.setScreenMode(doubleWidth ? 1 : 2);
-    screen.putBlock(0, 8, state.screenSave, PutAction::Xor);
+    core::putHeldPicture(state);
     screen.locate(1, 1);
     screen.printText("Esc/Alt-21:Exit F-Keys:Line/Box Chars");
 
@@ -197,7 +198,7 @@ void typeTextCommand(core::ProgramState& state) {
     state.screenSave = screen.getBlock(0, 8, t.rightLimit + kCell, 199);
     screen.setScreenMode(2);
     screen.clearScreen();
-    screen.putBlock(0, 8, state.screenSave, PutAction::Xor);
+    core::putHeldPicture(state);
     core::releasePicture(state);
     pen.x = doubleWidth ? t.x * 2 : t.x;
     pen.y = t.y;

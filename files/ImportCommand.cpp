@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DrawingArea.h"
 #include "core/ErrorRecovery.h"
 #include "core/PenMode.h"
 #include "core/StatusRow.h"
@@ -31,7 +32,7 @@ struct Target {
 // The picture as it was before the chooser, which may have cleared the screen.
 void showPictureAgain(core::ProgramState& state) {
     state.screen.clearScreen();
-    state.screen.putBlock(0, 8, state.screenSave, platform::PutAction::Xor);
+    core::putHeldPicture(state);
     core::releasePicture(state);
     core::toggleMarker(state);
 }

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "core/DrawingArea.h"
 #include "core/WriteFailure.h"
 #include "core/StatusRow.h"
 #include "input/FileChooser.h"
@@ -96,7 +97,7 @@ void loadScreenCommand(core::ProgramState& state) {
     }
     if (!shown) {
         screen.clearScreen();
-        screen.putBlock(0, 8, state.screenSave, platform::PutAction::Xor);
+        core::putHeldPicture(state);
     }
     core::releasePicture(state);
     core::clearStatusRow(state);

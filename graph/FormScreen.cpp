@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "input/FieldEditor.h"
 #include "input/KeyReader.h"
@@ -43,7 +44,7 @@ void closeForm(core::ProgramState& state, bool pictureKept) {
     if (screen.screenMode() == 0 || pictureKept) {
         screen.setScreenMode(2);
         screen.clearScreen();
-        if (pictureKept) screen.putBlock(0, 8, state.screenSave, platform::PutAction::Xor);
+        if (pictureKept) core::putHeldPicture(state);
     }
     core::releasePicture(state);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "core/WriteFailure.h"
 #include "graph/FileNamePrompt.h"

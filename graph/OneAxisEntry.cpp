@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "graph/FormScreen.h"
 #include "platform/NumericValue.h"

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "graph/FormScreen.h"
 #include "input/KeyReader.h"

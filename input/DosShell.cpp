@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "platform/DeviceError.h"
 #include "platform/Shell.h"
@@ -88,7 +89,7 @@ void dosShell(core::ProgramState& state) {
 
     screen.setScreenMode(2);
     screen.clearScreen();
-    screen.putBlock(0, 8, state.screenSave, platform::PutAction::Pset);
+    core::putHeldPicture(state, platform::PutAction::Pset);
     core::releasePicture(state);
     core::toggleMarker(state);
     if (failure) {

@@ -25,7 +25,8 @@ MenuPick menuPick(core::ProgramState& state, std::string_view itemText, std::str
 
     const int last = (static_cast<int>(letters.size()) - 1) * kItemPixels;
     int position = 0;
-    auto toggleHighlight = [&] { screen.putBlock(position, 0, state.menuHighlight, platform::PutAction::Xor); };
+    static const platform::BlockImage highlight = platform::BlockImage::solid(kItemPixels, 8);
+    auto toggleHighlight = [&] { screen.putBlock(position, 0, highlight, platform::PutAction::Xor); };
     toggleHighlight();
 
     const std::string left = platform::extendedKey(platform::scan::Left);

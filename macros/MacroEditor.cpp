@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "core/WriteFailure.h"
 #include "draw/HelpPage.h"
@@ -170,7 +171,7 @@ void macroEditor(core::ProgramState& state) {
         screen.locate(std::nullopt, std::nullopt, false);
         screen.setColors(7, 0);
         screen.setScreenMode(2);
-        screen.putBlock(0, 8, state.screenSave, platform::PutAction::Xor);
+        core::putHeldPicture(state);
         core::reportWriteFailure(state, formats::kMacroFileName, failure);
     }
 
@@ -178,7 +179,7 @@ void macroEditor(core::ProgramState& state) {
     screen.setColors(7, 0);
     if (screen.screenMode() != 2) {
         screen.setScreenMode(2);
-        screen.putBlock(0, 8, state.screenSave, platform::PutAction::Xor);
+        core::putHeldPicture(state);
     }
     core::releasePicture(state);
     core::toggleMarker(state);

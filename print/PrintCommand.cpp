@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "input/MenuBar.h"
 #include "platform/DeviceError.h"
@@ -23,18 +24,20 @@ constexpr const char* kPrinting = "Printing. Strike [ESCAPE] to stop.";
 
 enum class AfterJob { BackToMenu, LeaveCommand };
 
-const platform::BlockImage& progressImage(const core::ProgramState& state, ProgressImage image) {
+// The solid images inverted over a line just printed.
+const platform::BlockImage& progressImage(ProgressImage image) {
+    static const platform::BlockImage band8 = platform::BlockImage::solid(640, 8);
+    static const platform::BlockImage band2 = platform::BlockImage::solid(640, 2);
+    static const platform::BlockImage band3 = platform::BlockImage::solid(640, 3);
+    static const platform::BlockImage column = platform::BlockImage::solid(8, 192);
     switch (image) {
-        case ProgressImage::Band8: return state.printBand8;
-        case ProgressImage::Band2: return state.printBand2;
-        case ProgressImage::Band3: return state.printBand3;
+        case ProgressImage::Band8: return band8;
+        case ProgressImage::Band2: return band2;
+        case ProgressImage::Band3: return band3;
         case ProgressImage::Column: break;
     }
-    return state.printColumn;
+    return column;
 }
-
-// The picture as it was when the command began, without any progress band.
-void showHeldPicture(core::ProgramState& state) { state.screen.putBlock(0, 8, state.screenSave, PutAction::Pset); }
 
 // Asks the keyboard once for every pixel step of a line, so that Escape stops a job within one
 // column. Every other key typed meanwhile is dropped. True when Escape came.
@@ -70,12 +73,13 @@ AfterJob runJob(core::ProgramState& state, Layout layout) {
         bytes += "\r\n";
         printer.write(bytes);
         const ProgressBand band = progressBand(kind, line);
-        screen.putBlock(band.x, band.y, progressImage(state, band.image), PutAction::Xor);
+        screen.putBlock(band.x, band.y, progressImage(band.image), PutAction::Xor);
         if (stopped) break;
     }
     printer.write(kJobEnd);
     printer.endJob();
-    showHeldPicture(state);
+    // The picture as it was when the command began, without any progress band.
+    core::putHeldPicture(state, PutAction::Pset);
     return AfterJob::BackToMenu;
 }
 
@@ -107,12 +111,12 @@ void printCommand(core::ProgramState& state) {
     } catch (const platform::DeviceError&) {
         // A printer that fails abandons the whole command. The picture goes back before the
         // printer message is shown, so no inverted band stays in it to be saved later.
-        showHeldPicture(state);
+        core::putHeldPicture(state, PutAction::Pset);
         core::releasePicture(state);
         throw;
     }
     state.screen.clearScreen();
-    showHeldPicture(state);
+    core::putHeldPicture(state, PutAction::Pset);
     core::releasePicture(state);
     core::toggleMarker(state);
     state.errorFlag = 0;

@@ -1,5 +1,6 @@
 #include "program/Startup.h"
 
+#include "core/DrawingArea.h"
 #include "core/DefaultTiles.h"
 #include "core/ErrorRecovery.h"
 #include "core/StatusRow.h"
@@ -23,13 +24,6 @@ std::string boxLine(char left, char fill, char right) {
 }
 
 }  // namespace
-
-platform::BlockImage solidImage(int bitWidth, int height) {
-    platform::BlockImage image(bitWidth, height);
-    for (int y = 0; y < height; ++y)
-        for (int b = 0; b < image.rowBytes(); ++b) image.row(y)[b] = 0xFF;
-    return image;
-}
 
 void loadPatternTable(core::ProgramState& state) {
     auto& files = state.machine.files;
@@ -102,14 +96,9 @@ void startUp(core::ProgramState& state, const std::vector<std::string>& tailWord
     state.currentPage = 1;
     screen.setScreenMode(2);
     screen.clearScreen();
-    for (auto& page : state.pageStore) page = screen.getBlock(0, 8, 639, 199);
+    for (auto& page : state.pageStore) page = core::copyDrawingArea(screen);
 
     state.pen.marker = draw::makePenMarker();
-    state.printColumn = solidImage(8, 192);
-    state.printBand8 = solidImage(640, 8);
-    state.printBand2 = solidImage(640, 2);
-    state.printBand3 = solidImage(640, 3);
-    state.menuHighlight = solidImage(88, 8);
 
     core::clearStatusRow(state);
     state.pen.x = 318;

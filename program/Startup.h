@@ -10,7 +10,7 @@ namespace veldris::program {
 
 constexpr char kSkipTitleTail = static_cast<char>(255);
 
-// The command tail, the pattern table, the title, the empty pages, the hand-built images and
+// The command tail, the pattern table, the title, the empty pages, the pen marker and
 // the pen in the middle of the drawing area.
 void startUp(core::ProgramState& state, const std::vector<std::string>& tailWords);
 
@@ -19,8 +19,5 @@ void loadPatternTable(core::ProgramState& state);
 // Shows the picture file `name` as page 1, or says that it is not one.
 void openStartPicture(core::ProgramState& state, const std::string& name);
 void titleScreen(core::ProgramState& state);
-
-// A solid image of the given size, every bit set.
-platform::BlockImage solidImage(int bitWidth, int height);
 
 }  // namespace veldris::program

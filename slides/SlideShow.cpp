@@ -1,6 +1,7 @@
 // The slide show command and its menu.
 #include "slides/SlideShow.h"
 
+#include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "input/MenuBar.h"
 #include "platform/DeviceError.h"
@@ -21,7 +22,7 @@ void givePictureBack(core::ProgramState& state) {
         screen.setScreenMode(2);
     }
     screen.clearScreen();
-    screen.putBlock(0, 8, state.screenSave, platform::PutAction::Xor);
+    core::putHeldPicture(state);
     core::releasePicture(state);
     core::toggleMarker(state);
 }

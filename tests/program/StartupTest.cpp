@@ -134,9 +134,6 @@ TEST_F(PatternFileAtStart, ThePenStartsInTheMiddleInMoveModeOnPageOne) {
     EXPECT_EQ(core::penModeLabel(state.pen), "Move");
     EXPECT_EQ(state.pen.halfWidth, 0);
     EXPECT_EQ(state.currentPage, 1);
-    EXPECT_EQ(state.menuHighlight.bitWidth(), 88);
-    EXPECT_EQ(state.menuHighlight.height(), 8);
-    EXPECT_EQ(state.printBand8.bitWidth(), 640);
     EXPECT_EQ(state.clipboardSpanX, 1000);
     EXPECT_FALSE(state.clipboardFull);
 }
