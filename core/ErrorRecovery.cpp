@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "platform/Keyboard.h"
 #include "core/RescuePages.h"
 #include "core/StatusRow.h"
 #include "platform/TextForms.h"
@@ -20,7 +21,7 @@ void printerMessage(ProgramState& state) {
     screen.printText(platform::padded("Printer is off line. Strike any key to continue program.", 78), true);
     // Answered from the keyboard, never from a playing macro.
     const std::string key = state.machine.keyboard.waitKey();
-    state.errorFlag = key == "\x1b" ? kPrinterAbandonedFlag : kPrinterRetryFlag;
+    state.errorFlag = key == platform::key::Escape ? kPrinterAbandonedFlag : kPrinterRetryFlag;
     core::clearStatusRow(state);
     // The print job removed the marker and is abandoned before it could put it back.
     core::toggleMarker(state);

@@ -2,6 +2,7 @@
 // and the circle looks round. It neither moves the pen nor changes its mode.
 #include "draw/CircleCommand.h"
 
+#include "platform/Keyboard.h"
 #include "core/StatusRow.h"
 #include "draw/ShapeQuestions.h"
 #include "input/KeyReader.h"
@@ -19,7 +20,7 @@ void circleCommand(core::ProgramState& state) {
     if (radius >= kMinRadius && radius <= kMaxRadius) {
         const std::string answer = askKey(state, "Do you want the circle filled?");
         // Escape at the question gives up; every other key draws.
-        if (answer != "\x1b") {
+        if (answer != platform::key::Escape) {
             const auto [cx, cy] = core::penPoint(state.pen);
             core::toggleMarker(state);
             screen.drawEllipse(cx, cy, radius, 1);

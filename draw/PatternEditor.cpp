@@ -90,7 +90,7 @@ void patternEditor(core::ProgramState& state, int tile) {
                       left = platform::extendedKey(Left), right = platform::extendedKey(Right);
     for (;;) {
         const std::string key = state.machine.keyboard.waitKey();
-        if (key == "\x1b") break;
+        if (key == platform::key::Escape) break;
         if (key == up || key == down || key == left || key == right) {
             toggleCursor();
             if (key == up) y = std::max(y - kCellStepY, 0);

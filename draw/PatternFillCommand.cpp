@@ -80,7 +80,7 @@ BarOutcome chooseFromTileBar(core::ProgramState& state) {
     const std::string right = platform::extendedKey(platform::scan::Right);
     for (;;) {
         const std::string key = input::keyReader(state);
-        if (key == "\x1b") {
+        if (key == platform::key::Escape) {
             toggleArrow();
             break;
         }
@@ -92,7 +92,7 @@ BarOutcome chooseFromTileBar(core::ProgramState& state) {
             toggleArrow();
             continue;
         }
-        if (key == "\r") {
+        if (key == platform::key::Enter) {
             toggleArrow();
             if (slot != 0) fillAreaWithTile(state, slot / kSlotPixels);
             break;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Keyboard.h"
 #include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "draw/HelpPage.h"
@@ -84,7 +85,7 @@ void blankPenCommand(core::ProgramState& state) {
     core::toggleMarker(state);
     // The row takes the colour of the picture's edge: black normally, white after reverse video.
     screen.fillBox(0, 0, 639, 7, screen.getPixel(0, 9));
-    while (input::keyReader(state) != "\x1b") {
+    while (input::keyReader(state) != platform::key::Escape) {
     }
     core::clearStatusRow(state);
     core::toggleMarker(state);

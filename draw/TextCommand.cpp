@@ -30,10 +30,7 @@ constexpr int kGlyphRow = 1;
 constexpr int kGlyphColumn = 39;
 constexpr int kGlyphX = 304;
 
-constexpr char kEscape = 27;
 constexpr char kAltKeypad21 = 21;  // Alt with 2, 1 on the keypad
-constexpr char kBackspace = 8;
-constexpr char kEnter = 13;
 
 struct BoxKey {
     int scanCode;
@@ -130,10 +127,10 @@ void typingLoop(core::ProgramState& state, Typing& t, const platform::BlockImage
 
         if (key.size() == 1) {
             const char c = key[0];
-            if (c == kEscape || c == kAltKeypad21) return;
-            if (c == kBackspace) {
+            if (c == platform::key::Escape[0] || c == kAltKeypad21) return;
+            if (c == platform::key::Backspace[0]) {
                 backspace(screen, t);
-            } else if (c == kEnter) {
+            } else if (c == platform::key::Enter[0]) {
                 newLine(t);
             } else {
                 // Every other character types its own glyph, control characters too.

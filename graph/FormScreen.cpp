@@ -87,7 +87,7 @@ void twoColumnEntry(core::ProgramState& state, int firstColumn, int secondColumn
     for (;;) {
         screen.locate(row, column, true, 0, 7);
         const std::string key = input::keyReader(state);
-        if (isExtended(key) || key == "\r") {
+        if (isExtended(key) || key == platform::key::Enter) {
             if (key == extendedKey(scan::Up)) {
                 row = std::max(row - 1, kFirstRow);
                 column = fieldStart;
@@ -98,16 +98,16 @@ void twoColumnEntry(core::ProgramState& state, int firstColumn, int secondColumn
                 column = fieldStart = firstColumn;
             } else if (key == extendedKey(scan::Right) || key == extendedKey(scan::ShiftTab)) {
                 column = fieldStart = secondColumn;
-            } else if (key == "\r") {
+            } else if (key == platform::key::Enter) {
                 row = std::min(row + 1, lastRow);
                 column = fieldStart = firstColumn;
             }
-        } else if (key == "\x1b") {
+        } else if (key == platform::key::Escape) {
             break;
-        } else if (key == "\b") {
+        } else if (key == platform::key::Backspace) {
             column = std::max(column - 1, fieldStart);
             putCell(screen, row, column, ' ');
-        } else if (key == "\t") {
+        } else if (key == platform::key::Tab) {
             column = fieldStart = secondColumn;
         } else if (key.size() == 1) {
             putCell(screen, row, column, key[0]);

@@ -47,11 +47,11 @@ void labelKeyLoop(core::ProgramState& state, int count) {
     for (;;) {
         screen.locate(row, column, true, 0, 7);
         const std::string key = input::keyReader(state);
-        if (isExtended(key) || key == "\r") {
+        if (isExtended(key) || key == platform::key::Enter) {
             if (key == extendedKey(scan::Up)) {
                 row = std::max(row - 1, labelRow(0));
                 column = kLabelColumn;
-            } else if (key == extendedKey(scan::Down) || key == "\r") {
+            } else if (key == extendedKey(scan::Down) || key == platform::key::Enter) {
                 row = std::min(row + 1, lastRow);
                 column = kLabelColumn;
             } else if (key == extendedKey(scan::Left)) {
@@ -59,9 +59,9 @@ void labelKeyLoop(core::ProgramState& state, int count) {
             } else if (key == extendedKey(scan::Right)) {
                 column = std::min(column + 1, lastColumn);
             }
-        } else if (key == "\x1b") {
+        } else if (key == platform::key::Escape) {
             break;
-        } else if (key == "\b") {
+        } else if (key == platform::key::Backspace) {
             column = std::max(column - 1, kLabelColumn);
             putCell(screen, row, column, ' ');
         } else if (key.size() == 1) {
@@ -113,11 +113,11 @@ public:
         for (;;) {
             screen_.locate(row_, column_, true, 0, 7);
             const std::string key = input::keyReader(state_);
-            if (key == "\t" || isExtended(key) || key == "\r") {
+            if (key == platform::key::Tab || isExtended(key) || key == platform::key::Enter) {
                 move(key);
-            } else if (key == "\x1b") {
+            } else if (key == platform::key::Escape) {
                 break;
-            } else if (key == "\b") {
+            } else if (key == platform::key::Backspace) {
                 column_ = std::max(column_ - 1, fieldStart_);
                 putCell(screen_, row_, column_, ' ');
             } else if (key.size() == 1) {
@@ -150,10 +150,10 @@ private:
             column_ = fieldStart_;
         } else if (key == extendedKey(scan::Left) || key == extendedKey(scan::ShiftTab)) {
             column_ = fieldStart_ = std::max(fieldStart_ - kGridStride, kFirstGridField);
-        } else if (key == extendedKey(scan::Right) || key == "\t") {
+        } else if (key == extendedKey(scan::Right) || key == platform::key::Tab) {
             const int next = fieldStart_ + kGridStride;
             column_ = fieldStart_ = next > lastField_ ? fieldStart_ : next;
-        } else if (key == "\r") {
+        } else if (key == platform::key::Enter) {
             row_ = rowBelow();
             column_ = fieldStart_ = kFirstGridField;
         } else if (key == extendedKey(scan::Home)) {

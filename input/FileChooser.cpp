@@ -81,12 +81,12 @@ private:
             toggleBar();
             for (;;) {
                 const std::string key = input::keyReader(state_);
-                if (key == "\r") {
+                if (key == platform::key::Enter) {
                     toggleBar();
                     state_.chooserFileName = highlightedEntry();
                     return;
                 }
-                if (key == "\x1b") {
+                if (key == platform::key::Escape) {
                     state_.graph.graphAbort = formats::kGraphAborted;
                     return;
                 }
@@ -100,7 +100,7 @@ private:
                     moveRight();
                     break;
                 }
-                if (key == "\t") {
+                if (key == platform::key::Tab) {
                     typeName();
                     return;
                 }

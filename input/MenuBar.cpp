@@ -34,7 +34,7 @@ MenuPick menuPick(core::ProgramState& state, std::string_view itemText, std::str
     MenuPick choice;
     for (;;) {
         const std::string key = toCapitals(keyReader(state));
-        if (key == "\x1b") {
+        if (key == platform::key::Escape) {
             choice = {std::string(1, letters.back()), static_cast<int>(letters.size()) - 1, true};
             break;
         }
@@ -46,7 +46,7 @@ MenuPick menuPick(core::ProgramState& state, std::string_view itemText, std::str
             toggleHighlight();
             continue;
         }
-        if (key == "\r") {
+        if (key == platform::key::Enter) {
             const int item = position / kItemPixels;
             choice = {std::string(1, letters[static_cast<std::size_t>(item)]), item, false};
             break;

@@ -21,10 +21,9 @@ namespace veldris::macros {
 namespace {
 
 constexpr std::string_view kKeyboardOrder = "QWERTYUIOPASDFGHJKLZXCVBNM";
-constexpr char kEnter = 13;
-constexpr char kTab = 9;
-constexpr char kBackspace = 8;
-constexpr char kEscape = 27;
+// The keys a macro line shows by a mark of their own.
+constexpr char kEnter = platform::key::Enter[0];
+constexpr char kTab = platform::key::Tab[0];
 constexpr char kEnterMark = 17;  // a pointer to the left
 constexpr char kTabMark = 16;    // a pointer to the right
 constexpr char kEscapeMark = 21;
@@ -98,10 +97,10 @@ void editLine(core::ProgramState& state, std::string& line) {
         screen.locate(kLineRow, k + kLineColumn, true, 1, 7);
 
         const std::string key = input::keyReader(state, noMacro);
-        if (key == std::string(1, kEscape)) return;
-        if (key == std::string(1, kEnter)) type(kEnterMark);
-        else if (key == std::string(1, kTab)) type(kTabMark);
-        else if (key == std::string(1, kBackspace)) {
+        if (key == platform::key::Escape) return;
+        if (key == platform::key::Enter) type(kEnterMark);
+        else if (key == platform::key::Tab) type(kTabMark);
+        else if (key == platform::key::Backspace) {
             if (k > 0) {
                 removeAt(k - 1);
                 --k;

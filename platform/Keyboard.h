@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace veldris::platform {
 
@@ -30,6 +31,15 @@ private:
     Host& host_;
     std::deque<std::string> buffer_;
 };
+
+// The ordinary keys the program asks for by name, as the key strings they give (each one
+// character, the key's code).
+namespace key {
+inline constexpr std::string_view Escape = "\x1b";
+inline constexpr std::string_view Enter = "\r";
+inline constexpr std::string_view Tab = "\t";
+inline constexpr std::string_view Backspace = "\b";
+}  // namespace key
 
 // Extended keys are built from their scan codes.
 inline std::string extendedKey(int scanCode) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Keyboard.h"
 #include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "input/MenuBar.h"
@@ -43,7 +44,7 @@ const platform::BlockImage& progressImage(ProgressImage image) {
 // column. Every other key typed meanwhile is dropped. True when Escape came.
 bool stopAsked(core::ProgramState& state, int steps) {
     for (int step = 0; step < steps; ++step)
-        if (state.machine.keyboard.pollKey() == "\x1b") return true;
+        if (state.machine.keyboard.pollKey() == platform::key::Escape) return true;
     return false;
 }
 

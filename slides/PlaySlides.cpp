@@ -15,8 +15,6 @@ namespace veldris::slides {
 
 namespace {
 
-const std::string kEscape = "\x1b";
-
 void writeMessage(core::ProgramState& state, const std::string& text) {
     state.screen.locate(1, 1);
     state.screen.printText(text, true);
@@ -42,7 +40,7 @@ int nextFrame(const std::string& key, int frame, int count) {
     if (key == extendedKey(scan::PgUp) || key == "9") return std::max(frame - 1, 1);
     if (key == extendedKey(scan::Home) || key == "7") return 1;
     if (key == extendedKey(scan::End) || key == "1") return count;
-    if (key == kEscape) return count + 1;
+    if (key == platform::key::Escape) return count + 1;
     return frame + 1;
 }
 
@@ -83,7 +81,7 @@ void playSlides(core::ProgramState& state, const formats::SlideList& list, const
         ++frame;
         // Measured from the moment the frame is on the screen, so loading does not count. Only
         // Escape typed at the keyboard ends a timed show early; other keys wait their turn.
-        if (state.machine.waitSecondsUnlessKey(timing.pauseSeconds, kEscape)) break;
+        if (state.machine.waitSecondsUnlessKey(timing.pauseSeconds, std::string(platform::key::Escape))) break;
     }
 
     state.chooserFileName = "";

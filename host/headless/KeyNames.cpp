@@ -24,11 +24,11 @@ constexpr int kLetterScanCodes[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37
 std::map<std::string, std::string> buildTable() {
     namespace scan = platform::scan;
     std::map<std::string, std::string> table = {
-        {"enter", "\r"},
-        {"esc", "\x1b"},
-        {"escape", "\x1b"},
-        {"tab", "\t"},
-        {"backspace", "\b"},
+        {"enter", std::string(platform::key::Enter)},
+        {"esc", std::string(platform::key::Escape)},
+        {"escape", std::string(platform::key::Escape)},
+        {"tab", std::string(platform::key::Tab)},
+        {"backspace", std::string(platform::key::Backspace)},
         {"space", " "},
         {"up", extendedKey(scan::Up)},
         {"down", extendedKey(scan::Down)},

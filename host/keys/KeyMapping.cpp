@@ -205,10 +205,10 @@ std::vector<std::string> KeyMapping::keyDown(const KeyPress& press) {
     }
 
     switch (code) {
-    case key::Enter: case key::Return2: case key::KeypadEnter: return one("\r");
-    case key::Escape: return one("\x1b");
-    case key::Backspace: return one("\b");
-    case key::Tab: return shift ? oneExtended(platform::scan::ShiftTab) : one("\t");
+    case key::Enter: case key::Return2: case key::KeypadEnter: return one(std::string(platform::key::Enter));
+    case key::Escape: return one(std::string(platform::key::Escape));
+    case key::Backspace: return one(std::string(platform::key::Backspace));
+    case key::Tab: return shift ? oneExtended(platform::scan::ShiftTab) : one(std::string(platform::key::Tab));
     default: break;
     }
     if (alt) return {};
