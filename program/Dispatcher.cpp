@@ -32,7 +32,7 @@ namespace veldris::program {
 namespace {
 
 constexpr std::array<DispatchEntry, 30> kTable{{
-    {"\x1b/", input::mainMenu},
+    {"\x1b/", nullptr, input::mainMenu},
     {"Dd", draw::drawModeCommand},
     {"Ee", draw::eraseModeCommand},
     {"Mm", draw::moveModeCommand},
@@ -64,20 +64,29 @@ constexpr std::array<DispatchEntry, 30> kTable{{
     {"?", draw::pauseCommand},
 }};
 
-bool matches(const DispatchEntry& entry, const std::string& key) {
-    return key.size() == 1 && entry.keys.find(key[0]) != std::string_view::npos;
-}
-
 }  // namespace
 
 std::span<const DispatchEntry> dispatchTable() { return kTable; }
 
+const DispatchEntry* findEntry(std::string_view key) {
+    if (key.size() != 1) return nullptr;
+    for (const DispatchEntry& entry : kTable)
+        if (entry.keys.find(key[0]) != std::string_view::npos) return &entry;
+    return nullptr;
+}
+
 void dispatchCommand(core::ProgramState& state) {
-    for (const DispatchEntry& entry : kTable) {
-        if (!matches(entry, state.keyString) || !entry.command) continue;
-        // A failure abandons the command; the sequence goes on with the next test.
-        core::runMainStep(state, [&] { entry.command(state); });
+    const DispatchEntry* entry = findEntry(state.keyString);
+    if (entry && entry->menu) {
+        char chosen = 0;
+        // A failure in the menus abandons them; no command runs then.
+        core::runMainStep(state, [&] { chosen = entry->menu(state); });
+        if (chosen == 0) return;
+        state.keyString = std::string(1, chosen);
+        entry = findEntry(state.keyString);
     }
+    // A failure abandons the command; the main loop goes on.
+    if (entry && entry->command) core::runMainStep(state, [&] { entry->command(state); });
 }
 
 }  // namespace veldris::program

@@ -1,7 +1,8 @@
 #pragma once
-// The quick command keys: a fixed sequence of tests on keyString, made one after the other.
-// A test that matches runs its command and the sequence goes on, so a menu that stores a
-// command letter in keyString has that command run later in the same pass.
+// The quick command keys: one table from keys to commands. The keys that open the menu tree
+// run no command of their own: the menus give back the key of the command chosen, which is
+// looked up in the same table. A command therefore runs the same from its key, its menu and
+// a macro, and the order of the table means nothing.
 #include <span>
 #include <string_view>
 
@@ -10,13 +11,19 @@
 namespace veldris::program {
 
 using Command = void (*)(core::ProgramState&);
+// A menu: the quick command key of the command chosen, 0 for none.
+using KeyMenu = char (*)(core::ProgramState&);
 
 struct DispatchEntry {
-    std::string_view keys;  // each character is one whole key string that matches
-    Command command;        // nullptr: the key is claimed and runs nothing
+    std::string_view keys;     // each character is one whole key string that matches
+    Command command = nullptr;  // nullptr: the key is claimed and runs nothing
+    KeyMenu menu = nullptr;     // in place of a command: the menu that picks one
 };
 
 std::span<const DispatchEntry> dispatchTable();
+
+// The entry of a key string, or nullptr when no entry claims it.
+const DispatchEntry* findEntry(std::string_view key);
 
 void dispatchCommand(core::ProgramState& state);
 

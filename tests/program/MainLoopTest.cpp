@@ -59,11 +59,14 @@ TEST_F(MainLoopTest, ThePauseIsAnsweredFromTheKeyboardNotFromAMacro) {
     EXPECT_EQ(rowText(result.screen, 1), statusLine(1, "Draw"));
 }
 
-TEST_F(MainLoopTest, EveryLetterAndSymbolHasItsPlaceInTheDispatchSequence) {
-    std::string keys;
-    for (const auto& entry : program::dispatchTable()) keys += std::string(entry.keys) + "|";
-    EXPECT_EQ(keys,
-              "\x1b/|Dd|Ee|Mm|[]|Jj|Hh|Cc|Bb|Tt|Ll|Ss|Pp|Ww|Ii|Qq|Aa|Zz|Rr|Oo|Uu|Vv|Gg|\\|Xx|Kk|Ff|Nn|Yy|?|");
+// The dispatcher looks a key up, so a key claimed twice would run only one of its commands.
+TEST_F(MainLoopTest, NoKeyIsClaimedByTwoEntriesOfTheDispatchTable) {
+    for (int code = 0; code < 256; ++code) {
+        int claims = 0;
+        for (const auto& entry : program::dispatchTable())
+            claims += entry.keys.find(static_cast<char>(code)) != std::string_view::npos ? 1 : 0;
+        EXPECT_LE(claims, 1) << "key " << code;
+    }
 }
 
 TEST_F(MainLoopTest, AnAltKeyPlaysItsMacroThroughTheKeyReader) {
