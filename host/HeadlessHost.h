@@ -44,6 +44,9 @@ public:
     void present() override {}
     bool closePending() const override { return closePending_; }
     void closeHandled() override { closePending_ = false; }
+    void setTitle(const std::string& title) override { title_ = title; }
+    // The window's title as the program gave it last ("VELDRIS" before it gave one).
+    const std::string& title() const { return title_; }
 
     bool scriptFinished() const { return script_.empty(); }
     // {png FILE} at the monitor's 4:3 instead of the screen's own pixels.
@@ -60,6 +63,7 @@ private:
     bool closePending_ = false;
     bool closeForced_ = false;
     bool pngAspect_ = false;
+    std::string title_ = "VELDRIS";
     // Waits on the clock after the script ran out: a program that only ever waits on the
     // clock (a slide show going round) would otherwise never ask for the missing key.
     long waitsSinceScriptEnd_ = 0;

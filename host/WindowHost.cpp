@@ -163,6 +163,8 @@ void WindowHost::present() {
     presentIfDue();
 }
 
+void WindowHost::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
 WindowHost::Dismissal WindowHost::showUntilDismissed() {
     // The user who insisted on closing has seen enough.
     if (closePending_ || closeForced_) return Dismissal::Closed;

@@ -43,6 +43,7 @@ public:
     void present() override;
     bool closePending() const override { return closePending_; }
     void closeHandled() override { closePending_ = false; }
+    void setTitle(const std::string& title) override;
 
     // After the program ended on an error: keeps its last screen in the window until a key is
     // pressed or the window is closed. Keys typed before the call do not count.

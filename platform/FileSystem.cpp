@@ -401,7 +401,7 @@ std::vector<std::uint8_t> FileSystem::readPart(std::string_view name, std::uintm
     if (file.get() < 0) failFromErrno(path.string());
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) failFromErrno(path.string());
-    if (!S_ISREG(info.st_mode)) fail(error::PathFileAccessError, path.string() + " is not a file");
+    if (!S_ISREG(info.st_mode)) failNotAFile(path.string(), info.st_mode);
     std::vector<std::uint8_t> bytes(length);
     std::size_t done = 0;
     while (done < length) {

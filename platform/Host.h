@@ -27,6 +27,8 @@ public:
     virtual bool closePending() const { return false; }
     // The quit command ran for the pending request and the user stayed.
     virtual void closeHandled() {}
+    // The window's title (UTF-8): the current page's picture file and whether it has changed.
+    virtual void setTitle(const std::string& title) { (void)title; }
 };
 
 }  // namespace veldris::platform

@@ -2,6 +2,7 @@
 
 #include "core/program/Dispatcher.h"
 #include "core/ErrorRecovery.h"
+#include "core/PageFiles.h"
 #include "core/UndoHistory.h"
 #include "draw/Pen.h"
 #include "input/KeyReader.h"
@@ -43,6 +44,7 @@ std::string readMainLoopKey(ProgramState& state, bool& closeRequested) {
 
 void mainLoop(ProgramState& state) {
     for (;;) {
+        showWindowTitle(state);
         runMainStep(state, [&] { writeStatusLine(state); });
         bool closeRequested = false;
         // A run of pen keys is one step of the picture's history, from its first key on.
@@ -56,6 +58,8 @@ void mainLoop(ProgramState& state) {
 
             if (!runStarted) runStarted = capturePicture(state, beforeRun);
             runMainStep(state, [&] { draw::movePen(state.screen, state.pen, state.keyString); });
+            // A stroke of the pen marks the title at once, not only when the run of pen keys ends.
+            showWindowTitle(state);
             // A key the pen does not use starts the macro bound to it.
             if (!state.keyString.empty() && state.macroBuffer.empty()) {
                 const auto code = static_cast<unsigned char>(state.keyString.back());

@@ -2,6 +2,7 @@
 
 #include "core/DefaultTiles.h"
 #include "core/ErrorRecovery.h"
+#include "core/PageFiles.h"
 #include "core/StatusRow.h"
 #include "draw/Pen.h"
 #include "files/PictureFiles.h"
@@ -76,14 +77,16 @@ void titleScreen(ProgramState& state) {
     state.machine.keyboard.waitKey();
 }
 
-void openStartPicture(ProgramState& state, const std::string& name) {
+void openStartPicture(ProgramState& state, const std::string& hostName) {
     toggleMarker(state);
-    if (!files::showPictureFile(state, name)) {
+    const files::PictureLoad load = files::showHostPictureFile(state, hostName);
+    if (!load.shown) {
         state.screen.clearScreen();
-        files::refusePicture(state);
+        files::refusePicture(state, load.reason);
     }
     clearStatusRow(state);
     toggleMarker(state);
+    if (load.shown) notePageFile(state, load.name);
     state.errorFlag = 0;
 }
 

@@ -16,8 +16,9 @@ void startUp(ProgramState& state, const std::vector<std::string>& tailWords);
 
 // Reads VELDRIS.PAT; a folder without one gets a new file holding the built-in tiles.
 void loadPatternTable(ProgramState& state);
-// Shows the picture file `name` as page 1, or says that it is not one.
-void openStartPicture(ProgramState& state, const std::string& name);
+// Shows the picture file of the current folder that the host names `hostName` (a name of any
+// length) as page 1, or says why it cannot.
+void openStartPicture(ProgramState& state, const std::string& hostName);
 void titleScreen(ProgramState& state);
 
 // A solid image of the given size, every bit set.
