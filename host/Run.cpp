@@ -155,7 +155,7 @@ bool enterPictureFolder(CommandLine& line) {
 }
 
 int runFromCommandLine(CommandLine line) {
-    if (line.verb == Verb::Convert) return runConvert(line, std::cerr);
+    if (line.verb == Verb::Convert) return runConvert(line, std::cout, std::cerr);
     if (line.verb == Verb::PrintPreview) return runPrintPreview(line, std::cerr);
     if (line.picture && !enterPictureFolder(line)) return kFailureStatus;
     return line.headless ? runHeadless(line) : runInWindow(line);

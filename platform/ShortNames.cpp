@@ -104,14 +104,13 @@ bool ShortNameTable::hold(const std::string& shortName, const std::string& hostN
     return true;
 }
 
-std::optional<std::string> ShortNameTable::giveAlias(const AliasBasis& basis, const std::string& hostName,
-                                                     bool isFile) {
+std::optional<std::string> ShortNameTable::giveAlias(const AliasBasis& basis, const std::string& hostName) {
     const std::string key = basis.name + "." + basis.extension;
     int& next = nextNumber_.try_emplace(key, 1).first->second;
     for (;; ++next) {
         const auto alias = aliasName(basis, next);
         if (!alias) return std::nullopt;
-        if (!hold(*alias, hostName, isFile)) continue;
+        if (!hold(*alias, hostName, true)) continue;
         ++next;
         aliases_[hostName] = *alias;
         return alias;

@@ -64,11 +64,10 @@ public:
     // The alias of each file that has one, by host name: what a later table keeps.
     const KeptAliases& aliases() const { return aliases_; }
 
-    // The lowest alias of `basis` that no entry holds, now held by `hostName` (an entry about
-    // to be made). Nothing when the numbers have run out.
-    std::optional<std::string> giveAlias(const AliasBasis& basis, const std::string& hostName, bool isFile = true);
-
 private:
+    // The lowest alias of `basis` that no entry holds, now held by the file `hostName`.
+    // Nothing when the numbers have run out.
+    std::optional<std::string> giveAlias(const AliasBasis& basis, const std::string& hostName);
     struct Holder {
         std::string hostName;
         bool isFile = false;

@@ -135,13 +135,6 @@ TEST(ShortNameTable, FoldersKeepTheirOwnNamesButGetNoAlias) {
     EXPECT_EQ(table.fileShortNames(), std::vector<std::string>{"LONG-F~1.PIK"});
 }
 
-TEST(ShortNameTable, GiveAliasHandsOutTheNextFreeName) {
-    ShortNameTable table(filesNamed({"photo-of-house.pik", "PHOTO-~2.PIK"}));
-    const AliasBasis basis{"PHOTO-OF-GARDEN", "PIK"};
-    EXPECT_EQ(table.giveAlias(basis, "PHOTO-~3.PIK"), "PHOTO-~3.PIK");
-    EXPECT_EQ(table.giveAlias(basis, "PHOTO-~4.PIK"), "PHOTO-~4.PIK");
-}
-
 TEST_F(ShortNamesFolderTest, EveryFileCommandFindsALongNamedFileByItsAlias) {
     put("photo-of-house.pik", "old");
     FileSystem files;
