@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fuzz/FuzzSupport.h"
+#include "platform/DeviceError.h"
 #include "platform/FileSystem.h"
 #include "platform/ShortNames.h"
 
@@ -30,6 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const platform::ShortNameTable table(entries);
     std::set<std::string> shortNames;
     for (const platform::FolderEntry& entry : entries) {
+        if (const auto own = platform::ownShortName(entry.name)) {
+            try {
+                fuzz::require(platform::normalizeFileName(entry.name) == *own, "an own name is the file rules' name");
+            } catch (const platform::DeviceError&) {
+                fuzz::require(false, "the file rules take every own name");
+            }
+        }
         const auto shortName = table.shortNameOf(entry.name);
         if (!shortName) {
             fuzz::require(!entry.isFile || !platform::aliasBasis(entry.name),

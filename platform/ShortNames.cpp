@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "platform/DeviceError.h"
-#include "platform/FileSystem.h"
 #include "platform/TextForms.h"
 
 namespace veldris::platform {
@@ -45,16 +43,20 @@ std::string cleaned(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> ownShortName(std::string_view hostName) {
-    if (hostName.empty() || !std::all_of(hostName.begin(), hostName.end(), printableAscii)) return std::nullopt;
-    std::string normal;
-    try {
-        normal = normalizeFileName(hostName);
-    } catch (const DeviceError&) {
-        return std::nullopt;
-    }
+    // The file rules' own test (normalizeFileName), without its blanks, which a name of its own
+    // never holds; written out, as most names of a desktop folder fail it.
+    const auto dot = hostName.find('.');
+    const std::string_view name = hostName.substr(0, dot);
+    const std::string_view extension = dot == std::string_view::npos ? std::string_view() : hostName.substr(dot + 1);
+    const auto allowed = [](char c) {
+        return printableAscii(c) && std::string_view("\\/<>:\"|?*.").find(c) == std::string_view::npos;
+    };
+    if (name.empty() || name.size() > kNameLength || extension.size() > kExtensionLength) return std::nullopt;
     // "notes." is NOTES to the file rules, but NOTES is not its name.
-    if (normal != capitals(hostName)) return std::nullopt;
-    return normal;
+    if (dot != std::string_view::npos && extension.empty()) return std::nullopt;
+    if (!std::all_of(name.begin(), name.end(), allowed) || !std::all_of(extension.begin(), extension.end(), allowed))
+        return std::nullopt;
+    return capitals(hostName);
 }
 
 std::optional<AliasBasis> aliasBasis(std::string_view hostName) {
@@ -143,7 +145,8 @@ ShortNameTable readShortNames(const std::filesystem::path& folder, const KeptAli
     for (fs::directory_iterator it(folder, code), end; !code && it != end; it.increment(code)) {
         std::error_code statusCode;
         // A link to a file is a file of the folder, as it is to every program that opens it.
-        entries.push_back({it->path().filename().string(), fs::is_regular_file(it->status(statusCode))});
+        // The type comes with the folder's entry where the host gives it.
+        entries.push_back({it->path().filename().string(), it->is_regular_file(statusCode)});
     }
     return ShortNameTable(std::move(entries), kept);
 }
