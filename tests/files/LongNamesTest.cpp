@@ -80,6 +80,11 @@ TEST_F(LongNamesTest, TheChooserOpensTheFileOfTheChosenAlias) {
     EXPECT_EQ(shownPicture(run("l{Tab}photo-~2.pik{Enter}").screen), 7) << "a typed alias opens it as well";
 }
 
+TEST_F(LongNamesTest, ASlideListNamesALongNamedPictureByItsAlias) {
+    writeFile("photo-of-house.pik", picture(7));
+    EXPECT_EQ(shownPicture(run("ykphoto-~1{Esc}dk{Enter}b{Esc}").screen), 7);
+}
+
 TEST_F(LongNamesTest, AFolderOfALongNameIsNotListedAndNothingIsOpened) {
     std::filesystem::create_directory(folder() / "photos-of-2024.pik");
     const auto listed = run("l");
