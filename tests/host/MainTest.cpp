@@ -109,8 +109,8 @@ TEST_F(MainTest, APictureNamedOnTheCommandLineOpensInItsFolder) {
 TEST_F(MainTest, TheOwnFolderIsMadeInThePicturesFolderAndWorkedIn) {
     std::filesystem::create_directory(folder() / "home");
     const std::string home = "env -u XDG_CONFIG_HOME -u XDG_PICTURES_DIR HOME='" + (folder() / "home").string() + "'";
-    const Outcome first =
-        runBinary("--own-folder --no-title --keys-text 'd6666sstroke{Enter}' --screenshot shot.png", home);
+    const Outcome first = runBinary("--own-folder --no-title --keys-text 'd6666sstroke{Enter}' --screenshot shot.png",
+                                    home);
     EXPECT_EQ(first.status, 0) << first.output;
     const std::filesystem::path own = folder() / "home" / "Pictures" / "VELDRIS";
     EXPECT_EQ(readFile("home/Pictures/VELDRIS/STROKE.PIK").size(), 16391u) << "the picture is saved there";
