@@ -102,6 +102,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             noTitle = true;
         } else if (word == "--headless") {
             line.headless = true;
+        } else if (word == "--own-folder") {
+            line.ownFolder = true;
         } else if (word == "--printer") {
             if (auto path = value()) {
                 if (path->starts_with(kPdfPrinterPrefix)) {
@@ -158,7 +160,7 @@ std::string usageText() {
     return "usage: veldris [PICTURE.PIK] [TAIL...] [--no-title] [--printer PATH | --printer pdf:FILE]\n"
            "               [--headless --keys FILE | --keys-text TEXT]\n"
            "               [--screenshot FILE.png] [--aspect] [--tones FILE] [--scale sharp|integer]\n"
-           "               [--paper letter|a4] [--help] [--version]\n"
+           "               [--paper letter|a4] [--own-folder] [--help] [--version]\n"
            "       veldris convert [--aspect] [--threshold N | --dither] IN OUT\n"
            "       veldris convert [--aspect] [--threshold N | --dither] IN... --to FOLDER/\n"
            "       veldris print-preview [--paper letter|a4] PRINTER-FILE PAGE.pdf|PAGE.png\n"
@@ -176,7 +178,10 @@ std::string usageText() {
            "  --aspect           screenshots and {png FILE} at the monitor's 4:3 (1280 x 960)\n"
            "  --tones FILE       headless: write each tone played as \"frequency duration\"\n"
            "  --scale sharp      window: even pixels, softened by at most one screen pixel (default)\n"
-           "  --scale integer    window: whole-number blocks only, with a black border\n"
+           "  --scale integer    window: whole-number blocks only, with a black border (whole\n"
+           "                     pixels at the cost of the 4:3 shape)\n"
+           "  --own-folder       without a picture, work in VELDRIS of the pictures folder\n"
+           "                     (~/Pictures/VELDRIS), made when missing; the desktop's way\n"
            "  --help             show this text\n"
            "  --version          show the version\n"
            "\n"

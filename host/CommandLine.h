@@ -2,7 +2,7 @@
 // The program's command line:
 //   veldris [PICTURE.PIK] [TAIL...] [--no-title] [--printer PATH | --printer pdf:FILE] [--paper letter|a4]
 //           [--headless --keys FILE | --keys-text TEXT] [--screenshot FILE.png] [--aspect]
-//           [--tones FILE] [--scale sharp|integer] [--help] [--version]
+//           [--tones FILE] [--scale sharp|integer] [--own-folder] [--help] [--version]
 //   veldris convert [--aspect] [--threshold N | --dither] IN OUT | IN... --to FOLDER
 //   veldris print-preview [--paper letter|a4] PRINTER-FILE PAGE.pdf|PAGE.png
 #include <filesystem>
@@ -25,6 +25,9 @@ struct CommandLine {
     // starts in its folder and shows it on page 1.
     std::optional<std::filesystem::path> picture;
     std::string pictureName;  // its file name, once the program is in its folder
+    // Without a picture, the program works in a folder of its own (host/OwnFolder.h), made when
+    // missing: how the desktop entry starts it.
+    bool ownFolder = false;
     std::filesystem::path printer = "LPT1.PRN";
     std::optional<std::filesystem::path> printerPdf;  // --printer pdf:FILE: the jobs as a PDF
     bool headless = false;

@@ -27,6 +27,14 @@ constexpr int kKeyWaitMs = 10;
 
 bool cursorPhase() { return (SDL_GetTicks64() / kCursorPhaseMs) % 2 == 0; }
 
+// F11, and Alt+Enter as elsewhere on the desktop, switch to full screen and back. They belong
+// to the window and never reach the program, their releases neither.
+bool isFullScreenKey(const SDL_Keysym& key) {
+    if (key.scancode == SDL_SCANCODE_F11) return true;
+    const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
+    return enter && (key.mod & KMOD_ALT) != 0;
+}
+
 }  // namespace
 
 WindowHost::WindowHost(ScaleMode scale) : scale_(scale) {
@@ -178,7 +186,7 @@ WindowHost::Dismissal WindowHost::showUntilDismissed() {
         case SDL_QUIT:
             return Dismissal::Closed;
         case SDL_KEYDOWN:
-            if (event.key.keysym.scancode == SDL_SCANCODE_F11) {
+            if (isFullScreenKey(event.key.keysym)) {
                 handle(event);  // still the window's full-screen key
                 break;
             }
@@ -230,8 +238,7 @@ void WindowHost::handle(const SDL_Event& event) {
         return;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        // F11 belongs to the window, never to the program.
-        if (event.key.keysym.scancode == SDL_SCANCODE_F11) {
+        if (isFullScreenKey(event.key.keysym)) {
             if (event.type == SDL_KEYDOWN && !event.key.repeat) toggleFullScreen();
             return;
         }
@@ -348,9 +355,10 @@ bool WindowHost::drawIntoSurface() {
     return true;
 }
 
+bool WindowHost::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
 void WindowHost::toggleFullScreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(window_, fullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     windowDamaged_ = true;
 }
 

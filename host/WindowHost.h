@@ -1,7 +1,7 @@
 #pragma once
 // The SDL window: the emulated screen drawn at the 4:3 shape of the old monitor with even
 // pixels (sharp or integer scaling), letterboxed in a resizable window that first fits the
-// screen, full screen on F11, keys translated to the old keyboard's.
+// screen, full screen on F11 or Alt+Enter, keys translated to the old keyboard's.
 #include <SDL.h>
 
 #include <cstdint>
@@ -48,6 +48,9 @@ public:
     // pressed or the window is closed. Keys typed before the call do not count.
     enum class Dismissal { Key, Closed };
     Dismissal showUntilDismissed();
+
+    // Whether F11 or Alt+Enter has put the window on the whole screen.
+    bool fullScreen() const;
 
 private:
     void takeEvents();

@@ -33,6 +33,15 @@ TEST(CommandLine, DefaultsAreAWindowAndLpt1) {
     EXPECT_FALSE(line.headless);
     EXPECT_EQ(line.printer, "LPT1.PRN");
     EXPECT_TRUE(line.tailWords.empty());
+    EXPECT_FALSE(line.ownFolder) << "the current folder, unless the desktop asks for the own one";
+}
+
+TEST(CommandLine, TheDesktopEntryAsksForTheOwnFolderBesideItsFile) {
+    const CommandLine line = parseCommandLine({"--own-folder", "/home/u/art/HOUSE.PIK"});
+    EXPECT_EQ(line.error, "");
+    EXPECT_TRUE(line.ownFolder);
+    EXPECT_EQ(line.picture, std::filesystem::path("/home/u/art/HOUSE.PIK"));
+    EXPECT_TRUE(parseCommandLine({"--own-folder"}).ownFolder);
 }
 
 TEST(CommandLine, ScaleIsSharpUnlessIntegerIsAsked) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/Keyboard.h"
 #include "platform/ScreenDevice.h"
 
 namespace veldris::host {
@@ -34,7 +35,7 @@ protected:
         SDL_Quit();
     }
 
-    static void push(Uint32 type, SDL_Scancode code = SDL_SCANCODE_UNKNOWN, Uint8 repeat = 0) {
+    static void push(Uint32 type, SDL_Scancode code = SDL_SCANCODE_UNKNOWN, Uint8 repeat = 0, Uint16 mod = 0) {
         SDL_Event event{};
         event.type = type;
         if (type == SDL_KEYDOWN || type == SDL_KEYUP) {
@@ -42,6 +43,7 @@ protected:
             event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
             event.key.repeat = repeat;
             event.key.keysym.scancode = code;
+            event.key.keysym.mod = mod;
         }
         ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
     }
@@ -78,6 +80,48 @@ TEST_F(WindowHostTest, AWindowAlreadyClosedDoesNotWait) {
     window_->present();
     ASSERT_TRUE(window_->closePending());
     EXPECT_EQ(window_->showUntilDismissed(), WindowHost::Dismissal::Closed);
+}
+
+// The keys the window keeps: what reaches the program after each press, and whether the
+// window is on the whole screen then.
+TEST_F(WindowHostTest, F11AndAltEnterSwitchFullScreenAndNeverReachTheProgram) {
+    platform::Keyboard keyboard(*window_);
+    struct Press {
+        SDL_Scancode code;
+        Uint16 mod;
+        const char* reaches;
+        bool fullScreen;
+    };
+    const Press presses[] = {
+        {SDL_SCANCODE_F11, KMOD_NONE, "", true},
+        {SDL_SCANCODE_F11, KMOD_NONE, "", false},
+        {SDL_SCANCODE_RETURN, KMOD_LALT, "", true},
+        {SDL_SCANCODE_KP_ENTER, KMOD_RALT, "", false},
+        // Enter alone, or with Ctrl, is the program's, once pressed and once repeated.
+        {SDL_SCANCODE_RETURN, KMOD_NONE, "\r\r", false},
+        {SDL_SCANCODE_RETURN, KMOD_LCTRL, "\r\r", false},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(SDL_GetScancodeName(press.code) + std::string(" with modifiers ") + std::to_string(press.mod));
+        if (press.mod & KMOD_LALT) push(SDL_KEYDOWN, SDL_SCANCODE_LALT, 0, KMOD_LALT);
+        push(SDL_KEYDOWN, press.code, 0, press.mod);
+        push(SDL_KEYDOWN, press.code, 1, press.mod);  // held: the window does not flicker
+        push(SDL_KEYUP, press.code, 0, press.mod);
+        if (press.mod & KMOD_LALT) push(SDL_KEYUP, SDL_SCANCODE_LALT);
+        window_->pumpEvents(keyboard);
+        std::string reached;
+        for (std::string key = keyboard.pollKey(); !key.empty(); key = keyboard.pollKey()) reached += key;
+        EXPECT_EQ(reached, press.reaches);
+        EXPECT_EQ(window_->fullScreen(), press.fullScreen);
+    }
+}
+
+TEST_F(WindowHostTest, AltEnterAfterTheErrorIsNoAnswer) {
+    push(SDL_KEYDOWN, SDL_SCANCODE_RETURN, 0, KMOD_LALT);
+    push(SDL_KEYUP, SDL_SCANCODE_RETURN, 0, KMOD_LALT);
+    push(SDL_QUIT);
+    EXPECT_EQ(window_->showUntilDismissed(), WindowHost::Dismissal::Closed);
+    EXPECT_TRUE(window_->fullScreen());
 }
 
 }  // namespace
