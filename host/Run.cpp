@@ -56,6 +56,7 @@ int runHeadless(const CommandLine& line) {
     options.aspect = line.aspect;
     options.printerPdf = line.printerPdf;
     options.paper = line.paper;
+    options.outsideChoice = {line.threshold, line.dither};
     const HeadlessResult result = runHeadless(options);
     if (!result.errorMessage.empty()) std::cerr << "veldris: " << result.errorMessage << '\n';
     return result.exitStatus;
@@ -86,6 +87,7 @@ int runWindowed(const CommandLine& line) {
     auto machine = std::make_unique<platform::Machine>(*window, clock, tone,
                                                        pdfPrinter ? pdfPrinter->streamFile() : line.printer);
     window->attach(machine->screen);
+    window->setOutsideChoice({line.threshold, line.dither});
     int status = 0;
     try {
         status = core::runProgram(*machine, line.tailWords, line.pictureName);

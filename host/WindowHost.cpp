@@ -1,7 +1,9 @@
 #include "host/WindowHost.h"
 
 #include <algorithm>
+#include <iostream>
 
+#include "host/OutsidePicture.h"
 #include "host/RendererChoice.h"
 #include "platform/DeviceError.h"
 #include "platform/Keyboard.h"
@@ -243,6 +245,14 @@ void WindowHost::handle(const SDL_Event& event) {
             return;
         }
         break;
+    case SDL_DROPFILE:
+    case SDL_DROPTEXT:
+        // SDL hands over the text, which is ours to free. Only a file counts, and only while
+        // no other waits: the files of one drop after the first, or of a drop made while the
+        // program was busy with an earlier one, are left alone.
+        if (event.type == SDL_DROPFILE && event.drop.file && droppedFile_.empty()) droppedFile_ = event.drop.file;
+        SDL_free(event.drop.file);
+        return;
     case SDL_MOUSEMOTION:
         for (std::string& key : mouse_.moveTo(pointerAt(event.motion.x, event.motion.y))) {
             keys_.push_back(std::move(key));
@@ -268,6 +278,12 @@ void WindowHost::handle(const SDL_Event& event) {
     for (std::string& key : keys) keys_.push_back(std::move(key));
     keysQueued_ += keys.size();
     log_.keyArrived(keysQueued_);
+}
+
+std::optional<platform::VideoImage> WindowHost::readOutsidePicture(const std::string& path) {
+    OutsidePicture picture = host::readOutsidePicture(path, outsideChoice_);
+    if (!picture.video) std::cerr << "veldris: " << picture.failure << '\n';
+    return picture.video;
 }
 
 PointerPixel WindowHost::pointerAt(int windowX, int windowY) {

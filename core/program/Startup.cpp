@@ -4,6 +4,7 @@
 #include "core/ErrorRecovery.h"
 #include "core/StatusRow.h"
 #include "draw/Pen.h"
+#include "files/OutsidePictures.h"
 #include "files/PictureFiles.h"
 #include "input/MenuBar.h"
 #include "platform/CommandTail.h"
@@ -78,7 +79,9 @@ void titleScreen(ProgramState& state) {
 
 void openStartPicture(ProgramState& state, const std::string& name) {
     toggleMarker(state);
-    if (!files::showPictureFile(state, name)) {
+    const bool shown = files::isPictureFileName(name) ? files::showPictureFile(state, name)
+                                                      : files::showOutsidePicture(state, name);
+    if (!shown) {
         state.screen.clearScreen();
         files::refusePicture(state);
     }

@@ -16,7 +16,8 @@ void startUp(ProgramState& state, const std::vector<std::string>& tailWords);
 
 // Reads VELDRIS.PAT; a folder without one gets a new file holding the built-in tiles.
 void loadPatternTable(ProgramState& state);
-// Shows the picture file `name` as page 1, or says that it is not one.
+// Shows the picture file `name` (or the picture the host makes of another file) as page 1, or
+// says that it is not one.
 void openStartPicture(ProgramState& state, const std::string& name);
 void titleScreen(ProgramState& state);
 

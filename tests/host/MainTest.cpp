@@ -139,6 +139,35 @@ TEST_F(MainTest, TheOwnFolderIsMadeInThePicturesFolderAndWorkedIn) {
     EXPECT_TRUE(fileExists("STILL.PIK"));
 }
 
+TEST_F(MainTest, APngNamedOnTheCommandLineOpensConvertedInItsFolder) {
+    std::filesystem::create_directory(folder() / "art");
+    platform::ScreenDevice screen;
+    screen.setScreenMode(2);
+    screen.fillBox(100, 50, 120, 70, 1);
+    writeFile("art/HOUSE.PIK", platform::encodePictureFile(screen.dumpVideoMemory()));
+    ASSERT_EQ(runBinary("convert art/HOUSE.PIK 'art/House by the river.png'").status, 0);
+
+    const Outcome opened = runBinary("'art/House by the river.png' --no-title --keys-text 'sshown{Enter}'");
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(readFile("art/SHOWN.PIK"), readFile("art/HOUSE.PIK")) << "on page 1, in the PNG's folder";
+    // Two colours as convert makes them: nothing is above the threshold 255.
+    ASSERT_EQ(runBinary("'art/House by the river.png' --threshold 255 --no-title --keys-text 'sdark{Enter}'").status,
+              0);
+    platform::ScreenDevice blank;
+    blank.setScreenMode(2);
+    EXPECT_EQ(readFile("art/DARK.PIK"), platform::encodePictureFile(blank.dumpVideoMemory()));
+}
+
+TEST_F(MainTest, AFirstWordThatIsNoPictureAndNoVerbIsAUsageError) {
+    const Outcome mistyped = runBinary("convrt a.png b.pik");
+    EXPECT_EQ(mistyped.status, 2);
+    EXPECT_NE(mistyped.output.find("veldris: convrt is neither a picture (.PIK, .PNG, .CGA) nor a verb (convert, "
+                                   "print-preview); did you mean convert?"),
+              std::string::npos)
+        << mistyped.output;
+    EXPECT_NE(mistyped.output.find("usage: veldris"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace veldris::host
 

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "platform/Keyboard.h"
+#include "platform/PictureFile.h"
 #include "platform/ScreenDevice.h"
 
 namespace veldris::host {
@@ -45,6 +48,15 @@ protected:
             event.key.keysym.scancode = code;
             event.key.keysym.mod = mod;
         }
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    }
+
+    // As SDL sends a drop: the text allocated by SDL, which the receiver frees.
+    static void pushDrop(Uint32 type, const char* text = nullptr) {
+        SDL_Event event{};
+        event.type = type;
+        event.drop.type = type;
+        event.drop.file = text ? SDL_strdup(text) : nullptr;
         ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
     }
 
@@ -122,6 +134,40 @@ TEST_F(WindowHostTest, AltEnterAfterTheErrorIsNoAnswer) {
     push(SDL_QUIT);
     EXPECT_EQ(window_->showUntilDismissed(), WindowHost::Dismissal::Closed);
     EXPECT_TRUE(window_->fullScreen());
+}
+
+TEST_F(WindowHostTest, ADroppedFileWaitsForTheProgramAndNeverBecomesKeys) {
+    EXPECT_FALSE(window_->dropPending());
+    pushDrop(SDL_DROPBEGIN);
+    pushDrop(SDL_DROPTEXT, "some dragged text");
+    pushDrop(SDL_DROPFILE, "/home/user/Pictures/Photo of a house.png");
+    // The other files of the same drop, and any dropped before the program took the first.
+    pushDrop(SDL_DROPFILE, "/home/user/Pictures/second.png");
+    pushDrop(SDL_DROPCOMPLETE);
+    window_->present();
+    ASSERT_TRUE(window_->dropPending());
+    platform::Keyboard keyboard(*window_);
+    window_->pumpEvents(keyboard);
+    EXPECT_FALSE(keyboard.hasKey()) << "a drop is no key";
+    EXPECT_EQ(window_->takeDroppedFile(), "/home/user/Pictures/Photo of a house.png");
+    EXPECT_FALSE(window_->dropPending());
+    EXPECT_EQ(window_->takeDroppedFile(), "");
+    pushDrop(SDL_DROPFILE, "/tmp/next.PIK");
+    window_->present();
+    EXPECT_EQ(window_->takeDroppedFile(), "/tmp/next.PIK") << "once taken, the next drop counts";
+}
+
+TEST_F(WindowHostTest, ReadsTheDroppedPicturesAsConvertWould) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "veldris-window-drop.PIK";
+    platform::ScreenDevice drawn;
+    drawn.setScreenMode(2);
+    drawn.fillBox(10, 20, 30, 40, 1);
+    const auto bytes = platform::encodePictureFile(drawn.dumpVideoMemory());
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    EXPECT_EQ(window_->readOutsidePicture(file.string()), drawn.dumpVideoMemory());
+    std::filesystem::remove(file);
+    EXPECT_FALSE(window_->readOutsidePicture(file.string())) << "a file that is gone is no picture";
 }
 
 }  // namespace
