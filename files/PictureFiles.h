@@ -26,7 +26,7 @@ PictureLoad showPictureFile(core::ProgramState& state, const std::string& name);
 PictureLoad showHostPictureFile(core::ProgramState& state, const std::string& hostName);
 // "This is not a valid picture file.  Strike any key to return to program." and one key. The
 // reason stands on the row below, on the screen the load has cleared, until the key is struck.
-void refusePicture(core::ProgramState& state, const std::string& reason);
+void refusePicture(core::ProgramState& state, const std::string& reason = {});
 
 // Letters and digits only; anything else is asked again.
 bool isPictureName(const std::string& name);

@@ -5,6 +5,7 @@
 #include "core/PageFiles.h"
 #include "core/UndoHistory.h"
 #include "draw/Pen.h"
+#include "files/OutsidePictures.h"
 #include "input/KeyReader.h"
 #include "macros/MacroFile.h"
 #include "platform/NumericValue.h"
@@ -28,15 +29,23 @@ constexpr double kEmptyHistoryBeepHz = 440;
 constexpr double kEmptyHistoryBeepTicks = 2;
 
 // The key reader, except that a request to close the window, once the keys typed before it
-// are read, stands for the quit command.
-std::string readMainLoopKey(ProgramState& state, bool& closeRequested) {
+// are read, stands for the quit command, and a file dropped on the window is taken here, where
+// no command is running: `droppedFile` gets its path and the key is empty.
+std::string readMainLoopKey(ProgramState& state, bool& closeRequested, std::string& droppedFile) {
     if (!state.macroBuffer.empty()) return input::keyReader(state);
     auto& host = state.machine.host;
-    std::string key = state.machine.keyboard.waitKey([&] { return host.closePending(); });
+    // A file dropped while a command ran comes before the keys typed after it: the first of
+    // them answers its question. A request to close the window goes first.
+    if (host.dropPending() && !host.closePending()) {
+        droppedFile = host.takeDroppedFile();
+        return "";
+    }
+    std::string key = state.machine.keyboard.waitKey([&] { return host.closePending() || host.dropPending(); });
     if (key.empty() && host.closePending()) {
         closeRequested = true;
         return "X";
     }
+    if (key.empty() && host.dropPending()) droppedFile = host.takeDroppedFile();
     return key;
 }
 
@@ -47,14 +56,15 @@ void mainLoop(ProgramState& state) {
         showWindowTitle(state);
         runMainStep(state, [&] { writeStatusLine(state); });
         bool closeRequested = false;
+        std::string droppedFile;
         // A run of pen keys is one step of the picture's history, from its first key on.
         PictureRows beforeRun;
         bool runStarted = false;
         bool keyFromMacro = false;
         for (;;) {
             keyFromMacro = !state.macroBuffer.empty();
-            state.keyString = readMainLoopKey(state, closeRequested);
-            if (!draw::isPenKey(state.keyString)) break;
+            state.keyString = readMainLoopKey(state, closeRequested, droppedFile);
+            if (!droppedFile.empty() || !draw::isPenKey(state.keyString)) break;
 
             if (!runStarted) runStarted = capturePicture(state, beforeRun);
             runMainStep(state, [&] { draw::movePen(state.screen, state.pen, state.keyString); });
@@ -79,7 +89,10 @@ void mainLoop(ProgramState& state) {
         PictureRows beforeCommand;
         const bool captured = capturePicture(state, beforeCommand);
         const int page = state.currentPage;
-        dispatchCommand(state);
+        if (!droppedFile.empty())
+            runMainStep(state, [&] { files::openDroppedFileCommand(state, droppedFile); });
+        else
+            dispatchCommand(state);
         // Page switching is no change of a picture; a command that changed the picture is one step.
         if (captured && page == state.currentPage) recordChange(state, beforeCommand);
         // The user answered the quit questions and stayed.

@@ -5,6 +5,7 @@
 #include "core/PageFiles.h"
 #include "core/StatusRow.h"
 #include "draw/Pen.h"
+#include "files/OutsidePictures.h"
 #include "files/PictureFiles.h"
 #include "input/MenuBar.h"
 #include "platform/CommandTail.h"
@@ -79,14 +80,21 @@ void titleScreen(ProgramState& state) {
 
 void openStartPicture(ProgramState& state, const std::string& hostName) {
     toggleMarker(state);
-    const files::PictureLoad load = files::showHostPictureFile(state, hostName);
+    // A picture file the program reads itself, under its short name; any other (a PNG, a part
+    // image) the host makes a picture of.
+    files::PictureLoad load;
+    if (files::isPictureFileName(hostName))
+        load = files::showHostPictureFile(state, hostName);
+    else
+        load.shown = files::showOutsidePicture(state, hostName);
     if (!load.shown) {
         state.screen.clearScreen();
         files::refusePicture(state, load.reason);
     }
     clearStatusRow(state);
     toggleMarker(state);
-    if (load.shown) notePageFile(state, load.name);
+    // A picture made of another file is in no picture file yet: the page has no name.
+    if (load.shown && !load.name.empty()) notePageFile(state, load.name);
     state.errorFlag = 0;
 }
 

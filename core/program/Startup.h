@@ -16,8 +16,8 @@ void startUp(ProgramState& state, const std::vector<std::string>& tailWords);
 
 // Reads VELDRIS.PAT; a folder without one gets a new file holding the built-in tiles.
 void loadPatternTable(ProgramState& state);
-// Shows the picture file of the current folder that the host names `hostName` (a name of any
-// length) as page 1, or says why it cannot.
+// Shows the file of the current folder that the host names `hostName` (a name of any length)
+// as page 1: a picture file, or the picture the host makes of another file. Or says why not.
 void openStartPicture(ProgramState& state, const std::string& hostName);
 void titleScreen(ProgramState& state);
 
