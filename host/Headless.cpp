@@ -79,6 +79,7 @@ HeadlessResult runHeadless(const HeadlessOptions& options) {
         result.errorMessage = failure.what();
     }
     result.screen = machine->screen;
+    result.windowTitle = host.title();
     result.tones = tone.tones();
     if (pdfPrinter) {
         // The machine's printer hands over the bytes of a job it still holds when it goes.

@@ -35,6 +35,7 @@ struct HeadlessResult {
     int exitStatus = 0;
     std::string errorMessage;        // what went to standard error (script errors)
     platform::ScreenDevice screen;   // the screen as the program left it
+    std::string windowTitle;         // the title as the program left it (UTF-8)
     std::vector<Tone> tones;
 };
 

@@ -141,6 +141,11 @@ void HeadlessHost::runDirective(const ScriptItem& item) {
         writeBytes(item.file, text.data(), text.size());
         break;
     }
+    case ScriptItem::Kind::Title: {
+        const std::string line = title_ + "\n";
+        writeBytes(item.file, line.data(), line.size());
+        break;
+    }
     case ScriptItem::Kind::Key:
     case ScriptItem::Kind::Close:
     case ScriptItem::Kind::Drop:

@@ -51,6 +51,9 @@ public:
     bool dropPending() const override { return !droppedFile_.empty(); }
     std::string takeDroppedFile() override { return std::exchange(droppedFile_, {}); }
     std::optional<platform::VideoImage> readOutsidePicture(const std::string& path) override;
+    void setTitle(const std::string& title) override { title_ = title; }
+    // The window's title as the program gave it last ("VELDRIS" before it gave one).
+    const std::string& title() const { return title_; }
 
     bool scriptFinished() const { return script_.empty(); }
     // {png FILE} at the monitor's 4:3 instead of the screen's own pixels.
@@ -72,6 +75,7 @@ private:
     bool pngAspect_ = false;
     std::string droppedFile_;  // dropped, not yet taken by the program
     TwoColourChoice outsideChoice_;
+    std::string title_ = "VELDRIS";
     // Waits on the clock after the script ran out: a program that only ever waits on the
     // clock (a slide show going round) would otherwise never ask for the missing key.
     long waitsSinceScriptEnd_ = 0;

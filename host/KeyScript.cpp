@@ -89,7 +89,8 @@ ScriptItem braced(std::string_view inside, Place at) {
     }
     for (const auto& [word, kind] :
          {std::pair{"png", ScriptItem::Kind::Png}, std::pair{"pik", ScriptItem::Kind::Pik},
-          std::pair{"text", ScriptItem::Kind::Text}, std::pair{"drop", ScriptItem::Kind::Drop}}) {
+          std::pair{"text", ScriptItem::Kind::Text}, std::pair{"title", ScriptItem::Kind::Title},
+          std::pair{"drop", ScriptItem::Kind::Drop}}) {
         if (startsWithWord(inside, word)) {
             const std::string_view file = trimmed(inside.substr(std::string_view(word).size()));
             if (file.empty()) fail("missing file name in " + shown, at);

@@ -164,7 +164,7 @@ bool enterPictureFolder(CommandLine& line) {
 }
 
 int runFromCommandLine(CommandLine line) {
-    if (line.verb == Verb::Convert) return runConvert(line, std::cerr);
+    if (line.verb == Verb::Convert) return runConvert(line, std::cout, std::cerr);
     if (line.verb == Verb::PrintPreview) return runPrintPreview(line, std::cerr);
     if (line.picture && !enterPictureFolder(line)) return kFailureStatus;
     if (line.ownFolder && !line.picture) {

@@ -1,7 +1,9 @@
 #include "host/WindowHost.h"
 
 #include <algorithm>
+#include <clocale>
 #include <iostream>
+#include <string>
 
 #include "host/OutsidePicture.h"
 #include "host/RendererChoice.h"
@@ -171,6 +173,16 @@ std::uint64_t WindowHost::keyWaitMs() const {
 void WindowHost::present() {
     takeEvents();
     presentIfDue();
+}
+
+// The X window system takes a title beyond ASCII (the em dash) only in a UTF-8 locale, and the
+// program runs in the "C" one: for the call, the character type is UTF-8, then as it was.
+void WindowHost::setTitle(const std::string& title) {
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    const std::string before = current ? current : "C";
+    const bool utf8 = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
+    SDL_SetWindowTitle(window_, title.c_str());
+    if (utf8) std::setlocale(LC_CTYPE, before.c_str());
 }
 
 WindowHost::Dismissal WindowHost::showUntilDismissed() {

@@ -52,6 +52,7 @@ public:
     std::optional<platform::VideoImage> readOutsidePicture(const std::string& path) override;
     // How PNGs from outside become two colours.
     void setOutsideChoice(const TwoColourChoice& choice) { outsideChoice_ = choice; }
+    void setTitle(const std::string& title) override;
 
     // After the program ended on an error: keeps its last screen in the window until a key is
     // pressed or the window is closed. Keys typed before the call do not count.

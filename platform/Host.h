@@ -45,6 +45,8 @@ public:
         (void)path;
         return std::nullopt;
     }
+    // The window's title (UTF-8): the current page's picture file and whether it has changed.
+    virtual void setTitle(const std::string& title) { (void)title; }
 };
 
 }  // namespace veldris::platform

@@ -24,4 +24,11 @@ std::optional<std::span<const std::uint8_t>> decodePictureFile(std::span<const s
     return bytes.subspan(kPictureHeaderBytes);
 }
 
+PictureFault pictureFault(std::uintmax_t length, std::span<const std::uint8_t> head) {
+    constexpr std::uint8_t kKindMark = 0xFD;
+    if (length == static_cast<std::uintmax_t>(kPictureFileBytes)) return PictureFault::None;
+    if (head.empty() || head.front() == kKindMark) return PictureFault::Length;
+    return PictureFault::Header;
+}
+
 }  // namespace veldris::platform

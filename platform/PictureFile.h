@@ -19,4 +19,10 @@ std::vector<std::uint8_t> encodePictureFile(const VideoImage& image);
 // picture exactly when it is 16,391 bytes long; the header bytes are not tested.
 std::optional<std::span<const std::uint8_t>> decodePictureFile(std::span<const std::uint8_t> bytes);
 
+// Why a file of `length` bytes that begins with `head` is not a picture file: its length, when
+// it begins with the picture's kind mark 0xFD or holds no byte at all; its header, when it
+// begins with anything else. None for the picture's length, whatever the header holds.
+enum class PictureFault { None, Length, Header };
+PictureFault pictureFault(std::uintmax_t length, std::span<const std::uint8_t> head);
+
 }  // namespace veldris::platform

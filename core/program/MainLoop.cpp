@@ -2,6 +2,7 @@
 
 #include "core/program/Dispatcher.h"
 #include "core/ErrorRecovery.h"
+#include "core/PageFiles.h"
 #include "core/UndoHistory.h"
 #include "draw/Pen.h"
 #include "files/OutsidePictures.h"
@@ -52,6 +53,7 @@ std::string readMainLoopKey(ProgramState& state, bool& closeRequested, std::stri
 
 void mainLoop(ProgramState& state) {
     for (;;) {
+        showWindowTitle(state);
         runMainStep(state, [&] { writeStatusLine(state); });
         bool closeRequested = false;
         std::string droppedFile;
@@ -66,6 +68,8 @@ void mainLoop(ProgramState& state) {
 
             if (!runStarted) runStarted = capturePicture(state, beforeRun);
             runMainStep(state, [&] { draw::movePen(state.screen, state.pen, state.keyString); });
+            // A stroke of the pen marks the title at once, not only when the run of pen keys ends.
+            showWindowTitle(state);
             // A key the pen does not use starts the macro bound to it.
             if (!state.keyString.empty() && state.macroBuffer.empty()) {
                 const auto code = static_cast<unsigned char>(state.keyString.back());

@@ -2,6 +2,7 @@
 
 #include "core/DefaultTiles.h"
 #include "core/ErrorRecovery.h"
+#include "core/PageFiles.h"
 #include "core/StatusRow.h"
 #include "draw/Pen.h"
 #include "files/OutsidePictures.h"
@@ -77,16 +78,23 @@ void titleScreen(ProgramState& state) {
     state.machine.keyboard.waitKey();
 }
 
-void openStartPicture(ProgramState& state, const std::string& name) {
+void openStartPicture(ProgramState& state, const std::string& hostName) {
     toggleMarker(state);
-    const bool shown = files::isPictureFileName(name) ? files::showPictureFile(state, name)
-                                                      : files::showOutsidePicture(state, name);
-    if (!shown) {
+    // A picture file the program reads itself, under its short name; any other (a PNG, a part
+    // image) the host makes a picture of.
+    files::PictureLoad load;
+    if (files::isPictureFileName(hostName))
+        load = files::showHostPictureFile(state, hostName);
+    else
+        load.shown = files::showOutsidePicture(state, hostName);
+    if (!load.shown) {
         state.screen.clearScreen();
-        files::refusePicture(state);
+        files::refusePicture(state, load.reason);
     }
     clearStatusRow(state);
     toggleMarker(state);
+    // A picture made of another file is in no picture file yet: the page has no name.
+    if (load.shown && !load.name.empty()) notePageFile(state, load.name);
     state.errorFlag = 0;
 }
 

@@ -168,6 +168,24 @@ TEST_F(MainTest, AFirstWordThatIsNoPictureAndNoVerbIsAUsageError) {
     EXPECT_NE(mistyped.output.find("usage: veldris"), std::string::npos);
 }
 
+TEST_F(MainTest, APictureOfALongNameOpensAndIsNamedByItsAlias) {
+    std::filesystem::create_directory(folder() / "art");
+    platform::ScreenDevice screen;
+    screen.setScreenMode(2);
+    screen.fillBox(100, 50, 120, 70, 1);
+    writeFile("art/LONGNAMEXY.PIK", platform::encodePictureFile(screen.dumpVideoMemory()));
+
+    const Outcome opened = runBinary("art/LONGNAMEXY.PIK --no-title --keys-text '{text screen.txt}{title title.txt}x'");
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    std::ifstream text(folder() / "art" / "screen.txt");
+    std::string first;
+    std::getline(text, first);
+    EXPECT_EQ(first.rfind("    [Esc]: Menu System", 0), 0u) << first;
+    std::ifstream title(folder() / "art" / "title.txt");
+    std::getline(title, first);
+    EXPECT_EQ(first, "LONGNA~1.PIK \u2014 VELDRIS");
+}
+
 }  // namespace
 }  // namespace veldris::host
 
