@@ -41,6 +41,12 @@ constexpr int kFileErrorFlag = 5;         // a file error was passed over
 constexpr int kPrinterAbandonedFlag = 1;  // the printer message was answered with Escape
 constexpr int kPrinterRetryFlag = 2;      // ... with any other key
 
+// The picture file a page was last loaded from or saved to, and the page as it was then.
+struct PageFile {
+    std::string name;         // its short name; "" for a page never loaded or saved
+    PictureRows picture = {};  // blank until then, as every page begins
+};
+
 struct ProgramState {
     explicit ProgramState(platform::Machine& machine) : machine(machine), screen(machine.screen) {}
 
@@ -82,6 +88,9 @@ struct ProgramState {
     UndoHistory undoHistory;
     // The file chooser's list of names, emptied again when it ends.
     std::vector<std::string> chooserEntries;
+    // For the window's title: each page's file, and the title the host was given last.
+    std::array<PageFile, 3> pageFiles{};
+    std::string shownTitle;
 };
 
 }  // namespace veldris::core

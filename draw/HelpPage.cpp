@@ -33,4 +33,8 @@ const std::array<const char8_t*, 24>& helpPageRows() {
     return rows;
 }
 
+const char* helpPageDesktopRow() {
+    return " Ctrl+Z Undo  Ctrl+Y Redo  Mouse Moves and Draws  F11 or Alt+Enter Full Screen";
+}
+
 }  // namespace veldris::draw

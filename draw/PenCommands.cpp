@@ -54,6 +54,9 @@ void penHelp(core::ProgramState& state) {
         const std::string text = platform::toCp437(reinterpret_cast<const char*>(rows[row]));
         screen.printText(text, row + 1 < rows.size());
     }
+    // Below the frame, ending short of the last column so that the screen does not scroll.
+    screen.locate(25, 1);
+    screen.printText(helpPageDesktopRow(), false);
     drawArrowMarks(screen);
 
     input::keyReader(state);

@@ -26,15 +26,30 @@ std::optional<std::span<const std::uint8_t>> decodePictureFile(std::span<const s
     return bytes.subspan(kPictureHeaderBytes);
 }
 
-std::optional<platform::VideoImage> readPictureFile(const platform::FileSystem& files, std::string_view name) {
-    const auto length = files.fileLength(name);
-    if (!length || *length != static_cast<std::uintmax_t>(kPictureFileBytes)) return std::nullopt;
+PictureRead readPictureFile(const platform::FileSystem& files, std::string_view name) {
+    PictureRead read;
+    read.head = files.readPart(name, 0, kPictureHeaderBytes);
+    read.length = files.fileLength(name).value_or(0);
+    read.fault = pictureFault(read.length, read.head);
+    if (read.fault != PictureFault::None) return read;
     const std::vector<std::uint8_t> bytes = files.readWhole(name);
     const auto image = decodePictureFile(bytes);
-    if (!image) return std::nullopt;
-    platform::VideoImage video;
-    std::copy(image->begin(), image->end(), video.begin());
-    return video;
+    if (!image) {
+        // The file changed since its length was taken.
+        read.fault = PictureFault::Length;
+        read.length = bytes.size();
+        return read;
+    }
+    read.image.emplace();
+    std::copy(image->begin(), image->end(), read.image->begin());
+    return read;
+}
+
+PictureFault pictureFault(std::uintmax_t length, std::span<const std::uint8_t> head) {
+    constexpr std::uint8_t kKindMark = 0xFD;
+    if (length == static_cast<std::uintmax_t>(kPictureFileBytes)) return PictureFault::None;
+    if (head.empty() || head.front() == kKindMark) return PictureFault::Length;
+    return PictureFault::Header;
 }
 
 }  // namespace veldris::formats

@@ -21,9 +21,21 @@ std::vector<std::uint8_t> encodePictureFile(const platform::VideoImage& image);
 // picture exactly when it is 16,391 bytes long; the header bytes are not tested.
 std::optional<std::span<const std::uint8_t>> decodePictureFile(std::span<const std::uint8_t> bytes);
 
-// The picture of the file `name`, or nothing when there is no such file or it is not a picture.
-// The length is tested first, so that no other file is read whole; testing creates nothing.
-// Throws DeviceError when the file cannot be read.
-std::optional<platform::VideoImage> readPictureFile(const platform::FileSystem& files, std::string_view name);
+// Why a file of `length` bytes that begins with `head` is not a picture file: its length, when
+// it begins with the picture's kind mark 0xFD or holds no byte at all; its header, when it
+// begins with anything else. None for the picture's length, whatever the header holds.
+enum class PictureFault { None, Length, Header };
+PictureFault pictureFault(std::uintmax_t length, std::span<const std::uint8_t> head);
+
+// What the file `name` holds: its picture, or why it holds none.
+struct PictureRead {
+    std::optional<platform::VideoImage> image;
+    PictureFault fault = PictureFault::None;  // Length or Header when there is no image
+    std::uintmax_t length = 0;
+    std::vector<std::uint8_t> head;  // the first bytes, up to a header's worth
+};
+// The first bytes and the length are read first, so that no other file is read whole; reading
+// creates nothing. Throws DeviceError when the file is missing or cannot be read.
+PictureRead readPictureFile(const platform::FileSystem& files, std::string_view name);
 
 }  // namespace veldris::formats

@@ -1,5 +1,8 @@
 // A picture file of any bytes: only a file of the picture's length is one, and that one is
-// shown and written back byte for byte in its image; the converter to PNG takes it or refuses it.
+// shown and written back byte for byte in its image; the converter to PNG takes it or refuses it;
+// any other is refused for its length or its header.
+#include <algorithm>
+
 #include "fuzz/FuzzSupport.h"
 #include "host/convert/PictureConvert.h"
 #include "formats/PictureFormat.h"
@@ -16,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::require(!image, "a picture file converts");
     }
     fuzz::require(image.has_value() == (size == formats::kPictureFileBytes), "only 16,391 bytes are a picture");
+    const auto fault = formats::pictureFault(size, fuzz::bytesOf(data, std::min<std::size_t>(size, 7)));
+    fuzz::require((fault == formats::PictureFault::None) == image.has_value(), "refused exactly when no picture");
     if (!image) return 0;
     static platform::ScreenDevice screen;
     screen.setScreenMode(2);

@@ -1,6 +1,7 @@
 // Reads the command line: the program's options, or a verb and its own.
 #include "host/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/TextForms.h"
@@ -80,8 +81,37 @@ CommandLine parseVerb(Verb verb, const std::vector<std::string>& arguments) {
     return line;
 }
 
+// A picture file, a PNG or a part image: what the program opens on page 1.
 bool isPictureWord(const std::string& word) {
-    return word.size() >= 5 && platform::capitals(std::string_view(word).substr(word.size() - 4)) == ".PIK";
+    if (word.size() < 5) return false;
+    const std::string extension = platform::capitals(std::string_view(word).substr(word.size() - 4));
+    return extension == ".PIK" || extension == ".PNG" || extension == ".CGA";
+}
+
+constexpr const char* kVerbs[] = {"convert", "print-preview"};
+
+// Letters to change, add or take away to make one word the other.
+std::size_t editDistance(const std::string& a, const std::string& b) {
+    std::vector<std::size_t> previous(b.size() + 1), current(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) previous[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        current[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j)
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (a[i - 1] != b[j - 1])});
+        std::swap(previous, current);
+    }
+    return previous[b.size()];
+}
+
+// A first word that is no picture and no verb is a mistake (a verb mistyped, a file of
+// another kind), never a command tail: the program would start as if nothing had been asked.
+std::string unknownFirstWord(const std::string& word) {
+    std::string message = word + " is neither a picture (.PIK, .PNG, .CGA) nor a verb (convert, print-preview)";
+    constexpr std::size_t kCloseEnough = 2;
+    for (const char* verb : kVerbs)
+        if (editDistance(platform::capitals(word), platform::capitals(verb)) <= kCloseEnough)
+            return message + "; did you mean " + verb + "?";
+    return message;
 }
 
 }  // namespace
@@ -102,6 +132,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             noTitle = true;
         } else if (word == "--headless") {
             line.headless = true;
+        } else if (word == "--own-folder") {
+            line.ownFolder = true;
         } else if (word == "--printer") {
             if (auto path = value()) {
                 if (path->starts_with(kPdfPrinterPrefix)) {
@@ -116,6 +148,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             if (auto paper = value()) readPaper(*paper, line);
         } else if (word == "--aspect") {
             line.aspect = true;
+        } else if (word == "--threshold") {
+            if (auto text = value()) readThreshold(*text, line);
+        } else if (word == "--dither") {
+            line.dither = true;
         } else if (word == "--keys") {
             if (auto file = value()) line.keysFile = *file;
         } else if (word == "--keys-text") {
@@ -140,6 +176,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
                 line.error = "only one picture can be opened: " + word;
             else
                 line.picture = word;
+        } else if (!line.picture && line.tailWords.empty() && word != kNoTitleTail) {
+            line.error = unknownFirstWord(word);
         } else {
             line.tailWords.push_back(word);
         }
@@ -149,21 +187,28 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         line.error = "--keys and --keys-text cannot be given together";
         return line;
     }
+    if (line.dither && line.threshold) {
+        line.error = "--threshold and --dither cannot be given together";
+        return line;
+    }
     if (line.keysFile || line.keysText) line.headless = true;
     if (noTitle) line.tailWords = {kNoTitleTail};
     return line;
 }
 
 std::string usageText() {
-    return "usage: veldris [PICTURE.PIK] [TAIL...] [--no-title] [--printer PATH | --printer pdf:FILE]\n"
+    return "usage: veldris [PICTURE.PIK|IMAGE.png|PART.CGA [TAIL...]] [--no-title]\n"
+           "               [--printer PATH | --printer pdf:FILE] [--threshold N | --dither]\n"
            "               [--headless --keys FILE | --keys-text TEXT]\n"
            "               [--screenshot FILE.png] [--aspect] [--tones FILE] [--scale sharp|integer]\n"
-           "               [--paper letter|a4] [--help] [--version]\n"
+           "               [--paper letter|a4] [--own-folder] [--help] [--version]\n"
            "       veldris convert [--aspect] [--threshold N | --dither] IN OUT\n"
            "       veldris convert [--aspect] [--threshold N | --dither] IN... --to FOLDER/\n"
            "       veldris print-preview [--paper letter|a4] PRINTER-FILE PAGE.pdf|PAGE.png\n"
            "\n"
            "  PICTURE.PIK        start in the picture's folder with the picture on page 1\n"
+           "  IMAGE.png          the same with the PNG on page 1, converted as convert does\n"
+           "  PART.CGA           the same with the part image at its own size, centred\n"
            "  TAIL...            the command tail handed to the program\n"
            "  --no-title         start without the title screen\n"
            "  --printer PATH     where printed output goes (default LPT1.PRN)\n"
@@ -174,9 +219,14 @@ std::string usageText() {
            "  --keys-text TEXT   the key script given on the command line; implies --headless\n"
            "  --screenshot FILE  write the last screen as a PNG when the program ends\n"
            "  --aspect           screenshots and {png FILE} at the monitor's 4:3 (1280 x 960)\n"
+           "  --threshold N      PNGs opened or dropped: grey levels above N are lit\n"
+           "  --dither           PNGs opened or dropped: Floyd-Steinberg dithering\n"
            "  --tones FILE       headless: write each tone played as \"frequency duration\"\n"
            "  --scale sharp      window: even pixels, softened by at most one screen pixel (default)\n"
-           "  --scale integer    window: whole-number blocks only, with a black border\n"
+           "  --scale integer    window: whole-number blocks only, with a black border (whole\n"
+           "                     pixels at the cost of the 4:3 shape)\n"
+           "  --own-folder       without a picture, work in VELDRIS of the pictures folder\n"
+           "                     (~/Pictures/VELDRIS), made when missing; the desktop's way\n"
            "  --help             show this text\n"
            "  --version          show the version\n"
            "\n"

@@ -1,8 +1,9 @@
 #pragma once
 // The program's command line:
-//   veldris [PICTURE.PIK] [TAIL...] [--no-title] [--printer PATH | --printer pdf:FILE] [--paper letter|a4]
-//           [--headless --keys FILE | --keys-text TEXT] [--screenshot FILE.png] [--aspect]
-//           [--tones FILE] [--scale sharp|integer] [--help] [--version]
+//   veldris [PICTURE.PIK|IMAGE.png|PART.CGA [TAIL...]] [--no-title] [--printer PATH | --printer pdf:FILE]
+//           [--paper letter|a4] [--threshold N | --dither] [--headless --keys FILE | --keys-text TEXT]
+//           [--screenshot FILE.png] [--aspect] [--tones FILE] [--scale sharp|integer] [--own-folder]
+//           [--help] [--version]
 //   veldris convert [--aspect] [--threshold N | --dither] IN OUT | IN... --to FOLDER
 //   veldris print-preview [--paper letter|a4] PRINTER-FILE PAGE.pdf|PAGE.png
 #include <filesystem>
@@ -21,10 +22,13 @@ enum class Verb { Run, Convert, PrintPreview };
 struct CommandLine {
     Verb verb = Verb::Run;
     std::vector<std::string> tailWords;
-    // A picture file named on the command line (a word ending in .PIK in any case): the program
-    // starts in its folder and shows it on page 1.
+    // A picture named on the command line (a word ending in .PIK, .PNG or .CGA in any case): the
+    // program starts in its folder and shows it on page 1, a PNG or part image converted.
     std::optional<std::filesystem::path> picture;
     std::string pictureName;  // its file name, once the program is in its folder
+    // Without a picture, the program works in a folder of its own (host/OwnFolder.h), made when
+    // missing: how the desktop entry starts it.
+    bool ownFolder = false;
     std::filesystem::path printer = "LPT1.PRN";
     std::optional<std::filesystem::path> printerPdf;  // --printer pdf:FILE: the jobs as a PDF
     bool headless = false;
@@ -44,6 +48,7 @@ struct CommandLine {
     // printer file and page file.
     std::vector<std::filesystem::path> files;
     std::optional<std::filesystem::path> toFolder;
+    // How a PNG becomes two colours: convert's, and the program's for the PNGs it opens.
     std::optional<int> threshold;
     bool dither = false;
 

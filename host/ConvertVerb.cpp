@@ -6,6 +6,7 @@
 #include <set>
 
 #include "host/FileBytes.h"
+#include "host/FolderPictureNames.h"
 #include "host/convert/PartImageConvert.h"
 #include "host/convert/PictureConvert.h"
 #include "host/convert/PngCodec.h"
@@ -36,18 +37,16 @@ struct Conversion {
     std::filesystem::path input;
     std::filesystem::path output;
     std::vector<std::uint8_t> bytes;  // what the output gets
+    bool needsAlias = false;          // a picture for the --to folder whose stem is no 8.3 name
 };
 
-// The name a file gets in the --to folder: pictures and part images become .png, PNGs become
-// upper-case .PIK names as the program's own files are.
-std::filesystem::path nameInFolder(const std::filesystem::path& input, const std::filesystem::path& folder) {
-    std::string stem = input.stem().string();
-    if (kindOf(input) == Kind::Png) {
-        std::transform(stem.begin(), stem.end(), stem.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        return folder / (stem + ".PIK");
-    }
-    return folder / (stem + ".png");
+// What a file becomes in the --to folder: pictures and part images .png files of their stem,
+// PNGs pictures under 8.3 names as the program's own files are (an alias's name is given once
+// the picture is made).
+Conversion conversionInto(const std::filesystem::path& input, const std::filesystem::path& folder) {
+    if (kindOf(input) != Kind::Png) return {input, folder / (input.stem().string() + ".png"), {}};
+    if (const auto own = FolderPictureNames::ownName(input)) return {input, folder / *own, {}};
+    return {input, folder / "alias.PIK", {}, true};
 }
 
 std::vector<std::uint8_t> convertBytes(const Conversion& conversion, const CommandLine& line) {
@@ -64,10 +63,10 @@ std::vector<std::uint8_t> convertBytes(const Conversion& conversion, const Comma
 
 }  // namespace
 
-int runConvert(const CommandLine& line, std::ostream& messages) {
+int runConvert(const CommandLine& line, std::ostream& output, std::ostream& messages) {
     std::vector<Conversion> conversions;
     if (line.toFolder) {
-        for (const auto& input : line.files) conversions.push_back({input, nameInFolder(input, *line.toFolder), {}});
+        for (const auto& input : line.files) conversions.push_back(conversionInto(input, *line.toFolder));
     } else {
         conversions.push_back({line.files[0], line.files[1], {}});
     }
@@ -81,7 +80,7 @@ int runConvert(const CommandLine& line, std::ostream& messages) {
                      << '\n';
             return kUsage;
         }
-        if (!outputs.insert(conversion.output.lexically_normal()).second) {
+        if (!conversion.needsAlias && !outputs.insert(conversion.output.lexically_normal()).second) {
             messages << "veldris: two files would both be written to " << conversion.output.string() << '\n';
             return kUsage;
         }
@@ -102,6 +101,20 @@ int runConvert(const CommandLine& line, std::ostream& messages) {
     }
     if (showProgress) messages << '\n';
     if (line.toFolder) {
+        FolderPictureNames names(*line.toFolder);
+        for (const Conversion& conversion : conversions)
+            if (!conversion.needsAlias && kindOf(conversion.output) == Kind::Picture)
+                names.take(conversion.output.filename().string());
+        for (Conversion& conversion : conversions) {
+            if (!conversion.needsAlias) continue;
+            const auto alias = names.aliasFor(conversion.input, conversion.bytes);
+            if (!alias) {
+                messages << "veldris: no 8.3 name can stand for " << conversion.input.filename().string()
+                         << " (nothing written)\n";
+                return kUsage;
+            }
+            conversion.output = *line.toFolder / *alias;
+        }
         std::error_code error;
         std::filesystem::create_directories(*line.toFolder, error);
         if (error) {
@@ -116,6 +129,9 @@ int runConvert(const CommandLine& line, std::ostream& messages) {
             messages << "veldris: " << failure.what() << '\n';
             return kFailure;
         }
+        // A picture's name in the folder is made, not given: the user learns what it is.
+        if (line.toFolder && kindOf(conversion.output) == Kind::Picture)
+            output << conversion.input.string() << " -> " << conversion.output.string() << '\n';
     }
     return kDone;
 }

@@ -12,6 +12,7 @@
 #include "program/Program.h"
 #include "host/ConvertVerb.h"
 #include "host/headless/Headless.h"
+#include "host/OwnFolder.h"
 #include "host/PdfPrinter.h"
 #include "host/PrintPreviewVerb.h"
 #include "host/convert/ScreenshotWriter.h"
@@ -55,6 +56,7 @@ int runHeadless(const CommandLine& line) {
     options.aspect = line.aspect;
     options.printerPdf = line.printerPdf;
     options.paper = line.paper;
+    options.outsideChoice = {line.threshold, line.dither};
     const HeadlessResult result = runHeadless(options);
     if (!result.errorMessage.empty()) std::cerr << "veldris: " << result.errorMessage << '\n';
     return result.exitStatus;
@@ -85,6 +87,7 @@ int runWindowed(const CommandLine& line) {
     auto machine = std::make_unique<platform::Machine>(*window, clock, tone,
                                                        pdfPrinter ? pdfPrinter->streamFile() : line.printer);
     window->attach(machine->screen);
+    window->setOutsideChoice({line.threshold, line.dither});
     int status = 0;
     try {
         status = program::runProgram(*machine, line.tailWords, line.pictureName);
@@ -122,11 +125,9 @@ int runInWindow(const CommandLine& line) {
     return status;
 }
 
-}  // namespace
-
-// The program works in the folder of a picture named on the command line: the paths the user
-// gave relative to where they started are made absolute first.
-bool enterPictureFolder(CommandLine& line) {
+// Before the program moves to another folder, the paths the user gave relative to where they
+// started are made absolute, so that they keep their meaning.
+void anchorGivenPaths(CommandLine& line) {
     namespace fs = std::filesystem;
     std::error_code code;
     auto absolute = [&](fs::path& path) {
@@ -136,12 +137,20 @@ bool enterPictureFolder(CommandLine& line) {
     if (line.printerPdf) absolute(*line.printerPdf);
     if (line.screenshot) absolute(*line.screenshot);
     if (line.tonesFile) absolute(*line.tonesFile);
-    if (line.printerPdf) absolute(*line.printerPdf);
     if (line.keysFile && *line.keysFile != "-") {
         fs::path keys = *line.keysFile;
         absolute(keys);
         line.keysFile = keys.string();
     }
+}
+
+}  // namespace
+
+// The program works in the folder of a picture named on the command line.
+bool enterPictureFolder(CommandLine& line) {
+    namespace fs = std::filesystem;
+    std::error_code code;
+    anchorGivenPaths(line);
     const fs::path folder = line.picture->parent_path();
     if (!folder.empty()) {
         fs::current_path(folder, code);
@@ -155,9 +164,17 @@ bool enterPictureFolder(CommandLine& line) {
 }
 
 int runFromCommandLine(CommandLine line) {
-    if (line.verb == Verb::Convert) return runConvert(line, std::cerr);
+    if (line.verb == Verb::Convert) return runConvert(line, std::cout, std::cerr);
     if (line.verb == Verb::PrintPreview) return runPrintPreview(line, std::cerr);
     if (line.picture && !enterPictureFolder(line)) return kFailureStatus;
+    if (line.ownFolder && !line.picture) {
+        // A folder that cannot be made loses nothing: the program works where it was started.
+        anchorGivenPaths(line);
+        const std::filesystem::path folder = ownFolder(userFoldersFromEnvironment());
+        if (const std::string failure = enterFolder(folder); !failure.empty())
+            std::cerr << "veldris: cannot work in the folder " << folder.string() << ": " << failure
+                      << "; working in the folder it was started in\n";
+    }
     return line.headless ? runHeadless(line) : runInWindow(line);
 }
 

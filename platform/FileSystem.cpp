@@ -346,13 +346,31 @@ void RecordFile::write(int record, std::string_view data) {
 fs::path FileSystem::resolve(std::string_view name) const {
     const std::string wanted = normalizeFileName(name);
     std::error_code code;
+    // The name in capitals is always its own entry's, which saves reading the folder.
     if (fs::exists(fs::symlink_status(wanted, code))) return wanted;
-    // Scanned in name order so that of two spellings of one name the same one always wins.
-    std::set<std::string> matches;
-    for (fs::directory_iterator it(".", code), end; !code && it != end; it.increment(code))
-        if (const std::string entry = it->path().filename().string(); capitals(entry) == wanted)
-            matches.insert(entry);
-    return matches.empty() ? fs::path(wanted) : fs::path(*matches.begin());
+    if (const auto hostName = shortNames().hostNameOf(wanted)) return *hostName;
+    return wanted;
+}
+
+ShortNameTable FileSystem::shortNames() const {
+    std::error_code code;
+    const std::string folder = fs::current_path(code).string();
+    KeptAliases& kept = keptAliases_[folder];
+    ShortNameTable table = readShortNames(".", kept);
+    kept = table.aliases();
+    return table;
+}
+
+std::string FileSystem::shortNameOf(std::string_view hostName) const {
+    const ShortNameTable table = shortNames();
+    if (const auto name = table.shortNameOf(hostName)) return *name;
+    const std::string given(hostName);
+    std::error_code code;
+    if (!fs::exists(fs::symlink_status(given, code))) {
+        if (const auto own = ownShortName(hostName)) return *own;
+        fail(error::FileNotFound, given, "not found");
+    }
+    fail(error::BadFileName, given, "no short name can stand for its name");
 }
 
 bool FileSystem::exists(std::string_view name) const {
@@ -383,7 +401,7 @@ std::vector<std::uint8_t> FileSystem::readPart(std::string_view name, std::uintm
     if (file.get() < 0) failFromErrno(path.string());
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) failFromErrno(path.string());
-    if (!S_ISREG(info.st_mode)) fail(error::PathFileAccessError, path.string() + " is not a file");
+    if (!S_ISREG(info.st_mode)) failNotAFile(path.string(), info.st_mode);
     std::vector<std::uint8_t> bytes(length);
     std::size_t done = 0;
     while (done < length) {
@@ -442,25 +460,13 @@ void FileSystem::writeLines(std::string_view name, const std::vector<std::string
 std::vector<std::string> FileSystem::listMatching(std::string_view extension) const {
     std::string wanted = capitals(extension);
     if (!wanted.empty() && wanted.front() == '.') wanted.erase(0, 1);
-    std::set<std::string> names;
-    std::error_code code;
-    for (fs::directory_iterator it(".", code), end; !code && it != end; it.increment(code)) {
-        std::error_code statusCode;
-        if (!fs::is_regular_file(it->status(statusCode))) continue;
-        const std::string entry = it->path().filename().string();
-        std::string normal;
-        try {
-            normal = normalizeFileName(entry);
-        } catch (const DeviceError&) {
-            continue;
-        }
-        // A name with blanks before its dot is not one the program can ask for again.
-        if (normal != capitals(entry)) continue;
-        const auto dot = normal.find('.');
-        const std::string own = dot == std::string::npos ? "" : normal.substr(dot + 1);
-        if (own == wanted) names.insert(normal);
+    std::vector<std::string> names;
+    for (std::string& name : shortNames().fileShortNames()) {
+        const auto dot = name.find('.');
+        const std::string own = dot == std::string::npos ? "" : name.substr(dot + 1);
+        if (own == wanted) names.push_back(std::move(name));
     }
-    return {names.begin(), names.end()};
+    return names;
 }
 
 fs::path FileSystem::currentDirectory() const {

@@ -1,16 +1,20 @@
 #pragma once
-// Files in the current directory under 8.3 names, matched without regard to case. Host failures
+// Files in the current directory under 8.3 names, matched without regard to case; a file whose
+// own name is no 8.3 name goes by its alias (platform/ShortNames.h). Host failures
 // arrive as DeviceError numbers: 53 missing file, 64 bad name, 61 disk full, 70 permission
 // denied, 75 a folder or anything else standing where the file should go; each error's cause()
 // says in plain words what the host reported ("permission denied", "a folder is in the way", "disk full",
 // "file too large"). Reading never asks for write access.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/ShortNames.h"
 
 namespace veldris::platform {
 
@@ -43,8 +47,9 @@ private:
 
 class FileSystem {
 public:
-    // The existing file that a name stands for in the current directory (any case), or the
-    // upper-case name a new file gets. Throws 64 for a bad name.
+    // The existing entry that a name stands for in the current directory: the one of that name
+    // (in any case), or the file whose alias it is; otherwise the upper-case name a new file
+    // gets. Throws 64 for a bad name.
     std::filesystem::path resolve(std::string_view name) const;
 
     // Like every operation taking a name, these throw 64 for a name the rules refuse.
@@ -69,13 +74,29 @@ public:
     std::vector<std::string> readLines(std::string_view name) const;
     void writeLines(std::string_view name, const std::vector<std::string>& lines);
 
-    // Upper-case 8.3 names of the regular files in the current directory whose extension is
-    // `extension` (with its dot, ".PIK"), sorted by name. Names that do not fit 8.3 are left out.
+    // The short names of the regular files in the current directory whose extension is
+    // `extension` (with its dot, ".PIK"), sorted: own 8.3 names in capitals and aliases. Files
+    // that no alias can stand for are left out.
     std::vector<std::string> listMatching(std::string_view extension) const;
+
+    // The short name the program knows an entry of the current directory by, given its name as
+    // the host spells it: its own 8.3 name in capitals, or its alias. A file not there yet is
+    // given its own name where it has one; otherwise throws 53 (file not found) for a missing
+    // file and 64 (bad file name) for one that no alias can stand for.
+    std::string shortNameOf(std::string_view hostName) const;
 
     std::filesystem::path currentDirectory() const;
     // Throws 76 (path not found) when the folder does not exist.
     void changeDirectory(std::string_view path);
+
+private:
+    // The short names of the current directory as they stand now.
+    ShortNameTable shortNames() const;
+
+    // The aliases handed out in each folder, by host name. A file keeps its alias while the
+    // program runs, so that a file appearing later never takes over the alias of another (and
+    // a page saved under its alias never goes into a different file).
+    mutable std::map<std::string, KeptAliases> keptAliases_;
 };
 
 // Maps a host failure onto the old machine's error numbers.

@@ -2,9 +2,11 @@
 
 #include "program/Dispatcher.h"
 #include "core/ErrorRecovery.h"
+#include "core/PageFiles.h"
 #include "core/PenMode.h"
 #include "core/UndoHistory.h"
 #include "draw/Pen.h"
+#include "files/OutsidePictures.h"
 #include "input/KeyReader.h"
 #include "formats/MacroFormat.h"
 #include "macros/PlayMacro.h"
@@ -29,15 +31,23 @@ constexpr double kEmptyHistoryBeepHz = 440;
 constexpr double kEmptyHistoryBeepTicks = 2;
 
 // The key reader, except that a request to close the window, once the keys typed before it
-// are read, stands for the quit command.
-std::string readMainLoopKey(core::ProgramState& state, bool& closeRequested) {
+// are read, stands for the quit command, and a file dropped on the window is taken here, where
+// no command is running: `droppedFile` gets its path and the key is empty.
+std::string readMainLoopKey(core::ProgramState& state, bool& closeRequested, std::string& droppedFile) {
     if (!state.macroBuffer.empty()) return input::keyReader(state);
     auto& host = state.machine.host;
-    std::string key = state.machine.keyboard.waitKey([&] { return host.closePending(); });
+    // A file dropped while a command ran comes before the keys typed after it: the first of
+    // them answers its question. A request to close the window goes first.
+    if (host.dropPending() && !host.closePending()) {
+        droppedFile = host.takeDroppedFile();
+        return "";
+    }
+    std::string key = state.machine.keyboard.waitKey([&] { return host.closePending() || host.dropPending(); });
     if (key.empty() && host.closePending()) {
         closeRequested = true;
         return "X";
     }
+    if (key.empty() && host.dropPending()) droppedFile = host.takeDroppedFile();
     return key;
 }
 
@@ -45,19 +55,23 @@ std::string readMainLoopKey(core::ProgramState& state, bool& closeRequested) {
 
 void mainLoop(core::ProgramState& state) {
     for (;;) {
+        core::showWindowTitle(state);
         core::runMainStep(state, [&] { writeStatusLine(state); });
         bool closeRequested = false;
+        std::string droppedFile;
         // A run of pen keys is one step of the picture's history, from its first key on.
         core::PictureRows beforeRun;
         bool runStarted = false;
         bool keyFromMacro = false;
         for (;;) {
             keyFromMacro = !state.macroBuffer.empty();
-            state.keyString = readMainLoopKey(state, closeRequested);
-            if (!draw::isPenKey(state.keyString)) break;
+            state.keyString = readMainLoopKey(state, closeRequested, droppedFile);
+            if (!droppedFile.empty() || !draw::isPenKey(state.keyString)) break;
 
             if (!runStarted) runStarted = core::capturePicture(state, beforeRun);
             core::runMainStep(state, [&] { draw::movePen(state.screen, state.pen, state.keyString); });
+            // A stroke of the pen marks the title at once, not only when the run of pen keys ends.
+            core::showWindowTitle(state);
             // A key the pen does not use starts the macro bound to it.
             if (!state.keyString.empty() && state.macroBuffer.empty()) {
                 const auto code = static_cast<unsigned char>(state.keyString.back());
@@ -77,7 +91,10 @@ void mainLoop(core::ProgramState& state) {
         core::PictureRows beforeCommand;
         const bool captured = core::capturePicture(state, beforeCommand);
         const int page = state.currentPage;
-        dispatchCommand(state);
+        if (!droppedFile.empty())
+            core::runMainStep(state, [&] { files::openDroppedFileCommand(state, droppedFile); });
+        else
+            dispatchCommand(state);
         // Page switching is no change of a picture; a command that changed the picture is one step.
         if (captured && page == state.currentPage) core::recordChange(state, beforeCommand);
         // The user answered the quit questions and stayed.

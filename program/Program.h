@@ -9,7 +9,8 @@ namespace veldris::program {
 
 // Runs start-up and the main loop until the program ends; returns the exit status.
 // `tailWords` are the command-line words that make up the command tail.
-// `startPicture`, when not empty, names a picture file of the current folder shown on page 1.
+// `startPicture`, when not empty, names a file of the current folder shown on page 1: a picture
+// file, or a file from outside that the host makes a picture of (a PNG, a part image).
 int runProgram(platform::Machine& machine, const std::vector<std::string>& tailWords,
                const std::string& startPicture = {});
 

@@ -3,8 +3,10 @@
 #include "core/DrawingArea.h"
 #include "core/DefaultTiles.h"
 #include "core/ErrorRecovery.h"
+#include "core/PageFiles.h"
 #include "core/StatusRow.h"
 #include "draw/Pen.h"
+#include "files/OutsidePictures.h"
 #include "files/PictureFiles.h"
 #include "input/MenuBar.h"
 #include "platform/CommandTail.h"
@@ -73,14 +75,23 @@ void titleScreen(core::ProgramState& state) {
     state.machine.keyboard.waitKey();
 }
 
-void openStartPicture(core::ProgramState& state, const std::string& name) {
+void openStartPicture(core::ProgramState& state, const std::string& hostName) {
     core::toggleMarker(state);
-    if (!files::showPictureFile(state, name)) {
+    // A picture file the program reads itself, under its short name; any other (a PNG, a part
+    // image) the host makes a picture of.
+    files::PictureLoad load;
+    if (files::isPictureFileName(hostName))
+        load = files::showHostPictureFile(state, hostName);
+    else
+        load.shown = files::showOutsidePicture(state, hostName);
+    if (!load.shown) {
         state.screen.clearScreen();
-        files::refusePicture(state);
+        files::refusePicture(state, load.reason);
     }
     core::clearStatusRow(state);
     core::toggleMarker(state);
+    // A picture made of another file is in no picture file yet: the page has no name.
+    if (load.shown && !load.name.empty()) core::notePageFile(state, load.name);
     state.errorFlag = 0;
 }
 

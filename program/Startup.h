@@ -16,8 +16,9 @@ void startUp(core::ProgramState& state, const std::vector<std::string>& tailWord
 
 // Reads VELDRIS.PAT; a folder without one gets a new file holding the built-in tiles.
 void loadPatternTable(core::ProgramState& state);
-// Shows the picture file `name` as page 1, or says that it is not one.
-void openStartPicture(core::ProgramState& state, const std::string& name);
+// Shows the file of the current folder that the host names `hostName` (a name of any length)
+// as page 1: a picture file, or the picture the host makes of another file. Or says why not.
+void openStartPicture(core::ProgramState& state, const std::string& hostName);
 void titleScreen(core::ProgramState& state);
 
 }  // namespace veldris::program

@@ -23,9 +23,9 @@ void writeMessage(core::ProgramState& state, const std::string& text) {
 // The picture of a file, or false when it is none: missing, of the wrong length, or unreadable.
 bool loadPicture(core::ProgramState& state, const std::string& fileName) {
     try {
-        const auto image = formats::readPictureFile(state.machine.files, fileName);
-        if (!image) return false;
-        state.screen.loadVideoMemory(*image);
+        const formats::PictureRead read = formats::readPictureFile(state.machine.files, fileName);
+        if (!read.image) return false;
+        state.screen.loadVideoMemory(*read.image);
         return true;
     } catch (const platform::DeviceError&) {
         return false;

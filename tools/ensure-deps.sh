@@ -7,16 +7,18 @@
 set -euo pipefail
 
 # clang only recommends its sanitizer and libFuzzer runtimes (libclang-rt-14-dev), which the
-# sanitizer build and the fuzz targets link.
+# sanitizer build and the fuzz targets link. gzip compresses the installed manual page and
+# changelog, binutils' objcopy strips the installed program's compiler notes.
 packages=(g++ clang libclang-rt-14-dev cmake make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev
-          libcairo2-dev libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux)
+          libcairo2-dev libgtest-dev libgmock-dev libbenchmark-dev console-setup-linux gzip binutils)
 for flag in "$@"; do
   case "$flag" in
     --with-window-test)
-      # The tests also build the package and check the desktop entry, the metainfo and the
-      # manual page; poppler-utils: pdftoppm renders the printer PDFs back; file: CPack's
-      # shlibdeps step asks it what each installed file is.
-      packages+=(xvfb xdotool xauth time python3 dpkg-dev file desktop-file-utils appstream man-db poppler-utils) ;;
+      # The tests also build the package, check it with lintian, and check the desktop entry,
+      # the metainfo and the manual page; poppler-utils: pdftoppm renders the printer PDFs back;
+      # file: CPack's shlibdeps step asks it what each installed file is.
+      packages+=(xvfb xdotool xauth time python3 dpkg-dev file lintian desktop-file-utils appstream man-db
+                 poppler-utils) ;;
     --with-packaging)
       packages+=(dpkg-dev file) ;;
     --with-opencv-bench)

@@ -21,7 +21,9 @@ std::vector<std::uint8_t> twoColourToPng(const TwoColourImage& image, bool aspec
 TwoColourImage pngToTwoColour(std::span<const std::uint8_t> png, const TwoColourChoice& choice) {
     const DecodedPng decoded = decodePng(png);
     const Placement place = fitToScreen(decoded.image.width, decoded.image.height, decoded.shape);
-    const GreyImage fitted = resampleByArea(decoded.image, place.width, place.height);
+    const GreyImage fitted = isScreenGrid(decoded.image.width, decoded.image.height)
+                                 ? sampleAtPixelCentres(decoded.image, place.width, place.height)
+                                 : resampleByArea(decoded.image, place.width, place.height);
     return choice.dither ? ditherToTwoColours(fitted) : thresholdToTwoColours(fitted, choice.threshold);
 }
 

@@ -27,7 +27,9 @@ struct TwoColourChoice {
 std::vector<std::uint8_t> pictureFileToPng(std::span<const std::uint8_t> pictureFile, bool aspect);
 
 // Any PNG as a picture file: fitted into 640 x 200 with the monitor's pixel shape, centred on
-// black, made two-colour as `choice` says. Throws PngError for bytes that are not a sound PNG.
+// black, made two-colour as `choice` says. A PNG of the screen's own 640 x 200 or of the --aspect
+// 1280 x 960 is the whole screen, read at its pixel centres, so that the program's own PNGs come
+// back as the pictures they were. Throws PngError for bytes that are not a sound PNG.
 std::vector<std::uint8_t> pngToPictureFile(std::span<const std::uint8_t> png, const TwoColourChoice& choice);
 
 // The steps both picture kinds share: a two-colour image as PNG bytes, and PNG bytes as a

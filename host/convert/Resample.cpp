@@ -99,8 +99,13 @@ GreyImage sharpScale(const GreyImage& image, int width, int height) {
     return out;
 }
 
+bool isScreenGrid(int width, int height) {
+    return (width == kPictureWidth && height == kPictureHeight) || (width == kAspectWidth && height == kAspectHeight);
+}
+
 Placement fitToScreen(int width, int height, PixelShape shape) {
     if (width <= 0 || height <= 0) return {};
+    if (isScreenGrid(width, height)) return {0, 0, kPictureWidth, kPictureHeight};
     if (shape.isMonitorShape() && width <= kPictureWidth && height <= kPictureHeight)
         return {(kPictureWidth - width) / 2, (kPictureHeight - height) / 2, width, height};
     // The size the image shows at, in the same units as the screen's pixels.
@@ -162,6 +167,26 @@ GreyImage resampleByArea(const GreyImage& image, int width, int height) {
         for (int x = 0; x < width; ++x)
             out.grey[static_cast<std::size_t>(y) * width + x] =
                 static_cast<std::uint8_t>(std::clamp(std::lround(sum[static_cast<std::size_t>(x)]), 0L, 255L));
+    }
+    return out;
+}
+
+GreyImage sampleAtPixelCentres(const GreyImage& image, int width, int height) {
+    GreyImage out;
+    out.width = width;
+    out.height = height;
+    out.grey.assign(static_cast<std::size_t>(width) * height, 0);
+    if (image.width <= 0 || image.height <= 0) return out;
+    // The centre of output pixel i lies at (2i + 1) / 2 output pixels, which is inside input
+    // pixel (2i + 1) x inSize / (2 x outSize): whole numbers, so no rounding picks a neighbour.
+    auto source = [](int i, int inSize, int outSize) {
+        return static_cast<int>((2LL * i + 1) * inSize / (2LL * outSize));
+    };
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = image.grey.data() +
+                                  static_cast<std::size_t>(source(y, image.height, height)) * image.width;
+        for (int x = 0; x < width; ++x)
+            out.grey[static_cast<std::size_t>(y) * width + x] = row[source(x, image.width, width)];
     }
     return out;
 }

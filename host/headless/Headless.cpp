@@ -58,6 +58,7 @@ HeadlessResult runHeadless(const HeadlessOptions& options) {
     RecordedTone tone(clock);
     HeadlessHost host(std::move(script), clock);
     host.setPngAspect(options.aspect);
+    host.setOutsideChoice(options.outsideChoice);
     // The machine holds the screen and the file state: keep it off the stack.
     auto machine = std::make_unique<platform::Machine>(host, clock, tone,
                                                        pdfPrinter ? pdfPrinter->streamFile() : options.printer);
@@ -78,6 +79,7 @@ HeadlessResult runHeadless(const HeadlessOptions& options) {
         result.errorMessage = failure.what();
     }
     result.screen = machine->screen;
+    result.windowTitle = host.title();
     result.tones = tone.tones();
     if (pdfPrinter) {
         // The machine's printer hands over the bytes of a job it still holds when it goes.

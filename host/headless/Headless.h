@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/convert/PictureConvert.h"
 #include "platform/ScreenDevice.h"
 #include "print/PrinterPage.h"
 
@@ -18,7 +19,8 @@ struct HeadlessOptions {
     std::filesystem::path printer = "LPT1.PRN";
     std::optional<std::filesystem::path> tonesFile;
     std::optional<std::filesystem::path> screenshot;  // PNG of the last screen
-    std::string startPicture;                         // a picture file shown on page 1 at the start
+    std::string startPicture;                         // a picture file (or PNG, part image) shown on page 1
+    TwoColourChoice outsideChoice;                    // how PNGs from outside become two colours
     bool aspect = false;  // screenshots and {png FILE} at the monitor's 4:3
     std::optional<std::filesystem::path> printerPdf;  // the print jobs as a PDF instead of `printer`
     print::Paper paper = print::Paper::Letter;
@@ -33,6 +35,7 @@ struct HeadlessResult {
     int exitStatus = 0;
     std::string errorMessage;        // what went to standard error (script errors)
     platform::ScreenDevice screen;   // the screen as the program left it
+    std::string windowTitle;         // the title as the program left it (UTF-8)
     std::vector<Tone> tones;
 };
 

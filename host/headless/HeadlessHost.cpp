@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 
 #include "host/keys/MouseTranslator.h"
+#include "host/convert/OutsidePicture.h"
 #include "host/headless/ScreenText.h"
 #include "host/convert/ScreenshotWriter.h"
 #include "platform/DeviceError.h"
@@ -90,6 +92,12 @@ void HeadlessHost::idle(platform::WaitKind kind) {
     if (++waitsSinceScriptEnd_ > kMaxWaitsAfterScript) throw platform::ProgramEnd{0};
 }
 
+std::optional<platform::VideoImage> HeadlessHost::readOutsidePicture(const std::string& path) {
+    OutsidePicture picture = host::readOutsidePicture(path, outsideChoice_);
+    if (!picture.video) std::cerr << "veldris: " << picture.failure << '\n';
+    return picture.video;
+}
+
 bool HeadlessHost::runDirectivesAtFront() {
     while (!script_.empty() && script_.front().kind != ScriptItem::Kind::Key) {
         const ScriptItem item = std::move(script_.front());
@@ -100,6 +108,11 @@ bool HeadlessHost::runDirectivesAtFront() {
                 closeForced_ = true;
             else
                 closePending_ = true;
+            return true;
+        }
+        if (item.kind == ScriptItem::Kind::Drop) {
+            // As in the window: a file dropped while another waits is left alone.
+            if (droppedFile_.empty()) droppedFile_ = item.file.string();
             return true;
         }
         runDirective(item);
@@ -128,8 +141,14 @@ void HeadlessHost::runDirective(const ScriptItem& item) {
         writeBytes(item.file, text.data(), text.size());
         break;
     }
+    case ScriptItem::Kind::Title: {
+        const std::string line = title_ + "\n";
+        writeBytes(item.file, line.data(), line.size());
+        break;
+    }
     case ScriptItem::Kind::Key:
     case ScriptItem::Kind::Close:
+    case ScriptItem::Kind::Drop:
     // The mouse became keys when the script was taken.
     case ScriptItem::Kind::MouseMove:
     case ScriptItem::Kind::MousePress:

@@ -2,10 +2,14 @@
 // The host without a window: keys come from a key script, time from a virtual clock that moves
 // one tick on every wait, and the program ends when it asks for a key the script does not have.
 #include <deque>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "host/headless/Headless.h"
 #include "host/headless/KeyScript.h"
+#include "host/convert/PictureConvert.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
 #include "platform/Machine.h"
@@ -44,13 +48,22 @@ public:
     void present() override {}
     bool closePending() const override { return closePending_; }
     void closeHandled() override { closePending_ = false; }
+    bool dropPending() const override { return !droppedFile_.empty(); }
+    std::string takeDroppedFile() override { return std::exchange(droppedFile_, {}); }
+    std::optional<platform::VideoImage> readOutsidePicture(const std::string& path) override;
+    void setTitle(const std::string& title) override { title_ = title; }
+    // The window's title as the program gave it last ("VELDRIS" before it gave one).
+    const std::string& title() const { return title_; }
 
     bool scriptFinished() const { return script_.empty(); }
     // {png FILE} at the monitor's 4:3 instead of the screen's own pixels.
     void setPngAspect(bool aspect) { pngAspect_ = aspect; }
+    // How PNGs from outside become two colours.
+    void setOutsideChoice(const TwoColourChoice& choice) { outsideChoice_ = choice; }
 
 private:
-    // Returns true when a close request was among them: the program sees it before the next key.
+    // Returns true when a close request or a drop was among them: the program sees it before the
+    // next key.
     bool runDirectivesAtFront();
     void runDirective(const ScriptItem& item);
 
@@ -60,6 +73,9 @@ private:
     bool closePending_ = false;
     bool closeForced_ = false;
     bool pngAspect_ = false;
+    std::string droppedFile_;  // dropped, not yet taken by the program
+    TwoColourChoice outsideChoice_;
+    std::string title_ = "VELDRIS";
     // Waits on the clock after the script ran out: a program that only ever waits on the
     // clock (a slide show going round) would otherwise never ask for the missing key.
     long waitsSinceScriptEnd_ = 0;

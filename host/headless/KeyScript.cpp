@@ -87,8 +87,10 @@ ScriptItem braced(std::string_view inside, Place at) {
         item.y = y;
         return item;
     }
-    for (const auto& [word, kind] : {std::pair{"png", ScriptItem::Kind::Png}, std::pair{"pik", ScriptItem::Kind::Pik},
-                                     std::pair{"text", ScriptItem::Kind::Text}}) {
+    for (const auto& [word, kind] :
+         {std::pair{"png", ScriptItem::Kind::Png}, std::pair{"pik", ScriptItem::Kind::Pik},
+          std::pair{"text", ScriptItem::Kind::Text}, std::pair{"title", ScriptItem::Kind::Title},
+          std::pair{"drop", ScriptItem::Kind::Drop}}) {
         if (startsWithWord(inside, word)) {
             const std::string_view file = trimmed(inside.substr(std::string_view(word).size()));
             if (file.empty()) fail("missing file name in " + shown, at);

@@ -2,8 +2,9 @@
 // The key script of the headless runner: every character is its own key, line breaks are
 // ignored, braces name a key ({Enter}, {Alt+Q}, {chr 200}, {scan 59}, {{} for a brace) or give
 // a directive that acts when the program next asks for a key ({png FILE}, {pik FILE}, {text FILE},
-// and {close}, the user closing the window), or moves the mouse ({mouse X Y} to a screen
-// pixel, {press} and {release} of the left button, {press right}).
+// {title FILE} for the window's title, {close}, the user closing the window, and {drop FILE},
+// the user dropping a file on it), or moves the mouse ({mouse X Y} to a screen pixel, {press}
+// and {release} of the left button, {press right}).
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -13,7 +14,7 @@
 namespace veldris::host {
 
 struct ScriptItem {
-    enum class Kind { Key, Png, Pik, Text, Close, MouseMove, MousePress, MouseRelease, MouseRightPress };
+    enum class Kind { Key, Png, Pik, Text, Title, Close, Drop, MouseMove, MousePress, MouseRelease, MouseRightPress };
     Kind kind = Kind::Key;
     std::string key;             // for Key
     std::filesystem::path file;  // for the directives

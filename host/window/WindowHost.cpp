@@ -1,7 +1,11 @@
 #include "host/window/WindowHost.h"
 
 #include <algorithm>
+#include <clocale>
+#include <iostream>
+#include <string>
 
+#include "host/convert/OutsidePicture.h"
 #include "host/window/RendererChoice.h"
 #include "platform/DeviceError.h"
 #include "platform/Keyboard.h"
@@ -26,6 +30,14 @@ constexpr std::uint64_t kIdleKeyWaitMs = 100;
 constexpr int kKeyWaitMs = 10;
 
 bool cursorPhase() { return (SDL_GetTicks64() / kCursorPhaseMs) % 2 == 0; }
+
+// F11, and Alt+Enter as elsewhere on the desktop, switch to full screen and back. They belong
+// to the window and never reach the program, their releases neither.
+bool isFullScreenKey(const SDL_Keysym& key) {
+    if (key.scancode == SDL_SCANCODE_F11) return true;
+    const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
+    return enter && (key.mod & KMOD_ALT) != 0;
+}
 
 }  // namespace
 
@@ -163,6 +175,16 @@ void WindowHost::present() {
     presentIfDue();
 }
 
+// The X window system takes a title beyond ASCII (the em dash) only in a UTF-8 locale, and the
+// program runs in the "C" one: for the call, the character type is UTF-8, then as it was.
+void WindowHost::setTitle(const std::string& title) {
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    const std::string before = current ? current : "C";
+    const bool utf8 = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
+    SDL_SetWindowTitle(window_, title.c_str());
+    if (utf8) std::setlocale(LC_CTYPE, before.c_str());
+}
+
 WindowHost::Dismissal WindowHost::showUntilDismissed() {
     // The user who insisted on closing has seen enough.
     if (closePending_ || closeForced_) return Dismissal::Closed;
@@ -178,7 +200,7 @@ WindowHost::Dismissal WindowHost::showUntilDismissed() {
         case SDL_QUIT:
             return Dismissal::Closed;
         case SDL_KEYDOWN:
-            if (event.key.keysym.scancode == SDL_SCANCODE_F11) {
+            if (isFullScreenKey(event.key.keysym)) {
                 handle(event);  // still the window's full-screen key
                 break;
             }
@@ -230,12 +252,19 @@ void WindowHost::handle(const SDL_Event& event) {
         return;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        // F11 belongs to the window, never to the program.
-        if (event.key.keysym.scancode == SDL_SCANCODE_F11) {
+        if (isFullScreenKey(event.key.keysym)) {
             if (event.type == SDL_KEYDOWN && !event.key.repeat) toggleFullScreen();
             return;
         }
         break;
+    case SDL_DROPFILE:
+    case SDL_DROPTEXT:
+        // SDL hands over the text, which is ours to free. Only a file counts, and only while
+        // no other waits: the files of one drop after the first, or of a drop made while the
+        // program was busy with an earlier one, are left alone.
+        if (event.type == SDL_DROPFILE && event.drop.file && droppedFile_.empty()) droppedFile_ = event.drop.file;
+        SDL_free(event.drop.file);
+        return;
     case SDL_MOUSEMOTION:
         for (std::string& key : mouse_.moveTo(pointerAt(event.motion.x, event.motion.y))) {
             keys_.push_back(std::move(key));
@@ -261,6 +290,12 @@ void WindowHost::handle(const SDL_Event& event) {
     for (std::string& key : keys) keys_.push_back(std::move(key));
     keysQueued_ += keys.size();
     log_.keyArrived(keysQueued_);
+}
+
+std::optional<platform::VideoImage> WindowHost::readOutsidePicture(const std::string& path) {
+    OutsidePicture picture = host::readOutsidePicture(path, outsideChoice_);
+    if (!picture.video) std::cerr << "veldris: " << picture.failure << '\n';
+    return picture.video;
 }
 
 PointerPixel WindowHost::pointerAt(int windowX, int windowY) {
@@ -348,9 +383,10 @@ bool WindowHost::drawIntoSurface() {
     return true;
 }
 
+bool WindowHost::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
 void WindowHost::toggleFullScreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(window_, fullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     windowDamaged_ = true;
 }
 

@@ -1,20 +1,24 @@
 #pragma once
 // The SDL window: the emulated screen drawn at the 4:3 shape of the old monitor with even
 // pixels (sharp or integer scaling), letterboxed in a resizable window that first fits the
-// screen, full screen on F11, keys translated to the old keyboard's.
+// screen, full screen on F11 or Alt+Enter, keys translated to the old keyboard's, files dropped
+// on it kept for the program.
 #include <SDL.h>
 
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "host/window/CpuSharpScaler.h"
 #include "host/window/FrameLog.h"
 #include "host/window/FrameScaler.h"
 #include "host/keys/KeyTranslator.h"
 #include "host/keys/MouseTranslator.h"
+#include "host/convert/PictureConvert.h"
 #include "host/window/WindowGeometry.h"
 #include "platform/FrameRenderer.h"
 #include "platform/Host.h"
@@ -43,11 +47,20 @@ public:
     void present() override;
     bool closePending() const override { return closePending_; }
     void closeHandled() override { closePending_ = false; }
+    bool dropPending() const override { return !droppedFile_.empty(); }
+    std::string takeDroppedFile() override { return std::exchange(droppedFile_, {}); }
+    std::optional<platform::VideoImage> readOutsidePicture(const std::string& path) override;
+    // How PNGs from outside become two colours.
+    void setOutsideChoice(const TwoColourChoice& choice) { outsideChoice_ = choice; }
+    void setTitle(const std::string& title) override;
 
     // After the program ended on an error: keeps its last screen in the window until a key is
     // pressed or the window is closed. Keys typed before the call do not count.
     enum class Dismissal { Key, Closed };
     Dismissal showUntilDismissed();
+
+    // Whether F11 or Alt+Enter has put the window on the whole screen.
+    bool fullScreen() const;
 
 private:
     void takeEvents();
@@ -84,6 +97,8 @@ private:
     std::deque<std::string> keys_;  // translated, not yet handed to the keyboard
     bool closePending_ = false;
     bool closeForced_ = false;
+    std::string droppedFile_;  // dropped on the window, not yet taken by the program
+    TwoColourChoice outsideChoice_;
 
     platform::Frame frame_;
     std::uint64_t drawnRevision_ = 0;

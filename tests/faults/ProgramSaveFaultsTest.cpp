@@ -51,6 +51,8 @@ const std::string kPattern(168, '\x11');
 const std::vector<SaveCase> kCases = {
     {"a picture over an old one", {{"HOUSE.PIK", kOldPicture}, {"VELDRIS.PAT", kPattern}},
      "d66662222shouse{Enter}", "HOUSE.PIK"},
+    {"a picture back into its long-named file", {{"photo-of-house.pik", kOldPicture}, {"VELDRIS.PAT", kPattern}},
+     "d66662222sphoto-~1{Enter}", "photo-of-house.pik"},
     {"a part image", {{"SHAPE.CGA", "old"}, {"VELDRIS.PAT", kPattern}}, "d6622mq4488 6622 shape{Enter}", "SHAPE.CGA"},
     {"a slide list", {{"LIST.SLD", "\"old\"\r\n"}, {"VELDRIS.PAT", kPattern}}, "ykONE{Esc}slist{Enter}x", "LIST.SLD"},
     {"one-axis graph data",

@@ -34,6 +34,7 @@ TEST_F(ReadFailuresTest, AnUnreadablePictureIsRefusedAndTheOldOneComesBack) {
     ASSERT_FALSE(refused.screenRows.empty());
     EXPECT_EQ(refused.exitStatus, 0);
     EXPECT_EQ(refused.screenRows[0], "This is not a valid picture file.  Strike any key to return to program.");
+    EXPECT_EQ(refused.screenRows[1], "The file cannot be read: permission denied.");
     const auto after = runUnprivileged(optionsFor("d66l{Enter}x"), folder());
     EXPECT_EQ(after.videoMemory, drawnMemory("d66")) << "the drawing, the marker and the status line as before";
 }

@@ -5,17 +5,59 @@
 namespace veldris::host {
 namespace {
 
-TEST(CommandLine, WordsThatAreNoOptionsMakeTheTail) {
-    const CommandLine line = parseCommandLine({"pic", "--printer", "out.prn", "two"});
+TEST(CommandLine, WordsAfterThePictureMakeTheTail) {
+    const CommandLine line = parseCommandLine({"pic.pik", "--printer", "out.prn", "two", "three"});
     EXPECT_EQ(line.error, "");
-    EXPECT_EQ(line.tailWords, (std::vector<std::string>{"pic", "two"}));
+    EXPECT_EQ(line.picture, std::filesystem::path("pic.pik"));
+    EXPECT_EQ(line.tailWords, (std::vector<std::string>{"two", "three"}));
     EXPECT_EQ(line.printer, "out.prn");
     EXPECT_FALSE(line.headless);
+    EXPECT_EQ(parseCommandLine({"\xff", "more"}).tailWords, (std::vector<std::string>{"\xff", "more"}));
 }
 
 TEST(CommandLine, NoTitleIsTheTailOfCharacter255) {
-    EXPECT_EQ(parseCommandLine({"word", "--no-title"}).tailWords, std::vector<std::string>{"\xff"});
+    EXPECT_EQ(parseCommandLine({"A.PIK", "word", "--no-title"}).tailWords, std::vector<std::string>{"\xff"});
 }
+
+TEST(CommandLine, PngsAndPartImagesArePicturesToo) {
+    for (const std::string word : {"photo.png", "dir/Photo Of House.PNG", "PART.CGA", "part.cga", "x.Pik"}) {
+        const CommandLine line = parseCommandLine({word});
+        EXPECT_EQ(line.error, "") << word;
+        EXPECT_EQ(line.picture, std::filesystem::path(word));
+    }
+    const CommandLine chosen = parseCommandLine({"photo.png", "--threshold", "90"});
+    EXPECT_EQ(chosen.threshold, 90);
+    EXPECT_TRUE(parseCommandLine({"--dither", "photo.png"}).dither);
+}
+
+struct FirstWordCase {
+    std::vector<std::string> words;
+    std::string error;  // empty: understood
+};
+
+class FirstWord : public ::testing::TestWithParam<FirstWordCase> {};
+
+TEST_P(FirstWord, IsAPictureAVerbOrAMistake) { EXPECT_EQ(parseCommandLine(GetParam().words).error, GetParam().error); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, FirstWord,
+    ::testing::Values(
+        FirstWordCase{
+            {"convrt", "a.png", "b.pik"},
+            "convrt is neither a picture (.PIK, .PNG, .CGA) nor a verb (convert, print-preview); did you mean "
+            "convert?"},
+        FirstWordCase{
+            {"Convert", "a.png", "b.pik"},
+            "Convert is neither a picture (.PIK, .PNG, .CGA) nor a verb (convert, print-preview); did you mean "
+            "convert?"},
+        FirstWordCase{{"--no-title", "printpreview", "a", "b"},
+                      "printpreview is neither a picture (.PIK, .PNG, .CGA) nor a verb (convert, print-preview); did "
+                      "you mean print-preview?"},
+        FirstWordCase{{"photo.jpg"},
+                      "photo.jpg is neither a picture (.PIK, .PNG, .CGA) nor a verb (convert, print-preview)"},
+        FirstWordCase{{"--dither", "--threshold", "9", "a.png"}, "--threshold and --dither cannot be given together"},
+        FirstWordCase{{"--threshold", "256"}, "--threshold is a grey level from 0 to 255, not 256"},
+        FirstWordCase{{"--printer", "convrt"}, ""}, FirstWordCase{{"convert", "a.png", "b.pik"}, ""}));
 
 TEST(CommandLine, KeysImplyHeadless) {
     const CommandLine fromFile = parseCommandLine({"--keys", "-", "--tones", "t.txt", "--screenshot", "s.png"});
@@ -33,6 +75,15 @@ TEST(CommandLine, DefaultsAreAWindowAndLpt1) {
     EXPECT_FALSE(line.headless);
     EXPECT_EQ(line.printer, "LPT1.PRN");
     EXPECT_TRUE(line.tailWords.empty());
+    EXPECT_FALSE(line.ownFolder) << "the current folder, unless the desktop asks for the own one";
+}
+
+TEST(CommandLine, TheDesktopEntryAsksForTheOwnFolderBesideItsFile) {
+    const CommandLine line = parseCommandLine({"--own-folder", "/home/u/art/HOUSE.PIK"});
+    EXPECT_EQ(line.error, "");
+    EXPECT_TRUE(line.ownFolder);
+    EXPECT_EQ(line.picture, std::filesystem::path("/home/u/art/HOUSE.PIK"));
+    EXPECT_TRUE(parseCommandLine({"--own-folder"}).ownFolder);
 }
 
 TEST(CommandLine, ScaleIsSharpUnlessIntegerIsAsked) {

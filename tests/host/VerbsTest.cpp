@@ -150,6 +150,42 @@ TEST_F(VerbsTest, ManyFilesGoIntoAFolderWithAProgressLine) {
     EXPECT_EQ(runBinary("convert P1.PIK P2.PIK --to few").output, "");
 }
 
+TEST_F(VerbsTest, PicturesGoIntoAFolderUnderEightDotThreeNamesItNames) {
+    for (const char* name : {"photo-of-house", "photo-of-garden", "house"}) {
+        writeFile(std::string(name) + ".PIK", somePicture(static_cast<int>(std::string(name).size())));
+        ASSERT_EQ(runBinary(std::string("convert ") + name + ".PIK " + name + ".png").status, 0) << name;
+    }
+    std::filesystem::create_directory(folder() / "out");
+    // In the folder: a file holding the first alias, and a long name whose alias is the second.
+    writeFile("out/PHOTO-~1.PIK", somePicture(1));
+    writeFile("out/photo-of-mine.pik", somePicture(2));
+
+    const auto made = runBinary("convert photo-of-house.png house.png photo-of-garden.png --to out");
+    ASSERT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(made.output,
+              "photo-of-house.png -> out/PHOTO-~3.PIK\n"
+              "house.png -> out/HOUSE.PIK\n"
+              "photo-of-garden.png -> out/PHOTO-~4.PIK\n");
+    EXPECT_EQ(readFile("out/PHOTO-~3.PIK"), readFile("photo-of-house.PIK"));
+    EXPECT_EQ(readFile("out/PHOTO-~4.PIK"), readFile("photo-of-garden.PIK"));
+    EXPECT_EQ(readFile("out/HOUSE.PIK"), readFile("house.PIK"));
+    EXPECT_EQ(readFile("out/PHOTO-~1.PIK"), somePicture(1)) << "another picture's file is left alone";
+    EXPECT_EQ(readFile("out/photo-of-mine.pik"), somePicture(2));
+
+    // The same conversion again writes the same files, and no new ones.
+    const auto again = runBinary("convert photo-of-garden.png photo-of-house.png --to out");
+    EXPECT_EQ(again.output, "photo-of-garden.png -> out/PHOTO-~4.PIK\nphoto-of-house.png -> out/PHOTO-~3.PIK\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder() / "out"), {}), 5);
+
+    // What the program then lists: its own names and the long file's alias.
+    std::filesystem::current_path(folder() / "out");
+    // The bar stands on the second entry.
+    const auto listed = runHeadless(optionsFor("l{Right}"));
+    const std::string row = testing::rowText(listed.screen, 1);
+    EXPECT_EQ(row.substr(0, 12), "HOUSE   .PIK");
+    EXPECT_EQ(row.substr(30), "PHOTO-~2.PIK   PHOTO-~3.PIK   PHOTO-~4.PIK");
+}
+
 TEST_F(VerbsTest, ScreenshotsAndPngDirectivesTakeTheAspectChoice) {
     HeadlessOptions options = optionsFor("{png shown.png}");
     options.screenshot = folder() / "last.png";

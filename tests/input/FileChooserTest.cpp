@@ -103,13 +103,20 @@ TEST_F(FileChooserTest, EachStepOfLeftAndRightWithEightFiles) {
     }
 }
 
-TEST_F(FileChooserTest, NamesThatCannotBeShownAreNotListed) {
+// The chosen name is read back from the screen: a byte without a glyph of its own could never
+// find its file again, so such names are listed by aliases of printable characters.
+TEST_F(FileChooserTest, NamesThatCannotBeShownAreListedByAliasesThatOpenTheirFiles) {
     writePicture("GOOD.PIK", 3);
     writePicture("B\xe9" "D.PIK", 5);
     writePicture("T\tB.PIK", 6);
-    const auto shown = run("l");
-    EXPECT_EQ(window(shown.screen).substr(15, 12), std::string(12, ' '));
-    EXPECT_EQ(loadedPicture(run("l{Right}{Enter}").screen), 3) << "the bar stays on the one name";
+    writePicture(".HIDDEN.PIK", 7);
+    const auto shown = run("l{Right}");  // the bar off the first entry
+    EXPECT_EQ(window(shown.screen).substr(0, 12), "B_D~1   .PIK");
+    EXPECT_EQ(window(shown.screen).substr(30, 30), "T_B~1   .PIK   " + std::string(15, ' '))
+        << "a hidden file is not listed";
+    EXPECT_EQ(loadedPicture(run("l{Enter}").screen), 5);
+    EXPECT_EQ(loadedPicture(run("l{Right}{Right}{Enter}").screen), 6);
+    EXPECT_EQ(loadedPicture(run("l{Right}{Right}{Right}{Enter}").screen), 6) << "the bar stays on the last name";
 }
 
 TEST_F(FileChooserTest, OnlyTheFirstTwoHundredFilesCanBeChosen) {

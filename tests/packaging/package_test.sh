@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds the Debian package from this build tree and checks what it installs, and that the
-# desktop entry and the AppStream metainfo pass their validators.
+# Builds the Debian package from this (release) build tree and checks what it installs, that
+# lintian finds nothing to say about it, and that the desktop entry and the AppStream metainfo
+# pass their validators and show the README's pictures.
 set -eu
 
 build=$(realpath "$1")
@@ -22,7 +23,10 @@ package=$(ls "$work"/veldris_*.deb)
 dpkg-deb -c "$package" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files.txt"
 for expected in \
     /usr/bin/veldris \
-    /usr/share/man/man1/veldris.1 \
+    /usr/share/man/man1/veldris.1.gz \
+    /usr/share/doc/veldris/copyright \
+    /usr/share/doc/veldris/changelog.gz \
+    /usr/share/lintian/overrides/veldris \
     /usr/share/applications/org.veldris.Veldris.desktop \
     /usr/share/metainfo/org.veldris.Veldris.metainfo.xml \
     /usr/share/icons/hicolor/48x48/apps/org.veldris.Veldris.png \
@@ -35,6 +39,28 @@ depends=$(dpkg-deb -f "$package" Depends)
 for library in libsdl2 libpng; do
     echo "$depends" | grep -q "$library" || { echo "Depends lacks $library: $depends" >&2; exit 1; }
 done
+# Lintian at its most particular: any error, warning, informational or pedantic tag fails the
+# package. The one tag overridden (in data/veldris.lintian-overrides) says why.
+lintian --display-info --pedantic --fail-on error,warning,info,pedantic "$package" >"$work/lintian.txt" 2>&1 || {
+    echo "lintian finds fault with the package:" >&2
+    cat "$work/lintian.txt" >&2
+    exit 1
+}
+# The metainfo shows every picture of the README, under the README's caption, by the address
+# the project's site publishes docs/images/ at.
+metainfo="$source/data/org.veldris.Veldris.metainfo.xml"
+grep -q '<url type="homepage">https://veldris.org/</url>' "$metainfo" || { echo "the metainfo lacks its homepage" >&2; exit 1; }
+pictures=$(grep -o '!\[[^]]*\](docs/images/[^)]*)' "$source/README.md")
+[ -n "$pictures" ] || { echo "the README shows no pictures" >&2; exit 1; }
+while IFS= read -r picture; do
+    caption=$(echo "$picture" | sed 's/^!\[\(.*\)\](.*$/\1/')
+    path=$(echo "$picture" | sed 's/^.*](\(.*\))$/\1/')
+    [ -f "$source/$path" ] || { echo "the README's picture $path is missing" >&2; exit 1; }
+    grep -q ">https://veldris.org/$path</image>" "$metainfo" || { echo "the metainfo lacks the screenshot $path" >&2; exit 1; }
+    grep -qF "<caption>$caption</caption>" "$metainfo" || { echo "the metainfo lacks the caption \"$caption\"" >&2; exit 1; }
+done <<PICTURES
+$pictures
+PICTURES
 # Every option and verb that --help lists has its place in the manual page, with the exit codes.
 manual=$(man -l "$source/data/veldris.1" 2>/dev/null | sed 's/\xe2\x80\x90//g')
 for word in $("$build/app/veldris" --help | grep -o -- '--[a-z-]*' | sort -u) convert print-preview; do

@@ -324,12 +324,14 @@ TEST(DeviceErrorCause, ComesFromTheHostOrElseFromTheNumber) {
     EXPECT_STREQ(e.what(), "error 61: A.PIK (file too large)");
 }
 
-TEST_F(FileSystemTest, ListMatchingGivesSortedUpperCaseEightDotThreeNames) {
+TEST_F(FileSystemTest, ListMatchingGivesSortedShortNamesOfFiles) {
     for (const char* name : {"b.pik", "A.PIK", "Chart.Pik", "toolongname.pik", "D.CGA", "E F.PIK", "G.PIKX", "H"})
         put(name, "x");
     std::filesystem::create_directory("FOLDER.PIK");
     FileSystem files;
-    const std::vector<std::string> expected = {"A.PIK", "B.PIK", "CHART.PIK"};
+    // Long names and names with blanks are listed by their aliases; an extension of four
+    // letters is another kind of file.
+    const std::vector<std::string> expected = {"A.PIK", "B.PIK", "CHART.PIK", "EF~1.PIK", "TOOLON~1.PIK"};
     EXPECT_EQ(files.listMatching(".PIK"), expected);
     EXPECT_EQ(files.listMatching(".pik"), expected);
     EXPECT_EQ(files.listMatching(".CGA"), std::vector<std::string>{"D.CGA"});

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The real window under a virtual X server, driven by real key events: the pen is switched to
-# Draw and moved 20 steps to the right, the program is quit with X, N, Y, and the screenshot it
+# Draw and moved 20 steps to the right, the title marks the changed page, the program is quit
+# with X, N, Y, and the screenshot it
 # writes on the way out must show the stroke. Then a program that ends on an error must keep its
 # last screen in the window until a key is pressed.
 set -eu
@@ -38,6 +39,17 @@ xdotool mousemove --window "$window" 201 242 mousedown 1
 xdotool mousemove --window "$window" 241 242
 xdotool mousemove --window "$window" 281 242 mouseup 1
 sleep 0.3
+# The page has changed and was never saved: the title carries the mark.
+title=""
+for _ in $(seq 50); do
+    title=$(xdotool getwindowname "$window")
+    [ "$title" = "* — VELDRIS" ] && break
+    sleep 0.1
+done
+if [ "$title" != "* — VELDRIS" ]; then
+    echo "window title after drawing: $title" >&2
+    exit 1
+fi
 # Quit without saving: the keys arrive in order after the stroke.
 xdotool key x n y
 

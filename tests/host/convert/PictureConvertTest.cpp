@@ -211,8 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{640, 200, {12, 5}, {0, 0, 640, 200}}, FitCase{320, 100, {24, 10}, {160, 50, 320, 100}},
         // Too large even so: fitted with that shape.
         FitCase{1280, 400, {12, 5}, {0, 0, 640, 200}},
-        // 640 x 200 in square pixels is a flat strip.
-        FitCase{640, 200, {}, {0, 58, 640, 83}}));
+        // The screen's own grid and the --aspect picture's fill the screen whatever shape they
+        // claim: a 640 x 200 image is a screen whose shape was not written down.
+        FitCase{640, 200, {}, {0, 0, 640, 200}}, FitCase{1280, 960, {12, 5}, {0, 0, 640, 200}},
+        // One row off the grid, the shape counts again.
+        FitCase{640, 201, {}, {0, 58, 640, 84}}));
 
 GreyImage greyOf(int width, int height, std::vector<std::uint8_t> values) {
     GreyImage image;
@@ -345,6 +348,78 @@ TEST_P(Aspect, EveryRowGetsTheSameShare) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Aspect, ::testing::Values(1, 2, 7, 24, 100, 151, 198));
+
+// Patterns as fine as the screen's pixels: a checkerboard of single pixels, lines one pixel wide
+// across and down, and a lone pixel in each corner.
+TwoColourImage finePatterns() {
+    TwoColourImage picture(kPictureWidth, kPictureHeight);
+    for (int y = 8; y < 100; ++y)
+        for (int x = 0; x < 320; ++x) picture.at(x, y) = (x + y) % 2;
+    for (int x = 320; x < kPictureWidth; x += 3) picture.at(x, 150) = 1;
+    for (int y = 100; y < kPictureHeight; y += 2)
+        for (int x = 330; x < 640; ++x) picture.at(x, y) = 1;
+    for (int y = 8; y < 100; ++y) picture.at(400, y) = picture.at(401, y) = picture.at(403, y) = 1;
+    for (int x : {0, 639})
+        for (int y : {0, 199}) picture.at(x, y) = 1;
+    return picture;
+}
+
+GreyImage greyOfPicture(const TwoColourImage& picture) {
+    GreyImage grey{picture.width, picture.height, {}};
+    for (const std::uint8_t lit : picture.lit) grey.grey.push_back(lit ? 255 : 0);
+    return grey;
+}
+
+struct GridCase {
+    const char* name;
+    std::vector<std::uint8_t> (*png)(const TwoColourImage&);
+    bool litIsWhite = true;  // dithering gives two colours back only from black and white
+};
+
+const GridCase kGridCases[] = {
+    {"AspectPicture", [](const TwoColourImage& picture) { return pictureFileToPng(pictureFile(picture), true); }},
+    {"AspectInColour",
+     [](const TwoColourImage& picture) {
+         // As the screenshots and the README's pictures are: RGB, grey on black.
+         GreyImage big = sharpScale(greyOfPicture(picture), kAspectWidth, kAspectHeight);
+         platform::Frame frame{big.width, big.height, {}};
+         for (const std::uint8_t grey : big.grey) frame.pixels.push_back(0xFF000000u | grey * 0x010101u * 2 / 3);
+         return encodeFramePng(frame, false);
+     },
+     false},
+    {"ScreenSizeSquarePixels", [](const TwoColourImage& picture) { return encodeGreyPng(greyOfPicture(picture)); }},
+    {"ScreenSizeMonitorPixels",
+     [](const TwoColourImage& picture) { return pictureFileToPng(pictureFile(picture), false); }},
+};
+
+class ScreenGrid : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(ScreenGrid, FinePatternsComeBackPixelForPixel) {
+    const std::vector<std::uint8_t> original = pictureFile(finePatterns());
+    const std::vector<std::uint8_t> png = GetParam().png(finePatterns());
+    EXPECT_EQ(pngToPictureFile(png, {}), original);
+    EXPECT_EQ(pngToPictureFile(png, {.threshold = 100, .dither = false}), original);
+    if (GetParam().litIsWhite) {
+        EXPECT_EQ(pngToPictureFile(png, {.threshold = std::nullopt, .dither = true}), original);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pngs, ScreenGrid, ::testing::ValuesIn(kGridCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScreenGrid, EveryOtherSizeIsStillAveraged) {
+    // One white column in the middle: on the 1280 x 960 grid it is the column screen column 320 is
+    // read from; one pixel wider, the same column is averaged with its black neighbour.
+    for (const int width : {1280, 1281}) {
+        GreyImage image{width, 960, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * 960, 0)};
+        for (int y = 0; y < 960; ++y) image.grey[static_cast<std::size_t>(y) * width + 641] = 255;
+        const auto lit = litByColumn(pngToPictureFile(encodeGreyPng(image), {.threshold = 200, .dither = false}));
+        EXPECT_EQ(std::accumulate(lit.begin(), lit.end(), 0), width == 1280 ? 200 : 0) << width;
+        if (width == 1280) {
+            EXPECT_EQ(lit[320], 200);
+        }
+    }
+}
 
 }  // namespace
 }  // namespace veldris::host

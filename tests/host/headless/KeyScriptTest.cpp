@@ -74,12 +74,15 @@ TEST(KeyScript, TypedTextInUtf8BecomesCodePage437) {
 }
 
 TEST(KeyScript, DirectivesKeepTheirPlaceAndFileNames) {
-    const std::vector<ScriptItem> items = parseKeyScript("a{png out/First.png}{PIK  pic.pik }{text screen.txt}b");
+    const std::vector<ScriptItem> items = parseKeyScript(
+        "a{png out/First.png}{PIK  pic.pik }{text screen.txt}{title t.txt}{drop /tmp/Photo of a house.png}b");
     const std::vector<ScriptItem> expected = {
         {ScriptItem::Kind::Key, "a", {}},
         {ScriptItem::Kind::Png, {}, "out/First.png"},
         {ScriptItem::Kind::Pik, {}, "pic.pik"},
         {ScriptItem::Kind::Text, {}, "screen.txt"},
+        {ScriptItem::Kind::Title, {}, "t.txt"},
+        {ScriptItem::Kind::Drop, {}, "/tmp/Photo of a house.png"},
         {ScriptItem::Kind::Key, "b", {}},
     };
     EXPECT_EQ(items, expected);
