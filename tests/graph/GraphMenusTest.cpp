@@ -170,6 +170,30 @@ TEST_F(GraphMenusTest, LinesAfterTheLastTwoAxisValueAreNotRead) {
     EXPECT_EQ(loadedTwoAxis(""), table);
 }
 
+TEST_F(GraphMenusTest, ANameTypedInTheChooserLeavesThePictureAsItWas) {
+    writeFile("SALES.2AX", fileLines({"\"Sales\"", "\"North\",12.5"}));
+    writeFile("TABLE.3AX", fileLines({"\"T\"", "1,1", "\"x\"", "\"y\"", "5"}));
+    writeFile("BROKEN.2AX", fileLines({"\"t\"", "\"North\""}));
+    const auto drawn = run("d666m");
+    for (const char* keys : {
+             "g1d{Tab}NOSUCH.2AX{Enter}zx",  // no such file
+             "g2d{Tab}NOSUCH.3AX{Enter}zx",
+             "g1d{Tab}{Enter}x",  // nothing typed
+             "g1d{Tab}{Esc}x",
+             "g2d{Tab}SALES.2AX{Enter}x",    // not of the kind asked for
+             "g1d{Tab}BROKEN.2AX{Enter}zx",  // refused
+             "g1d{Tab}SALES.2AX{Enter}xx",   // loaded, and no chart drawn
+             "g2d{Tab}TABLE.3AX{Enter}xx",
+         }) {
+        const auto result = run(std::string("d666m") + keys);
+        EXPECT_EQ(rowText(result.screen, 1), kStatus) << keys;
+        EXPECT_EQ(result.screen.dumpVideoMemory(), drawn.screen.dumpVideoMemory())
+            << "the picture and the marker as before: " << keys;
+    }
+    EXPECT_EQ(drawnPicture("d666mg1d{Tab}NOSUCH.2AX{Enter}zx{chr 26}"), drawnPicture(""))
+        << "the stroke is the step Ctrl+Z takes back";
+}
+
 TEST_F(GraphMenusTest, TheFileExamplesAreWrittenByteForByte) {
     EXPECT_EQ(typedOneAxis("2{Enter}North{Tab}12.5{Enter}South{Tab}-3{Esc}Sales{Enter}"),
               "\"Sales\"\r\n\"North\",12.5\r\n\"South\",-3\r\n");
