@@ -31,10 +31,10 @@ struct ScriptItem {
         Mouse,  // what the mouse items tell the program, as the host's mouse translates them
     };
     Kind kind = Kind::Key;
-    std::string key;             // for Key
-    std::filesystem::path file;  // for the directives
-    int x = 0, y = 0;            // for MouseMove: a screen pixel, outside 0-639 x 0-199 off the picture
-    platform::MouseEvent mouse;  // for Mouse
+    std::string key;                  // for Key
+    std::filesystem::path file;       // for the directives
+    int x = 0, y = 0;                 // for MouseMove: a screen pixel, outside 0-639 x 0-199 off the picture
+    platform::MouseEvent mouse = {};  // for Mouse
 
     friend bool operator==(const ScriptItem&, const ScriptItem&) = default;
 };
