@@ -11,9 +11,10 @@ namespace {
 TEST(MacroRecordForKey, FollowsTheKeyboardRowsOfTheScanCodes) {
     const struct {
         int code, record;
-    } cases[] = {{16, 1}, {25, 10}, {30, 11}, {38, 19}, {44, 20}, {50, 26}, {15, 27}, {26, 27},
-                 {29, 27}, {39, 27}, {43, 27}, {51, 27}, {'5', 27}, {104, 27}, {0, 27}, {255, 27}};
-    for (const auto& c : cases) EXPECT_EQ(formats::macroRecordForKey(static_cast<unsigned char>(c.code)), c.record) << c.code;
+    } cases[] = {{16, 1},  {25, 10}, {30, 11}, {38, 19}, {44, 20},  {50, 26},  {15, 27}, {26, 27},
+                 {29, 27}, {39, 27}, {43, 27}, {51, 27}, {'5', 27}, {104, 27}, {0, 27},  {255, 27}};
+    for (const auto& c : cases)
+        EXPECT_EQ(formats::macroRecordForKey(static_cast<unsigned char>(c.code)), c.record) << c.code;
 }
 
 TEST(MacroRecord, MissingBytesAreZeros) {

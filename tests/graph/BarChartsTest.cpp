@@ -181,8 +181,8 @@ TEST_F(BarChartsTest, AnEmptyLabelPlacesNothing) {
 TEST_F(BarChartsTest, DataAtTheLimitsOfSinglePrecisionDrawSoundCharts) {
     constexpr float kMost = std::numeric_limits<float>::max();
     constexpr float kLeast = std::numeric_limits<float>::denorm_min();
-    const std::vector<std::vector<float>> sets{{kMost, -kMost}, {kMost, kMost}, {-kMost, 1}, {kLeast, 0},
-                                               {-kLeast, kLeast}, {1e-30f, 1e30f}};
+    const std::vector<std::vector<float>> sets{{kMost, -kMost}, {kMost, kMost},    {-kMost, 1},
+                                               {kLeast, 0},     {-kLeast, kLeast}, {1e-30f, 1e30f}};
     for (const auto& chart : kBarCharts) {
         for (const auto& values : sets) {
             screen().clearScreen();

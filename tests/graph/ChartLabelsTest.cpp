@@ -84,8 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A label wider than its field is cut to ten characters ending at the field's end.
         LabelCase{"a wide two-axis label", graph::twoAxisVerticalBars, kWide, {}, 0, 29, " 1.234567E"},
         LabelCase{"a wide one-axis label", graph::oneAxisVerticalBars, {}, {{"A", -12345670}}, 11, 128, "-1.234567E"},
-        LabelCase{"the lowest of single precision", graph::oneAxisHorizontalBars, {}, {{"A", kMost}, {"B", -kMost}},
-                  28, 187, "-3.402823E"},
+        LabelCase{"the lowest of single precision",
+                  graph::oneAxisHorizontalBars,
+                  {},
+                  {{"A", kMost}, {"B", -kMost}},
+                  28,
+                  187,
+                  "-3.402823E"},
         // Line plots: two-axis value labels end at pixel column 79, one-axis ones at 91.
         LabelCase{"no two-axis data: line plot 1", graph::twoAxisLinePlot, {}, {}, 64, 31, " 1"},
         LabelCase{"no two-axis data: line plot .4", graph::twoAxisLinePlot, {}, {}, 56, 100, " .4"},

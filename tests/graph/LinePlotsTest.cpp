@@ -114,8 +114,8 @@ TEST_F(LinePlotsTest, ValuesAllZeroDrawOnTheScaleZeroToOne) {
 TEST_F(LinePlotsTest, DataAtTheLimitsOfSinglePrecisionDrawSoundPlots) {
     constexpr float kMost = std::numeric_limits<float>::max();
     constexpr float kLeast = std::numeric_limits<float>::denorm_min();
-    const std::vector<std::vector<float>> sets{{kMost, -kMost}, {kMost, kMost}, {-kMost, 1}, {kLeast, 0},
-                                               {-kLeast, kLeast}, {1e-30f, 1e30f}};
+    const std::vector<std::vector<float>> sets{{kMost, -kMost}, {kMost, kMost},    {-kMost, 1},
+                                               {kLeast, 0},     {-kLeast, kLeast}, {1e-30f, 1e30f}};
     for (const auto draw : {graph::twoAxisLinePlot, graph::oneAxisLinePlot}) {
         for (const auto& values : sets) {
             screen().clearScreen();

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "graph/PieChart.h"
 #include "formats/PictureFormat.h"
+#include "graph/PieChart.h"
 #include "tests/graph/GraphTestSupport.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/TestMachine.h"

@@ -36,7 +36,10 @@ TEST(RecordForLetter, GivesEachLetterTheRecordOfItsAltKeyAndNoneRecord27) {
 TEST(MacroLine, EnterAndTabAreShownAsPointersAndStoredAsThemselves) {
     const std::string stored = std::string("a\rb\tc") + std::string(70, '\0');
     const std::string shown = macros::shownMacroLine(stored);
-    EXPECT_EQ(shown.substr(0, 5), "a\x11" "b\x10" "c");
+    EXPECT_EQ(shown.substr(0, 5),
+              "a\x11"
+              "b\x10"
+              "c");
     EXPECT_EQ(macros::storedMacroLine(shown), stored);
 }
 
@@ -143,11 +146,15 @@ TEST_F(MacroEditorTest, TheScreenShowsTheLineOverTheKeyChart) {
 
 TEST_F(MacroEditorTest, EnterAndTabShowAsPointersAndComeBackSo) {
     const auto typing = run("[q{Enter}a{Enter}b{Tab}");
-    EXPECT_EQ(rowText(typing.screen, 5), "  a\x11" "b\x10");
+    EXPECT_EQ(rowText(typing.screen, 5),
+              "  a\x11"
+              "b\x10");
     EXPECT_EQ(typing.screen.cursor().column, 7);
     run("[q{Enter}a{Enter}b{Tab}{Esc}");
     const auto again = run("[q{Enter}");
-    EXPECT_EQ(rowText(again.screen, 5), "  a\x11" "b\x10");
+    EXPECT_EQ(rowText(again.screen, 5),
+              "  a\x11"
+              "b\x10");
 }
 
 TEST_F(MacroEditorTest, TheAnswerDecidesWhetherAnythingIsEdited) {

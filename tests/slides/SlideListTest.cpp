@@ -11,13 +11,8 @@ TEST(SlideList, CountsUpToTheLastNameThatDoesNotBeginWithABlank) {
         std::vector<std::pair<int, const char*>> names;  // frame, name
         int count;
     } cases[] = {
-        {{}, 0},
-        {{{1, "A"}}, 1},
-        {{{1, "A"}, {21, "B"}}, 21},
-        {{{1, "A"}, {2, " B"}}, 1},
-        {{{2, " B"}}, 0},
-        {{{40, "Z"}}, 40},
-        {{{3, "C"}, {39, " D"}}, 3},
+        {{}, 0},          {{{1, "A"}}, 1},   {{{1, "A"}, {21, "B"}}, 21}, {{{1, "A"}, {2, " B"}}, 1},
+        {{{2, " B"}}, 0}, {{{40, "Z"}}, 40}, {{{3, "C"}, {39, " D"}}, 3},
     };
     for (const auto& c : cases) {
         formats::SlideList list;
@@ -31,10 +26,22 @@ TEST(SlideList, ANameStandsForAPictureFileOfThisFolderOrForNone) {
         const char* name;
         std::optional<std::string> file;
     } cases[] = {
-        {"pic1", "PIC1.PIK"},     {"PIC1.PIK", "PIC1.PIK"}, {"  pic1.pik  ", "PIC1.PIK"}, {"a.cga", "A.CGA"},
-        {"", ""},                 {"    ", ""},              {"../PIC1", std::nullopt},    {"..\\PIC1", std::nullopt},
-        {"/tmp/A", std::nullopt}, {"SUB/A.PIK", std::nullopt}, {"..", std::nullopt},        {"NINECHARS", std::nullopt},
-        {"A.B.C", std::nullopt},  {"A B", std::nullopt},      {"A*.PIK", std::nullopt},    {"A.PIKS", std::nullopt},
+        {"pic1", "PIC1.PIK"},
+        {"PIC1.PIK", "PIC1.PIK"},
+        {"  pic1.pik  ", "PIC1.PIK"},
+        {"a.cga", "A.CGA"},
+        {"", ""},
+        {"    ", ""},
+        {"../PIC1", std::nullopt},
+        {"..\\PIC1", std::nullopt},
+        {"/tmp/A", std::nullopt},
+        {"SUB/A.PIK", std::nullopt},
+        {"..", std::nullopt},
+        {"NINECHARS", std::nullopt},
+        {"A.B.C", std::nullopt},
+        {"A B", std::nullopt},
+        {"A*.PIK", std::nullopt},
+        {"A.PIKS", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(slides::slideFileName(c.name), c.file) << c.name;
 }
@@ -45,10 +52,10 @@ TEST(SlideTiming, KeysWhenKOrDStandAnywhereElseTheNumber) {
         bool byKeys, helpLine;
         double pause;
     } cases[] = {
-        {"", false, false, 0},        {"    ", false, false, 0},     {"    2", false, false, 2},
-        {"    .5", false, false, 0.5}, {"    -1", false, false, -1},  {"    K", true, false, 0},
-        {"    5K", true, false, 5},   {"    D", true, true, 0},      {"    KD", true, true, 0},
-        {"k", true, false, 0},        {"  d", true, true, 0},        {"soon", false, false, 0},
+        {"", false, false, 0},         {"    ", false, false, 0},    {"    2", false, false, 2},
+        {"    .5", false, false, 0.5}, {"    -1", false, false, -1}, {"    K", true, false, 0},
+        {"    5K", true, false, 5},    {"    D", true, true, 0},     {"    KD", true, true, 0},
+        {"k", true, false, 0},         {"  d", true, true, 0},       {"soon", false, false, 0},
     };
     for (const auto& c : cases) {
         const auto timing = slides::slideTiming(c.delay);
