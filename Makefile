@@ -7,7 +7,7 @@ WEB_BUILD ?= build-web
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: run test bench deps build clean scenarios-update deb docs web fuzz fuzz-build soak
+.PHONY: run test check bench deps build clean scenarios-update deb docs web fuzz fuzz-build soak
 
 deps:
 	@tools/ensure-deps.sh
@@ -28,10 +28,18 @@ run: build
 test:
 	@tools/ensure-deps.sh --with-window-test --with-web --with-web-test
 	$(MAKE) web
-	cd web/test && npm ci --no-audit --no-fund
+	cd host/web/test && npm ci --no-audit --no-fund
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELDRIS_SANITIZE=ON -DVELDRIS_REQUIRE_TEST_TOOLS=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The quick loop while working: the native tests and the scenarios (the tests labelled "check"),
+# built with the sanitizers in the same folder as `make test`, without the web page, the
+# browser, the package, the window under Xvfb and the fuzz corpora.
+check: deps
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELDRIS_SANITIZE=ON -DVELDRIS_REQUIRE_TEST_TOOLS=OFF
+	cmake --build $(TEST_BUILD) -j $(JOBS) --target veldris_check
+	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS) -L check
 
 # The fuzz targets (clang, libFuzzer, ASan, UBSan), each for FUZZ_SECONDS. New inputs go to
 # $(FUZZ_BUILD)/found/<target>, inputs that break a target to $(FUZZ_BUILD)/crashes/; copy a
@@ -74,18 +82,18 @@ scenarios-update: deps
 	@git status --short --untracked-files=all -- tests/scenarios | grep '^??' || true
 	@git --no-pager diff -- 'tests/scenarios/*/model/*.txt'
 
-# The web page: web/dist/ holds index.html, veldris.js and veldris.wasm for any static file server
-# (`python3 -m http.server -d web/dist`, then http://localhost:8000/). Debian's emscripten finds
+# The web page: host/web/dist/ holds index.html, veldris.js and veldris.wasm for any static file
+# server (`python3 -m http.server -d host/web/dist`, then http://localhost:8000/). Debian's emscripten finds
 # its JavaScript parser among Debian's node modules.
 # Its libraries are cached in Debian's shared cache, or (not as root) in the user's own.
-WEB_DIST ?= web/dist
+WEB_DIST ?= host/web/dist
 WEB_ENV = NODE_PATH=/usr/share/nodejs $(if $(filter 0,$(shell id -u)),,EM_CACHE=$(HOME)/.cache/emscripten)
 web:
 	@tools/ensure-deps.sh --with-web
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target veldris
 	mkdir -p $(WEB_DIST)
-	cp web/index.html $(WEB_BUILD)/app/veldris.js $(WEB_BUILD)/app/veldris.wasm $(WEB_DIST)/
+	cp host/web/index.html $(WEB_BUILD)/host/veldris.js $(WEB_BUILD)/host/veldris.wasm $(WEB_DIST)/
 
 # The README's pictures, made again from the key scripts in docs/shots/.
 docs: build

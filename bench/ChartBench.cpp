@@ -21,7 +21,7 @@ void fillData(veldris::core::ProgramState& program) {
     program.graphBorder = 1;
     auto& data = program.graph;
     data.title = "Sales of twenty regions over eight years";
-    data.itemCount = veldris::core::kMaxItems;
+    data.itemCount = veldris::formats::kMaxItems;
     data.rangeMin = 0;
     data.rangeMax = 0;
     for (int i = 0; i < data.itemCount; ++i) {
@@ -30,8 +30,8 @@ void fillData(veldris::core::ProgramState& program) {
         data.rangeMin = std::min(data.rangeMin, data.itemValue[i]);
         data.rangeMax = std::max(data.rangeMax, data.itemValue[i]);
     }
-    data.xCount = veldris::core::kMaxTypedLabels;
-    data.yCount = veldris::core::kMaxTypedLabels;
+    data.xCount = veldris::formats::kMaxTypedLabels;
+    data.yCount = veldris::formats::kMaxTypedLabels;
     for (int x = 0; x < data.xCount; ++x) {
         data.xLabel[x] = "Year " + std::to_string(1990 + x);
         data.yLabel[x] = "Series " + std::to_string(x);

@@ -18,7 +18,7 @@ void BM_FastPenMoveInDrawMode(benchmark::State& state) {
     TempFolder folder;
     TestMachine machine;
     auto& program = machine.state();
-    program.pen.penMode = veldris::core::Draw;
+    program.pen.mode = veldris::core::PenMode::Draw;
     bool right = true;
     for (auto _ : state) {
         std::string key = right ? "6" : "4";

@@ -2,7 +2,7 @@
 // one-axis form read back from the screen after its key loop.
 #include <benchmark/benchmark.h>
 
-#include "graph/GraphFileFormat.h"
+#include "formats/GraphDataFormat.h"
 #include "graph/OneAxisEntry.h"
 #include "graph/TwoAxisEntry.h"
 #include "tests/support/ProgramFixture.h"
@@ -13,11 +13,11 @@ namespace {
 using veldris::testing::TempFolder;
 using veldris::testing::TestMachine;
 
-veldris::core::GraphData fullTable() {
-    veldris::core::GraphData data;
+veldris::formats::GraphData fullTable() {
+    veldris::formats::GraphData data;
     data.title = "A table of twenty by twenty values";
-    data.xCount = veldris::core::kMaxAxisLabels;
-    data.yCount = veldris::core::kMaxAxisLabels;
+    data.xCount = veldris::formats::kMaxAxisLabels;
+    data.yCount = veldris::formats::kMaxAxisLabels;
     for (int x = 0; x < data.xCount; ++x) {
         data.xLabel[x] = "Row " + std::to_string(x);
         data.yLabel[x] = "Column " + std::to_string(x);
@@ -28,13 +28,13 @@ veldris::core::GraphData fullTable() {
 
 void BM_EncodeFullTwoAxisFile(benchmark::State& state) {
     const auto data = fullTable();
-    for (auto _ : state) benchmark::DoNotOptimize(veldris::graph::encodeTwoAxisFile(data));
+    for (auto _ : state) benchmark::DoNotOptimize(veldris::formats::encodeTwoAxisFile(data));
 }
 BENCHMARK(BM_EncodeFullTwoAxisFile);
 
 void BM_DecodeFullTwoAxisFile(benchmark::State& state) {
-    const auto lines = veldris::graph::encodeTwoAxisFile(fullTable());
-    for (auto _ : state) benchmark::DoNotOptimize(veldris::graph::decodeTwoAxisFile(lines));
+    const auto lines = veldris::formats::encodeTwoAxisFile(fullTable());
+    for (auto _ : state) benchmark::DoNotOptimize(veldris::formats::decodeTwoAxisFile(lines));
 }
 BENCHMARK(BM_DecodeFullTwoAxisFile);
 
@@ -44,7 +44,7 @@ void BM_OneAxisFormOfTwentyItems(benchmark::State& state) {
     TestMachine machine;
     auto& program = machine.state();
     for (auto _ : state) {
-        program.graph.itemCount = veldris::core::kMaxItems;
+        program.graph.itemCount = veldris::formats::kMaxItems;
         machine.type({"\x1b", "\r"});
         veldris::graph::oneAxisEntry(program);
     }
@@ -56,8 +56,8 @@ void BM_TwoAxisFormsOfEightByEight(benchmark::State& state) {
     TestMachine machine;
     auto& program = machine.state();
     for (auto _ : state) {
-        program.graph.xCount = veldris::core::kMaxTypedLabels;
-        program.graph.yCount = veldris::core::kMaxTypedLabels;
+        program.graph.xCount = veldris::formats::kMaxTypedLabels;
+        program.graph.yCount = veldris::formats::kMaxTypedLabels;
         machine.type({"\x1b", "\x1b", "\x1b", "\r"});
         veldris::graph::twoAxisEntry(program);
     }

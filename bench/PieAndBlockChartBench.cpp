@@ -19,7 +19,7 @@ void BM_PieChartOfTwentyItems(benchmark::State& state) {
     TestMachine machine;
     auto& graph = machine.state().graph;
     graph.title = "Twenty items of one axis";
-    graph.itemCount = veldris::core::kMaxItems;
+    graph.itemCount = veldris::formats::kMaxItems;
     for (int i = 0; i < graph.itemCount; ++i) {
         graph.itemLabel[i] = "Item " + std::to_string(i + 1);
         graph.itemValue[i] = static_cast<float>((i * 37) % 50 + 5) * (i % 3 ? 1.0f : -1.0f);
@@ -28,10 +28,10 @@ void BM_PieChartOfTwentyItems(benchmark::State& state) {
 }
 BENCHMARK(BM_PieChartOfTwentyItems)->Unit(benchmark::kMillisecond);
 
-void fullGrid(veldris::core::GraphData& graph, bool withNegatives) {
+void fullGrid(veldris::formats::GraphData& graph, bool withNegatives) {
     graph.title = "A table of twenty by twenty values";
-    graph.xCount = veldris::core::kMaxAxisLabels;
-    graph.yCount = veldris::core::kMaxAxisLabels;
+    graph.xCount = veldris::formats::kMaxAxisLabels;
+    graph.yCount = veldris::formats::kMaxAxisLabels;
     for (int x = 0; x < graph.xCount; ++x) {
         graph.xLabel[x] = "Row " + std::to_string(x + 1);
         graph.yLabel[x] = "Col " + std::to_string(x + 1);

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 #include "slides/PlaySlides.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/TestMachine.h"
@@ -18,9 +18,9 @@ void writePicture(const char* name, int size) {
     veldris::platform::ScreenDevice screen;
     screen.setScreenMode(2);
     screen.fillBox(100, 50, 100 + size, 50 + size, 1);
-    const auto bytes = veldris::platform::encodePictureFile(screen.dumpVideoMemory());
-    std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    const auto bytes = veldris::formats::encodePictureFile(screen.dumpVideoMemory());
+    std::ofstream(name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 void BM_ShowTheNextSlide(benchmark::State& state) {
@@ -28,7 +28,7 @@ void BM_ShowTheNextSlide(benchmark::State& state) {
     TestMachine machine;
     writePicture("ONE.PIK", 20);
     writePicture("TWO.PIK", 40);
-    veldris::slides::SlideList list;
+    veldris::formats::SlideList list;
     list.names[0] = "ONE.PIK";
     list.names[1] = "two";
     list.count = 2;

@@ -13,7 +13,7 @@ that shows it, over 1,000 keys of pen moves, menu steps and tile fills.
                      [--keys 1000] [--rate 20] [--idle 10] [--wrap 'perf record -g -o w.data']
 
 The program must be built (make build). Latency and start-up need the program's measuring log
-(VELDRIS_FRAME_LOG, see host/FrameLog.h); a program without it still gets its load measured.
+(VELDRIS_FRAME_LOG, see host/window/FrameLog.h); a program without it still gets its load measured.
 Needs xvfb, xdotool and GNU time (tools/ensure-deps.sh --with-window-test)."""
 import argparse
 import os

@@ -13,7 +13,7 @@ namespace {
 using TileArt = std::array<std::string_view, 8>;
 
 // Greys first (light to dark), then lines and hatchings, bricks, dots and weaves.
-constexpr std::array<TileArt, kTileCount> kTileArt{{
+constexpr std::array<TileArt, formats::kTileCount> kTileArt{{
     // 1: sparse dots, one pixel in 32
     {"#.......", "........", "........", "........", "....#...", "........", "........", "........"},
     // 2: light grey, one pixel in four on every other row
@@ -84,9 +84,9 @@ std::string tileBytes(const TileArt& art) {
 
 }  // namespace
 
-const PatternTable& defaultPatternTable() {
-    static const PatternTable table = [] {
-        PatternTable t;
+const formats::PatternTable& defaultPatternTable() {
+    static const formats::PatternTable table = [] {
+        formats::PatternTable t;
         t[0] = kDefaultSettingsRecord;
         for (std::size_t n = 0; n < kTileArt.size(); ++n) t[n + 1] = tileBytes(kTileArt[n]);
         return t;

@@ -1,7 +1,7 @@
 #pragma once
 // The twenty fill tiles the program brings with it, and the settings it starts with, for a
 // folder that has no VELDRIS.PAT yet. The tiles are drawn as pixel art in DefaultTiles.cpp.
-#include "core/PatternFileFormat.h"
+#include "formats/PatternFormat.h"
 
 namespace veldris::core {
 
@@ -9,6 +9,6 @@ namespace veldris::core {
 inline constexpr const char* kDefaultSettingsRecord = "24 PIN 0";
 
 // "24 PIN 0" and the twenty tiles, as a new VELDRIS.PAT holds them.
-const PatternTable& defaultPatternTable();
+const formats::PatternTable& defaultPatternTable();
 
 }  // namespace veldris::core

@@ -5,6 +5,7 @@
 
 #include "core/RescuePages.h"
 #include "core/StatusRow.h"
+#include "platform/Keyboard.h"
 #include "platform/TextForms.h"
 
 namespace veldris::core {
@@ -20,7 +21,7 @@ void printerMessage(ProgramState& state) {
     screen.printText(platform::padded("Printer is off line. Strike any key to continue program.", 78), true);
     // Answered from the keyboard, never from a playing macro.
     const std::string key = state.machine.keyboard.waitKey();
-    state.errorFlag = key == "\x1b" ? kPrinterAbandonedFlag : kPrinterRetryFlag;
+    state.errorFlag = key == platform::key::Escape ? kPrinterAbandonedFlag : kPrinterRetryFlag;
     core::clearStatusRow(state);
     // The print job removed the marker and is abandoned before it could put it back.
     core::toggleMarker(state);
@@ -41,19 +42,14 @@ void errorRecovery(ProgramState& state, int number) {
     switch (number) {
         case FileNotFound:
         case BadFileNameOrNumber:
-        case BadFileName:
-            state.errorFlag = kFileErrorFlag;
-            return;
+        case BadFileName: state.errorFlag = kFileErrorFlag; return;
         case IllegalFunctionCall:
-        case BadFileMode:
-            return;
+        case BadFileMode: return;
         case DeviceTimeout:
         case DeviceFault:
         case OutOfPaper:
         case DeviceIoError:
-        case DeviceUnavailable:
-            printerMessage(state);
-            return;
+        case DeviceUnavailable: printerMessage(state); return;
         default:
             endWithRescue(state, "ended on error " + std::to_string(number), " " + std::to_string(number) + " ",
                           kErrorEndStatus);

@@ -1,15 +1,15 @@
 // The pattern table to its file, the one way it is written.
 #include "core/PatternFile.h"
 
-#include "core/PatternFileFormat.h"
 #include "core/WriteFailure.h"
+#include "formats/PatternFormat.h"
 
 namespace veldris::core {
 
 bool savePatternFile(ProgramState& state) {
     std::string& settings = state.patternTable[0];
-    settings.resize(kPatternRecordLength, ' ');
-    settings[kPatternRecordLength - 1] = std::to_string(state.graphBorder).back();
+    settings.resize(formats::kPatternRecordLength, ' ');
+    settings[formats::kPatternRecordLength - 1] = std::to_string(state.graphBorder).back();
     // Lower case, as quitting has always spelled it; the name matches the file start-up read
     // whatever its case.
     constexpr const char* kWrittenName = "veldris.pat";
@@ -17,10 +17,10 @@ bool savePatternFile(ProgramState& state) {
     if (state.patternFileUnreadable) return false;
     try {
         // Whole, through a temporary file: a failure never leaves half a table behind.
-        state.machine.files.writeWhole(kWrittenName, encodePatternFile(state.patternTable));
+        state.machine.files.writeWhole(kWrittenName, formats::encodePatternFile(state.patternTable));
         return true;
     } catch (const platform::DeviceError& failure) {
-        reportWriteFailure(state, kPatternFileName, failure);
+        reportWriteFailure(state, formats::kPatternFileName, failure);
         return false;
     }
 }

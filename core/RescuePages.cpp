@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/PictureFile.h"
+#include "core/DrawingArea.h"
+#include "formats/PictureFormat.h"
 #include "platform/RescueFiles.h"
 
 namespace veldris::core {
@@ -13,21 +14,21 @@ namespace {
 std::vector<std::uint8_t> pictureOfDrawingArea(const BlockImage& drawingArea, const PenState* markerOnIt) {
     platform::ScreenDevice scratch;
     scratch.setScreenMode(2);
-    if (!drawingArea.empty()) scratch.putBlock(0, 8, drawingArea, platform::PutAction::Pset);
+    if (!drawingArea.empty()) putDrawingArea(scratch, drawingArea, platform::PutAction::Pset);
     // The marker is combined by exclusive-or: once more takes it off the picture.
-    if (markerOnIt) scratch.putBlock(markerOnIt->penX, markerOnIt->penY, markerOnIt->penMarker, platform::PutAction::Xor);
-    return platform::encodePictureFile(scratch.dumpVideoMemory());
+    if (markerOnIt) scratch.putBlock(markerOnIt->x, markerOnIt->y, markerOnIt->marker, platform::PutAction::Xor);
+    return formats::encodePictureFile(scratch.dumpVideoMemory());
 }
 
 // The current page as the user's picture: from screenSave while a command shows something
 // else, otherwise from the screen without the status row and the marker.
 std::vector<std::uint8_t> currentPicture(ProgramState& state) {
     if (state.pictureHeld || state.screen.screenMode() != 2) return pictureOfDrawingArea(state.screenSave, nullptr);
-    return pictureOfDrawingArea(state.screen.getBlock(0, 8, 639, 199), state.pen.markerShown ? &state.pen : nullptr);
+    return pictureOfDrawingArea(copyDrawingArea(state.screen), state.pen.markerShown ? &state.pen : nullptr);
 }
 
 bool holdsSomething(const std::vector<std::uint8_t>& picture) {
-    return std::any_of(picture.begin() + platform::kPictureHeaderBytes, picture.end(),
+    return std::any_of(picture.begin() + formats::kPictureHeaderBytes, picture.end(),
                        [](std::uint8_t byte) { return byte != 0; });
 }
 

@@ -12,15 +12,8 @@ void writeStatusRow(ProgramState& state, std::string_view text, bool lineEnd) {
 }
 
 void toggleMarker(platform::ScreenDevice& screen, PenState& pen) {
-    screen.putBlock(pen.penX, pen.penY, pen.penMarker, platform::PutAction::Xor);
+    screen.putBlock(pen.x, pen.y, pen.marker, platform::PutAction::Xor);
     pen.markerShown = !pen.markerShown;
 }
-
-void holdPicture(ProgramState& state) {
-    state.screenSave = state.screen.getBlock(0, 8, 639, 199);
-    state.pictureHeld = true;
-}
-
-void releasePicture(ProgramState& state) { state.pictureHeld = false; }
 
 }  // namespace veldris::core

@@ -18,10 +18,4 @@ void writeStatusRow(ProgramState& state, std::string_view text, bool lineEnd = f
 void toggleMarker(platform::ScreenDevice& screen, PenState& pen);
 inline void toggleMarker(ProgramState& state) { toggleMarker(state.screen, state.pen); }
 
-// A command is about to show something else than the picture: keeps the drawing area in
-// screenSave, where the rescue finds the current page until releasePicture.
-void holdPicture(ProgramState& state);
-// The picture is back on the screen (or the command's own new picture is there).
-void releasePicture(ProgramState& state);
-
 }  // namespace veldris::core

@@ -21,15 +21,16 @@ std::size_t videoOffset(int y) { return static_cast<std::size_t>((y % 2) * 8192 
 
 // Exclusive-or of the marker into picture rows, where it stands on the screen.
 void toggleMarkerIn(PictureRows& rows, const PenState& pen) {
-    const auto& marker = pen.penMarker;
+    const auto& marker = pen.marker;
     for (int my = 0; my < marker.height(); ++my) {
-        const int row = pen.penY + my - kFirstRow;
+        const int row = pen.y + my - kFirstRow;
         if (row < 0 || row >= kPictureRows) continue;
         for (int mx = 0; mx < marker.bitWidth(); ++mx) {
             if (!(marker.row(my)[mx / 8] & (0x80 >> (mx % 8)))) continue;
-            const int x = pen.penX + mx;
+            const int x = pen.x + mx;
             if (x < 0 || x >= 640) continue;
-            rows[static_cast<std::size_t>(row * kPictureRowBytes + x / 8)] ^= static_cast<std::uint8_t>(0x80 >> (x % 8));
+            rows[static_cast<std::size_t>(row * kPictureRowBytes + x / 8)] ^= static_cast<std::uint8_t>(0x80 >>
+                                                                                                        (x % 8));
         }
     }
 }

@@ -34,9 +34,9 @@ void arcCommand(core::ProgramState& state, float pi) {
             if (const auto start = askAngle(state, "Startpoint in degrees [-359.99 to +359.99]: ", pi)) {
                 if (const auto end = askAngle(state, "Endpoint in degrees [-359.99 to +359.99]: ", pi)) {
                     const EllipseShape shape = ellipseShape(vertical, horizontal);
+                    const core::Point centre = core::penPoint(state.pen);
                     core::toggleMarker(state);
-                    state.screen.drawEllipse(state.pen.penX + 2, state.pen.penY + 2, shape.radius, 1, *start, *end,
-                                             shape.aspect);
+                    state.screen.drawEllipse(centre.x, centre.y, shape.radius, 1, *start, *end, shape.aspect);
                     core::toggleMarker(state);
                 }
             }

@@ -21,11 +21,10 @@ int picturePixelUnderMarker(const core::ProgramState& state, int x, int y) { ret
 void boxCommand(core::ProgramState& state) {
     auto& screen = state.screen;
     auto& pen = state.pen;
-    core::setPenMode(state, core::Move);
+    core::setPenMode(state, core::PenMode::Move);
     core::writeStatusRow(state, "Hit [SPACEBAR] to set upper left corner or [ESC] to exit.");
     if (pickPenPoint(state)) {
-        const int x1 = pen.penX + 2;
-        const int y1 = pen.penY + 2;
+        const auto [x1, y1] = core::penPoint(pen);
         // The first corner is marked under the marker; its next exclusive-or leaves the pixel
         // dark, and the outline lights it again. Remember what the picture had there, so that
         // giving up at the second corner leaves the picture as it was.
@@ -35,8 +34,7 @@ void boxCommand(core::ProgramState& state) {
         screen.locate(1, 1);
         screen.printText("Hit [SPACEBAR] to set lower right corner or [ESC] to exit.");
         if (pickPenPoint(state)) {
-            const int x2 = pen.penX + 2;
-            const int y2 = pen.penY + 2;
+            const auto [x2, y2] = core::penPoint(pen);
             screen.setPixel(x2, y2, 1);
             core::toggleMarker(state);
             if (input::isYes(askKey(state, "Do you want the box filled?  [ Y / N ]")))

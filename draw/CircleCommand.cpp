@@ -5,6 +5,7 @@
 #include "core/StatusRow.h"
 #include "draw/ShapeQuestions.h"
 #include "input/KeyReader.h"
+#include "platform/Keyboard.h"
 
 namespace veldris::draw {
 
@@ -19,9 +20,8 @@ void circleCommand(core::ProgramState& state) {
     if (radius >= kMinRadius && radius <= kMaxRadius) {
         const std::string answer = askKey(state, "Do you want the circle filled?");
         // Escape at the question gives up; every other key draws.
-        if (answer != "\x1b") {
-            const int cx = state.pen.penX + 2;
-            const int cy = state.pen.penY + 2;
+        if (answer != platform::key::Escape) {
+            const auto [cx, cy] = core::penPoint(state.pen);
             core::toggleMarker(state);
             screen.drawEllipse(cx, cy, radius, 1);
             // A centre already lit is a border pixel: the fill then ends at once.

@@ -20,8 +20,7 @@ void ellipseCommand(core::ProgramState& state) {
         const int horizontal = askWholeNumber(state, "Horizontal radius (enter no value to exit):  ");
         if (horizontal >= 1 && horizontal <= kMaxHorizontal) {
             const bool filled = input::isYes(askKey(state, "Do you want the ellipse filled? [ Y / N ]"));
-            const int cx = state.pen.penX + 2;
-            const int cy = state.pen.penY + 2;
+            const auto [cx, cy] = core::penPoint(state.pen);
             const EllipseShape shape = ellipseShape(vertical, horizontal);
             core::toggleMarker(state);
             screen.drawEllipse(cx, cy, shape.radius, 1, std::nullopt, std::nullopt, shape.aspect);

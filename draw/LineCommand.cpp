@@ -9,15 +9,15 @@ namespace veldris::draw {
 
 void lineCommand(core::ProgramState& state) {
     auto& pen = state.pen;
-    core::setPenMode(state, core::Move);
+    core::setPenMode(state, core::PenMode::Move);
     core::writeStatusRow(state, "Hit [SPACEBAR] to set line start point or [ESC] to exit.");
     if (pickPenPoint(state)) {
-        const int x1 = pen.penX + 2;
-        const int y1 = pen.penY + 2;
+        const core::Point start = core::penPoint(pen);
         core::writeStatusRow(state, "Hit [SPACEBAR] to set line end point or [ESC] to exit.");
         if (pickPenPoint(state)) {
             core::toggleMarker(state);
-            state.screen.drawLine(x1, y1, pen.penX + 2, pen.penY + 2, 1);
+            const core::Point end = core::penPoint(pen);
+            state.screen.drawLine(start.x, start.y, end.x, end.y, 1);
             core::toggleMarker(state);
         }
     }

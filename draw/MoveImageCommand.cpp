@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/DrawingArea.h"
 #include "core/PenMode.h"
 #include "core/StatusRow.h"
 #include "draw/PickPenPoint.h"
@@ -79,11 +80,11 @@ LiftedPosition steerLifted(LiftedPosition at, int w, int h, const std::string& k
 void moveImageCommand(core::ProgramState& state) {
     auto& screen = state.screen;
     auto& pen = state.pen;
-    core::setPenMode(state, core::Move);
+    core::setPenMode(state, core::PenMode::Move);
 
     core::writeStatusRow(state, "Hit [SPACEBAR] to set upper left corner or [ESC] to exit.");
     if (!pickPenPoint(state)) return core::clearStatusRow(state);
-    const int firstX = pen.penX, firstY = pen.penY;
+    const int firstX = pen.x, firstY = pen.y;
     core::writeStatusRow(state, "Hit [SPACEBAR] to set lower right corner or [ESC] to exit.");
     if (!pickPenPoint(state)) return core::clearStatusRow(state);
 
@@ -93,30 +94,33 @@ void moveImageCommand(core::ProgramState& state) {
     }
 
     core::toggleMarker(state);
-    const int x1 = std::min(firstX, pen.penX), x2 = std::max(firstX, pen.penX);
-    const int y1 = std::min(firstY, pen.penY), y2 = std::max(firstY, pen.penY);
+    const int x1 = std::min(firstX, pen.x), x2 = std::max(firstX, pen.x);
+    const int y1 = std::min(firstY, pen.y), y2 = std::max(firstY, pen.y);
     const int w = x2 - x1, h = y2 - y1;
     // While the copy floats, the picture as it was before the lift is what the rescue keeps.
     core::holdPicture(state);
     const platform::BlockImage lifted = screen.getBlock(x1 + 2, y1 + 2, x2 + 2, y2 + 2);
-    pen.penX = x1;
-    pen.penY = y1;
+    pen.x = x1;
+    pen.y = y1;
 
     core::clearStatusRow(state);
     screen.locate(1, 1);
     screen.printText("\x18\x19\x1a\x1b");
     screen.printText("Move     [SPACEBAR]: Put Down", true);
 
-    auto toggleLifted = [&] { screen.putBlock(pen.penX + 2, pen.penY + 2, lifted, platform::PutAction::Xor); };
+    auto toggleLifted = [&] {
+        const core::Point at = core::penPoint(pen);
+        screen.putBlock(at.x, at.y, lifted, platform::PutAction::Xor);
+    };
     for (;;) {
         const std::string key = input::keyReader(state);
         // The first time this takes the rectangle out of its old place (combined with itself),
         // later it takes the floating copy away.
         toggleLifted();
         if (isPutDown(key)) break;
-        const LiftedPosition next = steerLifted({pen.penX, pen.penY}, w, h, key);
-        pen.penX = next.x;
-        pen.penY = next.y;
+        const LiftedPosition next = steerLifted({pen.x, pen.y}, w, h, key);
+        pen.x = next.x;
+        pen.y = next.y;
         toggleLifted();
     }
     // Put down: combined with what lies there.

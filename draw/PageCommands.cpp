@@ -1,5 +1,6 @@
 #include "draw/PageCommands.h"
 
+#include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "draw/Pen.h"
 #include "input/KeyReader.h"
@@ -19,13 +20,13 @@ bool askYesNo(core::ProgramState& state, const char* question) {
 }  // namespace
 
 void storeCurrentPage(core::ProgramState& state) {
-    state.pageStore[static_cast<std::size_t>(state.currentPage - 1)] = state.screen.getBlock(0, 8, 639, 199);
+    state.pageStore[static_cast<std::size_t>(state.currentPage - 1)] = core::copyDrawingArea(state.screen);
 }
 
 void showPage(core::ProgramState& state, int page) {
     state.screen.clearScreen();
     // Exclusive-or onto the cleared screen shows the page unchanged.
-    state.screen.putBlock(0, 8, state.pageStore[static_cast<std::size_t>(page - 1)], platform::PutAction::Xor);
+    core::putDrawingArea(state.screen, state.pageStore[static_cast<std::size_t>(page - 1)], platform::PutAction::Xor);
     state.currentPage = page;
 }
 
@@ -44,8 +45,8 @@ void pageCommand(core::ProgramState& state) {
 void reverseCommand(core::ProgramState& state) {
     core::toggleMarker(state);
     if (askYesNo(state, "Reverse screen colors? [ Y / N ]")) {
-        state.screenSave = state.screen.getBlock(0, 8, 639, 199);
-        state.screen.putBlock(0, 8, state.screenSave, platform::PutAction::Preset);
+        state.screenSave = core::copyDrawingArea(state.screen);
+        core::putHeldPicture(state, platform::PutAction::Preset);
     }
     core::clearStatusRow(state);
     core::toggleMarker(state);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/DrawingArea.h"
 #include "core/PatternFile.h"
 #include "core/StatusRow.h"
 #include "draw/PatternEditor.h"
@@ -57,7 +58,7 @@ void editTile(core::ProgramState& state, int tile) {
     screen.clearScreen();
     patternEditor(state, tile);
     screen.clearScreen();
-    screen.putBlock(0, 8, state.screenSave, platform::PutAction::Xor);
+    core::putHeldPicture(state);
     core::releasePicture(state);
     core::toggleMarker(state);
     // The edited tile is kept at once; a failed write is reported over the picture.
@@ -79,7 +80,7 @@ BarOutcome chooseFromTileBar(core::ProgramState& state) {
     const std::string right = platform::extendedKey(platform::scan::Right);
     for (;;) {
         const std::string key = input::keyReader(state);
-        if (key == "\x1b") {
+        if (key == platform::key::Escape) {
             toggleArrow();
             break;
         }
@@ -91,7 +92,7 @@ BarOutcome chooseFromTileBar(core::ProgramState& state) {
             toggleArrow();
             continue;
         }
-        if (key == "\r") {
+        if (key == platform::key::Enter) {
             toggleArrow();
             if (slot != 0) fillAreaWithTile(state, slot / kSlotPixels);
             break;
@@ -111,8 +112,7 @@ BarOutcome chooseFromTileBar(core::ProgramState& state) {
 
 void fillAreaWithTile(core::ProgramState& state, int tile) {
     auto& screen = state.screen;
-    const int penPointX = state.pen.penX + 2;
-    const int row = state.pen.penY + 2;
+    const auto [penPointX, row] = core::penPoint(state.pen);
     // The marker has no pixel right of the pen point, so it may stay on the screen meanwhile.
     const int areaColour = screen.getPixel(penPointX + 1, row);
     int border = areaColour;

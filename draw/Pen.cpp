@@ -36,9 +36,9 @@ constexpr PenKey kLowerLeft = corner(kPenMinX, kPenMaxY);
 
 const PenKey* extendedPenKey(int scanCode) {
     using namespace platform::scan;
-    static constexpr PenKey up = straight(0, -1), down = straight(0, 1), left = straight(-1, 0),
-                            right = straight(1, 0), upLeft = diagonal(-1, -1), upRight = diagonal(1, -1),
-                            downLeft = diagonal(-1, 1), downRight = diagonal(1, 1);
+    static constexpr PenKey up = straight(0, -1), down = straight(0, 1), left = straight(-1, 0), right = straight(1, 0),
+                            upLeft = diagonal(-1, -1), upRight = diagonal(1, -1), downLeft = diagonal(-1, 1),
+                            downRight = diagonal(1, 1);
     switch (scanCode) {
         case Up: return &up;
         case Down: return &down;
@@ -59,10 +59,10 @@ const PenKey* extendedPenKey(int scanCode) {
 // The digits follow the numeric keypad: 7 8 9 above, 4 6 at the sides, 1 2 3 below; the shifted
 // top-row digits & ( # ! stand for the corners at the keypad positions 7 9 3 1.
 const PenKey* characterPenKey(char c) {
-    static constexpr PenKey fastUp = straight(0, -1, 5), fastDown = straight(0, 1, 5),
-                            fastLeft = straight(-1, 0, 12), fastRight = straight(1, 0, 12),
-                            fastUpLeft = diagonal(-1, -1, 10), fastUpRight = diagonal(1, -1, 10),
-                            fastDownLeft = diagonal(-1, 1, 10), fastDownRight = diagonal(1, 1, 10);
+    static constexpr PenKey fastUp = straight(0, -1, 5), fastDown = straight(0, 1, 5), fastLeft = straight(-1, 0, 12),
+                            fastRight = straight(1, 0, 12), fastUpLeft = diagonal(-1, -1, 10),
+                            fastUpRight = diagonal(1, -1, 10), fastDownLeft = diagonal(-1, 1, 10),
+                            fastDownRight = diagonal(1, 1, 10);
     switch (c) {
         case '8': return &fastUp;
         case '2': return &fastDown;
@@ -87,27 +87,26 @@ const PenKey* lookUp(const std::string& key) {
 }
 
 void paintAtPen(platform::ScreenDevice& screen, const core::PenState& pen) {
-    if (pen.penMode != core::Draw && pen.penMode != core::Erase) return;
-    const int w = pen.penHalfWidth;
-    const int x = pen.penX + 2;
-    const int y = pen.penY + 2;
-    screen.fillBox(x - w, y - w, x + w, y + w, pen.penMode == core::Draw ? 1 : 0);
+    if (pen.mode != core::PenMode::Draw && pen.mode != core::PenMode::Erase) return;
+    const int w = pen.halfWidth;
+    const auto [x, y] = core::penPoint(pen);
+    screen.fillBox(x - w, y - w, x + w, y + w, pen.mode == core::PenMode::Draw ? 1 : 0);
 }
 
 // One step with the marker taken away: the paint lands on the picture alone.
 void straightStep(platform::ScreenDevice& screen, core::PenState& pen, Step step) {
-    pen.penX = std::clamp(pen.penX + step.dx, kPenMinX, kPenMaxX);
-    pen.penY = std::clamp(pen.penY + step.dy, kPenMinY, kPenMaxY);
+    pen.x = std::clamp(pen.x + step.dx, kPenMinX, kPenMaxX);
+    pen.y = std::clamp(pen.y + step.dy, kPenMinY, kPenMaxY);
     // Paints even when the pen stood at the edge and did not move.
     paintAtPen(screen, pen);
 }
 
 void diagonalStep(platform::ScreenDevice& screen, core::PenState& pen, Step step) {
-    const bool atEdge = (step.dx < 0 && pen.penX == kPenMinX) || (step.dx > 0 && pen.penX == kPenMaxX) ||
-                        (step.dy < 0 && pen.penY == kPenMinY) || (step.dy > 0 && pen.penY == kPenMaxY);
+    const bool atEdge = (step.dx < 0 && pen.x == kPenMinX) || (step.dx > 0 && pen.x == kPenMaxX) ||
+                        (step.dy < 0 && pen.y == kPenMinY) || (step.dy > 0 && pen.y == kPenMaxY);
     if (!atEdge) {
-        pen.penY = std::clamp(pen.penY + step.dy, kPenMinY, kPenMaxY);
-        pen.penX = std::clamp(pen.penX + step.dx, kPenMinX, kPenMaxX);
+        pen.y = std::clamp(pen.y + step.dy, kPenMinY, kPenMaxY);
+        pen.x = std::clamp(pen.x + step.dx, kPenMinX, kPenMaxX);
         paintAtPen(screen, pen);
     }
 }
@@ -135,8 +134,8 @@ void movePen(platform::ScreenDevice& screen, core::PenState& pen, std::string& k
         // A click puts the pen point on the pixel under the pointer, as a corner jump: no trace.
         key.clear();
         core::toggleMarker(screen, pen);
-        pen.penX = std::clamp(click.x - 2, kPenMinX, kPenMaxX);
-        pen.penY = std::clamp(click.y - 2, kPenMinY, kPenMaxY);
+        pen.x = std::clamp(click.x - 2, kPenMinX, kPenMaxX);
+        pen.y = std::clamp(click.y - 2, kPenMinY, kPenMaxY);
         core::toggleMarker(screen, pen);
         return;
     }
@@ -152,8 +151,8 @@ void movePen(platform::ScreenDevice& screen, core::PenState& pen, std::string& k
     if (penKey->kind == Kind::Corner) {
         // A jump leaves no trace in any mode.
         core::toggleMarker(screen, pen);
-        pen.penX = penKey->cornerX;
-        pen.penY = penKey->cornerY;
+        pen.x = penKey->cornerX;
+        pen.y = penKey->cornerY;
         core::toggleMarker(screen, pen);
         return;
     }

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "draw/HelpPage.h"
 #include "draw/Pen.h"
 #include "input/KeyReader.h"
 #include "input/MenuBar.h"
 #include "platform/CodePage437.h"
+#include "platform/Keyboard.h"
 
 namespace veldris::draw {
 
@@ -61,7 +63,7 @@ void penHelp(core::ProgramState& state) {
     state.errorFlag = 0;
 
     screen.clearScreen();
-    screen.putBlock(0, 8, state.screenSave, platform::PutAction::Xor);
+    core::putHeldPicture(state);
     core::releasePicture(state);
     core::toggleMarker(state);
 }
@@ -69,9 +71,12 @@ void penHelp(core::ProgramState& state) {
 void penWidthCommand(core::ProgramState& state) {
     // Escape picks the last item, the 5-pixel pen: this menu has no eXit.
     const std::string choice = input::menuBar(state, "  1 pixel   3 pixels   5 pixels  ", "135");
-    if (choice == "1") state.pen.penHalfWidth = 0;
-    else if (choice == "3") state.pen.penHalfWidth = 1;
-    else if (choice == "5") state.pen.penHalfWidth = 2;
+    if (choice == "1")
+        state.pen.halfWidth = 0;
+    else if (choice == "3")
+        state.pen.halfWidth = 1;
+    else if (choice == "5")
+        state.pen.halfWidth = 2;
     core::clearStatusRow(state);
 }
 
@@ -86,7 +91,7 @@ void blankPenCommand(core::ProgramState& state) {
     core::toggleMarker(state);
     // The row takes the colour of the picture's edge: black normally, white after reverse video.
     screen.fillBox(0, 0, 639, 7, screen.getPixel(0, 9));
-    while (input::keyReader(state) != "\x1b") {
+    while (input::keyReader(state) != platform::key::Escape) {
     }
     core::clearStatusRow(state);
     core::toggleMarker(state);

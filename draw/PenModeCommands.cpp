@@ -6,9 +6,9 @@
 
 namespace veldris::draw {
 
-void drawModeCommand(core::ProgramState& state) { core::setPenMode(state, core::Draw); }
-void eraseModeCommand(core::ProgramState& state) { core::setPenMode(state, core::Erase); }
-void moveModeCommand(core::ProgramState& state) { core::setPenMode(state, core::Move); }
+void drawModeCommand(core::ProgramState& state) { core::setPenMode(state, core::PenMode::Draw); }
+void eraseModeCommand(core::ProgramState& state) { core::setPenMode(state, core::PenMode::Erase); }
+void moveModeCommand(core::ProgramState& state) { core::setPenMode(state, core::PenMode::Move); }
 
 void pauseCommand(core::ProgramState& state) {
     core::writeStatusRow(state, "Strike a key to continue ...", true);

@@ -14,7 +14,7 @@ bool pickPenPoint(core::ProgramState& state) {
     for (;;) {
         std::string key = input::keyReader(state);
         // The right button is Escape here; a left click picks the pixel under the pointer.
-        if (key == "\x1b" || platform::isMouseCancel(key)) return false;
+        if (key == platform::key::Escape || platform::isMouseCancel(key)) return false;
         platform::ScreenPoint click;
         const bool clicked = platform::mouseClickPoint(key, click);
         movePen(state.screen, state.pen, key);

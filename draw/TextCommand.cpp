@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/DrawingArea.h"
 #include "core/PenMode.h"
 #include "core/StatusRow.h"
 #include "input/KeyReader.h"
@@ -29,10 +30,7 @@ constexpr int kGlyphRow = 1;
 constexpr int kGlyphColumn = 39;
 constexpr int kGlyphX = 304;
 
-constexpr char kEscape = 27;
 constexpr char kAltKeypad21 = 21;  // Alt with 2, 1 on the keypad
-constexpr char kBackspace = 8;
-constexpr char kEnter = 13;
 
 struct BoxKey {
     int scanCode;
@@ -129,10 +127,10 @@ void typingLoop(core::ProgramState& state, Typing& t, const platform::BlockImage
 
         if (key.size() == 1) {
             const char c = key[0];
-            if (c == kEscape || c == kAltKeypad21) return;
-            if (c == kBackspace) {
+            if (c == platform::key::Escape[0] || c == kAltKeypad21) return;
+            if (c == platform::key::Backspace[0]) {
                 backspace(screen, t);
-            } else if (c == kEnter) {
+            } else if (c == platform::key::Enter[0]) {
                 newLine(t);
             } else {
                 // Every other character types its own glyph, control characters too.
@@ -169,16 +167,16 @@ void typeTextCommand(core::ProgramState& state) {
     }
     const bool doubleWidth = choice == "4";
 
-    state.screenSave = screen.getBlock(0, 8, 639, 199);
+    state.screenSave = core::copyDrawingArea(screen);
     screen.clearScreen();
     // The cleared screen takes the same picture bytes in either mode.
     screen.setScreenMode(doubleWidth ? 1 : 2);
-    screen.putBlock(0, 8, state.screenSave, PutAction::Xor);
+    core::putHeldPicture(state);
     screen.locate(1, 1);
     screen.printText("Esc/Alt-21:Exit F-Keys:Line/Box Chars");
 
-    core::setPenMode(state, core::Move);
-    pen.penY = std::min(pen.penY, kStartMaxY);
+    core::setPenMode(state, core::PenMode::Move);
+    pen.y = std::min(pen.y, kStartMaxY);
 
     // The typing cursor is a solid cell, made in the glyph cell and blanked there again.
     screen.fillBox(kGlyphX, 0, kGlyphX + kCell - 1, kCell - 1, 1);
@@ -186,7 +184,7 @@ void typeTextCommand(core::ProgramState& state) {
     screen.locate(kGlyphRow, kGlyphColumn);
     screen.printText(" ");
 
-    Typing t{pen.penX, pen.penY, doubleWidth ? kRightLimit40 : kRightLimit80};
+    Typing t{pen.x, pen.y, doubleWidth ? kRightLimit40 : kRightLimit80};
     if (doubleWidth) t.x /= 2;
     t.x = std::min(t.x, t.rightLimit);
 
@@ -197,10 +195,10 @@ void typeTextCommand(core::ProgramState& state) {
     state.screenSave = screen.getBlock(0, 8, t.rightLimit + kCell, 199);
     screen.setScreenMode(2);
     screen.clearScreen();
-    screen.putBlock(0, 8, state.screenSave, PutAction::Xor);
+    core::putHeldPicture(state);
     core::releasePicture(state);
-    pen.penX = doubleWidth ? t.x * 2 : t.x;
-    pen.penY = t.y;
+    pen.x = doubleWidth ? t.x * 2 : t.x;
+    pen.y = t.y;
     core::toggleMarker(state);
 }
 

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "core/DrawingArea.h"
 #include "core/ErrorRecovery.h"
 #include "core/PenMode.h"
 #include "core/StatusRow.h"
 #include "draw/PickPenPoint.h"
-#include "files/PartImageFormat.h"
+#include "formats/PartImageFormat.h"
 #include "input/FileChooser.h"
 #include "platform/TextForms.h"
 
@@ -31,7 +32,7 @@ struct Target {
 // The picture as it was before the chooser, which may have cleared the screen.
 void showPictureAgain(core::ProgramState& state) {
     state.screen.clearScreen();
-    state.screen.putBlock(0, 8, state.screenSave, platform::PutAction::Xor);
+    core::putHeldPicture(state);
     core::releasePicture(state);
     core::toggleMarker(state);
 }
@@ -40,8 +41,9 @@ bool pickCorner(core::ProgramState& state, const char* prompt, int& x, int& y) {
     state.screen.locate(1, 1);
     state.screen.printText(platform::padded(prompt, 78));
     if (!draw::pickPenPoint(state)) return false;
-    x = state.pen.penX + 2;
-    y = state.pen.penY + 2;
+    const core::Point picked = core::penPoint(state.pen);
+    x = picked.x;
+    y = picked.y;
     return true;
 }
 
@@ -58,11 +60,11 @@ bool cutToTarget(float from, float to, int limit, int& low, int& high) {
 }
 
 // Drawn inside the viewport of the target, in coordinates relative to its corner.
-void drawScaled(core::ProgramState& state, const PartImage& image, const Target& target) {
+void drawScaled(core::ProgramState& state, const formats::PartImage& image, const Target& target) {
     auto& screen = state.screen;
     const float sx = static_cast<float>(target.width()) / static_cast<float>(image.width);
     const float sy = static_cast<float>(target.height()) / static_cast<float>(image.height);
-    for (const PartRun& run : image.runs) {
+    for (const formats::PartRun& run : image.runs) {
         const float x = static_cast<float>(run.start) * sx;
         const float y = static_cast<float>(run.row) * sy;
         const float xEnd = static_cast<float>(run.end) * sx - 1.0f;
@@ -80,19 +82,14 @@ void drawScaled(core::ProgramState& state, const PartImage& image, const Target&
     }
 }
 
-// Nothing when the file cannot be read or holds no picture: the rectangle is left as it was then.
-std::optional<PartImage> readPartImage(core::ProgramState& state, const std::string& name) {
-    std::vector<std::uint8_t> bytes;
-    // A file that cannot be read is passed over by the error recovery and the import goes on.
-    core::runMainStep(state, [&] { bytes = state.machine.files.readWhole(name); });
-    return decodePartImage(bytes);
-}
-
 void drawFile(core::ProgramState& state, const std::string& name, const Target& target) {
     auto& screen = state.screen;
     screen.locate(1, 1);
     screen.printText(platform::padded("Loading file.  Please wait ...", 77));
-    const auto image = readPartImage(state, name);
+    // Nothing when the file cannot be read or holds no picture: the rectangle is left as it was
+    // then. A file that cannot be read is passed over by the error recovery and the import goes on.
+    std::optional<formats::PartImage> image;
+    core::runMainStep(state, [&] { image = formats::readPartImage(state.machine.files, name); });
     if (!image) return;
     // The import replaces whatever was inside the rectangle.
     screen.fillBox(target.x1, target.y1, target.x2, target.y2, 0);
@@ -112,7 +109,7 @@ void importCommand(core::ProgramState& state) {
 
     int ax = 0, ay = 0, bx = 0, by = 0;
     if (choice.chosen() && state.errorFlag != core::kFileErrorFlag) {
-        core::setPenMode(state, core::Move);
+        core::setPenMode(state, core::PenMode::Move);
         if (pickCorner(state, "Hit [SPACEBAR] to set upper left corner or [ESC] to exit.", ax, ay) &&
             pickCorner(state, "Hit [SPACEBAR] to set lower right corner or [ESC] to exit.", bx, by)) {
             const Target target{std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)};

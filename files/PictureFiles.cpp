@@ -5,14 +5,15 @@
 #include <span>
 #include <vector>
 
+#include "core/DrawingArea.h"
 #include "core/PageFiles.h"
 #include "core/StatusRow.h"
 #include "core/WriteFailure.h"
+#include "formats/PictureFormat.h"
 #include "input/FileChooser.h"
 #include "input/KeyReader.h"
 #include "platform/FileSystem.h"
 #include "platform/NumericValue.h"
-#include "platform/PictureFile.h"
 #include "platform/TextForms.h"
 
 namespace veldris::files {
@@ -26,7 +27,7 @@ constexpr const char* kNotAPicture = "This is not a valid picture file.  Strike 
 // under another name or elsewhere, and an older file of that name is left as it was.
 bool writePicture(core::ProgramState& state, const std::string& fileName) {
     try {
-        state.machine.files.writeWhole(fileName, platform::encodePictureFile(state.screen.dumpVideoMemory()));
+        state.machine.files.writeWhole(fileName, formats::encodePictureFile(state.screen.dumpVideoMemory()));
         return true;
     } catch (const platform::DeviceError& failure) {
         core::reportWriteFailure(state, fileName, failure);
@@ -38,13 +39,14 @@ std::string unreadableReason(const platform::DeviceError& failure) {
     return "The file cannot be read: " + core::failureCause(failure) + ".";
 }
 
-std::string faultReason(platform::PictureFault fault, std::uintmax_t length, std::span<const std::uint8_t> head) {
+std::string faultReason(formats::PictureFault fault, std::uintmax_t length, std::span<const std::uint8_t> head) {
     const std::string bytes = std::to_string(length) + " bytes long";
-    if (fault == platform::PictureFault::Length)
-        return "The file is " + bytes + "; a picture file is " + std::to_string(platform::kPictureFileBytes) +
+    if (fault == formats::PictureFault::Length)
+        return "The file is " + bytes + "; a picture file is " + std::to_string(formats::kPictureFileBytes) +
                " bytes long.";
     static constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G'};
-    if (head.size() >= sizeof kPngSignature && std::equal(std::begin(kPngSignature), std::end(kPngSignature), head.begin()))
+    if (head.size() >= sizeof kPngSignature &&
+        std::equal(std::begin(kPngSignature), std::end(kPngSignature), head.begin()))
         return "The file is a PNG image, not a picture file.";
     return "The file is " + bytes + " and does not begin as a picture file does.";
 }
@@ -79,32 +81,22 @@ void refusePicture(core::ProgramState& state, const std::string& reason) {
 // A file that cannot be read is a file error of this load, whatever the host said: the old
 // picture comes back.
 PictureLoad showPictureFile(core::ProgramState& state, const std::string& name) {
-    auto& files = state.machine.files;
     PictureLoad load;
     load.name = name;
-    std::vector<std::uint8_t> bytes;
+    formats::PictureRead read;
     try {
-        // The length is tested first, so that no other file is read whole; the first bytes
-        // tell what the file is when it is no picture.
-        const std::vector<std::uint8_t> head = files.readPart(name, 0, platform::kPictureHeaderBytes);
-        const std::uintmax_t length = files.fileLength(name).value_or(0);
-        if (const auto fault = platform::pictureFault(length, head); fault != platform::PictureFault::None) {
-            load.reason = faultReason(fault, length, head);
-            return load;
-        }
-        bytes = files.readWhole(name);
+        read = formats::readPictureFile(state.machine.files, name);
     } catch (const platform::DeviceError& failure) {
         state.errorFlag = core::kFileErrorFlag;
         load.reason = unreadableReason(failure);
         return load;
     }
-    const auto image = platform::decodePictureFile(bytes);
-    if (!image) {
-        // Changed since its length was taken.
-        load.reason = faultReason(platform::PictureFault::Length, bytes.size(), bytes);
+    if (!read.image) {
+        // The first bytes tell what the file is when it is no picture.
+        load.reason = faultReason(read.fault, read.length, read.head);
         return load;
     }
-    state.screen.loadVideoMemory(*image);
+    state.screen.loadVideoMemory(*read.image);
     load.shown = true;
     return load;
 }
@@ -167,7 +159,7 @@ void loadScreenCommand(core::ProgramState& state) {
     }
     if (!shown) {
         screen.clearScreen();
-        screen.putBlock(0, 8, state.screenSave, platform::PutAction::Xor);
+        core::putHeldPicture(state);
     }
     core::releasePicture(state);
     core::clearStatusRow(state);

@@ -8,7 +8,7 @@
 #include "core/StatusRow.h"
 #include "core/WriteFailure.h"
 #include "draw/PickPenPoint.h"
-#include "files/PartImageFormat.h"
+#include "formats/PartImageFormat.h"
 #include "platform/TextForms.h"
 
 namespace veldris::files {
@@ -17,19 +17,13 @@ namespace {
 
 constexpr const char* kExtension = ".CGA";
 
-struct Point {
-    int x, y;
-};
-
-Point penPoint(const core::PenState& pen) { return {pen.penX + 2, pen.penY + 2}; }
-
 // The whole file is written at once, so a failure leaves no file cut short under the name.
-void writePartImage(core::ProgramState& state, const std::string& fileName, Point a, Point b) {
+void writePartImage(core::ProgramState& state, const std::string& fileName, core::Point a, core::Point b) {
     const int x1 = std::min(a.x, b.x), x2 = std::max(a.x, b.x);
     const int y1 = std::min(a.y, b.y), y2 = std::max(a.y, b.y);
     // Runs may go on past the rectangle up to the screen's right edge.
     const auto strip = state.screen.getBlock(x1, y1, 639, y2);
-    const auto bytes = encodePartImage(scanPartImage(strip, x2 - x1 + 1));
+    const auto bytes = formats::encodePartImage(formats::scanPartImage(strip, x2 - x1 + 1));
     try {
         state.machine.files.writeWhole(fileName, bytes);
     } catch (const platform::DeviceError& failure) {
@@ -41,13 +35,13 @@ void writePartImage(core::ProgramState& state, const std::string& fileName, Poin
 
 void savePartCommand(core::ProgramState& state) {
     auto& screen = state.screen;
-    core::setPenMode(state, core::Move);
+    core::setPenMode(state, core::PenMode::Move);
     core::writeStatusRow(state, "Hit [SPACEBAR] to set upper left corner or [ESC] to exit.");
     if (draw::pickPenPoint(state)) {
-        const Point first = penPoint(state.pen);
+        const core::Point first = core::penPoint(state.pen);
         core::writeStatusRow(state, "Hit [SPACEBAR] to set lower right corner or [ESC] to exit.");
         if (draw::pickPenPoint(state)) {
-            const Point second = penPoint(state.pen);
+            const core::Point second = core::penPoint(state.pen);
             // The marker must not get into the file.
             core::toggleMarker(state);
             core::clearStatusRow(state);

@@ -2,8 +2,8 @@
 // inside the tables, and data that was read writes back to data that reads the same.
 #include <fstream>
 
+#include "formats/GraphDataFormat.h"
 #include "fuzz/FuzzSupport.h"
-#include "graph/GraphFileFormat.h"
 #include "platform/FileSystem.h"
 
 using namespace veldris;
@@ -11,19 +11,19 @@ using namespace veldris;
 namespace {
 
 void checkOneAxis(const std::vector<std::string>& lines) {
-    const auto data = graph::decodeOneAxisFile(lines);
+    const auto data = formats::decodeOneAxisFile(lines);
     if (!data) return;
-    fuzz::require(data->itemCount >= 0 && data->itemCount <= core::kMaxItems, "items fit the table");
-    const auto again = graph::decodeOneAxisFile(graph::encodeOneAxisFile(*data));
+    fuzz::require(data->itemCount >= 0 && data->itemCount <= formats::kMaxItems, "items fit the table");
+    const auto again = formats::decodeOneAxisFile(formats::encodeOneAxisFile(*data));
     fuzz::require(again.has_value(), "written one-axis data reads back");
 }
 
 void checkTwoAxis(const std::vector<std::string>& lines) {
-    const auto data = graph::decodeTwoAxisFile(lines);
+    const auto data = formats::decodeTwoAxisFile(lines);
     if (!data) return;
-    fuzz::require(data->xCount >= 0 && data->xCount <= core::kMaxAxisLabels, "X labels fit the table");
-    fuzz::require(data->yCount >= 0 && data->yCount <= core::kMaxAxisLabels, "Y labels fit the table");
-    const auto again = graph::decodeTwoAxisFile(graph::encodeTwoAxisFile(*data));
+    fuzz::require(data->xCount >= 0 && data->xCount <= formats::kMaxAxisLabels, "X labels fit the table");
+    fuzz::require(data->yCount >= 0 && data->yCount <= formats::kMaxAxisLabels, "Y labels fit the table");
+    const auto again = formats::decodeTwoAxisFile(formats::encodeTwoAxisFile(*data));
     fuzz::require(again.has_value(), "written two-axis data reads back");
 }
 
@@ -31,8 +31,8 @@ void checkTwoAxis(const std::vector<std::string>& lines) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::enterEmptyScratchFolder();
-    std::ofstream("FUZZ.2AX", std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                      static_cast<std::streamsize>(size));
+    std::ofstream("FUZZ.2AX", std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     const std::vector<std::string> lines = platform::FileSystem().readLines("FUZZ.2AX");
     checkOneAxis(lines);
     checkTwoAxis(lines);

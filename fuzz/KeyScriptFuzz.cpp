@@ -1,6 +1,6 @@
 // A key script of any text: read, or refused with a message that says where.
 #include "fuzz/FuzzSupport.h"
-#include "host/KeyScript.h"
+#include "host/headless/KeyScript.h"
 
 using namespace veldris;
 

@@ -2,26 +2,27 @@
 // every key's record.
 #include <fstream>
 
+#include "formats/MacroFormat.h"
 #include "fuzz/FuzzSupport.h"
-#include "macros/MacroFile.h"
 #include "platform/FileSystem.h"
 
 using namespace veldris;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string record = macros::decodeMacroRecord(fuzz::bytesOf(data, size));
-    fuzz::require(record.size() == macros::kMacroRecordLength, "a record is 75 bytes");
-    fuzz::require(macros::encodeMacroRecord(record) == record, "a record writes back as read");
+    const std::string record = formats::decodeMacroRecord(fuzz::bytesOf(data, size));
+    fuzz::require(record.size() == formats::kMacroRecordLength, "a record is 75 bytes");
+    fuzz::require(formats::encodeMacroRecord(record) == record, "a record writes back as read");
 
     fuzz::enterEmptyScratchFolder();
-    std::ofstream(macros::kMacroFileName, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                                  static_cast<std::streamsize>(size));
+    std::ofstream(formats::kMacroFileName, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     platform::FileSystem files;
     for (int key = 0; key < 256; ++key) {
-        const int number = macros::macroRecordForKey(static_cast<unsigned char>(key));
-        fuzz::require(number >= 1 && number <= macros::kUnboundMacroRecord, "every key has a record");
-        if (key < 64) fuzz::require(macros::readMacroRecord(files, number).size() == macros::kMacroRecordLength,
-                                    "a stored record is 75 bytes");
+        const int number = formats::macroRecordForKey(static_cast<unsigned char>(key));
+        fuzz::require(number >= 1 && number <= formats::kUnboundMacroRecord, "every key has a record");
+        if (key < 64)
+            fuzz::require(formats::readMacroRecord(files, number).size() == formats::kMacroRecordLength,
+                          "a stored record is 75 bytes");
     }
     return 0;
 }

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 fuzz::require(page.width == sheet.width && page.height == sheet.height, "every page is a sheet");
                 fuzz::require(page.ink.size() == static_cast<std::size_t>(page.width) * page.height, "a dot a byte");
             }
-        } catch (const print::PrinterStreamError& stopped) {
+        } catch (const formats::PrinterStreamError& stopped) {
             fuzz::require(stopped.offset() <= size, "the stop lies inside the stream");
         }
     }

@@ -32,11 +32,11 @@ bool tooManyLabels(core::ProgramState& state) {
     return true;
 }
 
-void scanGridRange(core::GraphData& graph, float startMax) {
+void scanGridRange(formats::GraphData& graph, float startMax) {
     graph.rangeMax = startMax;
     graph.rangeMin = 0;
-    const int xCount = std::clamp(graph.xCount, 0, core::kMaxAxisLabels);
-    const int yCount = std::clamp(graph.yCount, 0, core::kMaxAxisLabels);
+    const int xCount = std::clamp(graph.xCount, 0, formats::kMaxAxisLabels);
+    const int yCount = std::clamp(graph.yCount, 0, formats::kMaxAxisLabels);
     for (int x = 0; x < xCount; ++x)
         for (int y = 0; y < yCount; ++y) {
             const float v = graph.gridValue[x][y];
@@ -65,7 +65,7 @@ ValueScale valueScale(float rangeMin, float rangeMax, bool hasData) {
     return ValueScale{rangeMin, rangeMax, span};
 }
 
-TwoAxisLayout twoAxisLayout(core::GraphData& graph, float startMax) {
+TwoAxisLayout twoAxisLayout(formats::GraphData& graph, float startMax) {
     scanGridRange(graph, startMax);
     TwoAxisLayout layout;
     layout.xCount = std::max(graph.xCount, 0);

@@ -12,8 +12,7 @@ namespace veldris::graph {
 
 // The two-axis bar and line charts draw at most this many labels on either axis.
 constexpr int kMostGuardedLabels = 8;
-constexpr const char* kTooManyLabels =
-    "Two many variables for this graph type.   Strike any key to exit.         ";
+constexpr const char* kTooManyLabels = "Two many variables for this graph type.   Strike any key to exit.         ";
 // Alternate pixels: the fill of the one-axis horizontal bars and of negative 3-D bars.
 inline const std::string kGreyTile = "\xAA\x55";
 // The longest title whose box still fits in the 80 columns.
@@ -25,7 +24,7 @@ bool tooManyLabels(core::ProgramState& state);
 
 // The range of the two-axis grid: rangeMax from `startMax`, rangeMin from 0, both following
 // every value of cells 1..xCount x 1..yCount; left in GraphData.
-void scanGridRange(core::GraphData& graph, float startMax);
+void scanGridRange(formats::GraphData& graph, float startMax);
 
 // The value axis of one chart: the range it spans and the six grid values on it.
 struct ValueScale {
@@ -55,7 +54,7 @@ struct TwoAxisLayout {
     bool hasData = false;
     ValueScale scale;
 };
-TwoAxisLayout twoAxisLayout(core::GraphData& graph, float startMax);
+TwoAxisLayout twoAxisLayout(formats::GraphData& graph, float startMax);
 
 // The boxed title on text rows 2-4, centred, in double-line box characters; nothing for an empty
 // title. A title longer than the screen can box (from a file) is shown cut to 75 characters.
@@ -63,11 +62,11 @@ void titleBox(core::ProgramState& state);
 
 // A plot area: the viewport in screen pixels and the world window mapped onto it.
 struct PlotArea {
-    int x1, y1, x2, y2;          // viewport corners
-    double worldX1, worldY1;     // world window corners
+    int x1, y1, x2, y2;       // viewport corners
+    double worldX1, worldY1;  // world window corners
     double worldX2, worldY2;
-    bool yDown = false;          // the smaller y on the top row
-    bool framed = true;          // a frame of colour graphBorder one pixel outside
+    bool yDown = false;  // the smaller y on the top row
+    bool framed = true;  // a frame of colour graphBorder one pixel outside
 };
 
 // Sets the viewport (framed in graphBorder's colour) and the world window. From here to

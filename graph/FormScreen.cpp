@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "input/FieldEditor.h"
 #include "input/KeyReader.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int kFirstRow = 3;
 constexpr int kFieldWidth = 12;
-constexpr int kTitleWidth = core::kMaxTitleLength;
+constexpr int kTitleWidth = formats::kMaxTitleLength;
 
 bool isExtended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
 
@@ -43,7 +44,7 @@ void closeForm(core::ProgramState& state, bool pictureKept) {
     if (screen.screenMode() == 0 || pictureKept) {
         screen.setScreenMode(2);
         screen.clearScreen();
-        if (pictureKept) screen.putBlock(0, 8, state.screenSave, platform::PutAction::Xor);
+        if (pictureKept) core::putHeldPicture(state);
     }
     core::releasePicture(state);
 }
@@ -86,7 +87,7 @@ void twoColumnEntry(core::ProgramState& state, int firstColumn, int secondColumn
     for (;;) {
         screen.locate(row, column, true, 0, 7);
         const std::string key = input::keyReader(state);
-        if (isExtended(key) || key == "\r") {
+        if (isExtended(key) || key == platform::key::Enter) {
             if (key == extendedKey(scan::Up)) {
                 row = std::max(row - 1, kFirstRow);
                 column = fieldStart;
@@ -97,16 +98,16 @@ void twoColumnEntry(core::ProgramState& state, int firstColumn, int secondColumn
                 column = fieldStart = firstColumn;
             } else if (key == extendedKey(scan::Right) || key == extendedKey(scan::ShiftTab)) {
                 column = fieldStart = secondColumn;
-            } else if (key == "\r") {
+            } else if (key == platform::key::Enter) {
                 row = std::min(row + 1, lastRow);
                 column = fieldStart = firstColumn;
             }
-        } else if (key == "\x1b") {
+        } else if (key == platform::key::Escape) {
             break;
-        } else if (key == "\b") {
+        } else if (key == platform::key::Backspace) {
             column = std::max(column - 1, fieldStart);
             putCell(screen, row, column, ' ');
-        } else if (key == "\t") {
+        } else if (key == platform::key::Tab) {
             column = fieldStart = secondColumn;
         } else if (key.size() == 1) {
             putCell(screen, row, column, key[0]);

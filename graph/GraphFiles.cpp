@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "core/WriteFailure.h"
+#include "formats/GraphDataFormat.h"
 #include "graph/FileNamePrompt.h"
-#include "graph/GraphFileFormat.h"
 #include "input/FileChooser.h"
 #include "input/KeyReader.h"
 #include "platform/DeviceError.h"
@@ -19,13 +20,9 @@ namespace {
 
 constexpr const char* kOneAxisExtension = ".2AX";
 constexpr const char* kTwoAxisExtension = ".3AX";
-constexpr const char* kNotAGraphFile =
-    "This is not a valid graph file.  Strike any key to return to program.        ";
-// Far more than the largest graph file a text editor could make sense of; a larger file is
-// not read at all.
-constexpr std::uintmax_t kLargestGraphFile = 64 * 1024;
+constexpr const char* kNotAGraphFile = "This is not a valid graph file.  Strike any key to return to program.        ";
 
-using Decoder = std::optional<core::GraphData> (*)(const std::vector<std::string>&);
+using Reader = std::optional<formats::GraphData> (*)(const platform::FileSystem&, std::string_view);
 
 // Written whole, so a failure leaves any older file of that name as it was.
 void writeGraphFile(core::ProgramState& state, const std::string& fileName, const std::vector<std::string>& lines) {
@@ -40,38 +37,33 @@ void refuse(core::ProgramState& state) {
     state.screen.locate(1, 1);
     state.screen.printText(kNotAGraphFile);
     input::keyReader(state);
-    state.graph.graphAbort = core::kGraphAborted;
+    state.graph.graphAbort = formats::kGraphAborted;
 }
 
-void loadGraphFile(core::ProgramState& state, const char* extension, Decoder decode) {
+void loadGraphFile(core::ProgramState& state, const char* extension, Reader readFile) {
     state.errorFlag = 0;
     // The chooser may clear the screen to let a name be typed: the rescue keeps the picture.
     core::holdPicture(state);
     const input::ChooserResult choice = input::chooseFile(state, extension);
     if (!choice.chosen()) {
-        state.graph.graphAbort = core::kGraphAborted;
+        state.graph.graphAbort = formats::kGraphAborted;
     } else {
-        std::optional<std::vector<std::string>> lines;
-        bool tooLarge = false;
+        std::optional<formats::GraphData> data;
+        bool read = false;
         try {
-            const auto length = state.machine.files.fileLength(choice.name);
-            tooLarge = length && *length > kLargestGraphFile;
-            if (!tooLarge) lines = state.machine.files.readLines(choice.name);
+            data = readFile(state.machine.files, choice.name);
+            read = true;
         } catch (const platform::DeviceError&) {
             // A file that cannot be read is a file error of this load: nothing is read, and
             // the chart menu follows with the data as the data menu left them.
             state.errorFlag = core::kFileErrorFlag;
         }
-        if (tooLarge) {
+        if (data) {
+            const int abort = state.graph.graphAbort;
+            state.graph = *data;
+            state.graph.graphAbort = abort;
+        } else if (read) {
             refuse(state);
-        } else if (lines) {
-            if (const auto data = decode(*lines)) {
-                const int abort = state.graph.graphAbort;
-                state.graph = *data;
-                state.graph.graphAbort = abort;
-            } else {
-                refuse(state);
-            }
         }
     }
     core::releasePicture(state);
@@ -83,19 +75,19 @@ void loadGraphFile(core::ProgramState& state, const char* extension, Decoder dec
 
 void saveOneAxisFile(core::ProgramState& state) {
     const std::string name = askFileName(state, "File Name (8 Letters, No Extention):");
-    if (!name.empty()) writeGraphFile(state, name + kOneAxisExtension, encodeOneAxisFile(state.graph));
+    if (!name.empty()) writeGraphFile(state, name + kOneAxisExtension, formats::encodeOneAxisFile(state.graph));
     state.chooserFileName = "";
 }
 
 void saveTwoAxisFile(core::ProgramState& state) {
     const std::string name = askFileName(state, "File name (8 letters, no extension):");
-    if (!name.empty()) writeGraphFile(state, name + kTwoAxisExtension, encodeTwoAxisFile(state.graph));
+    if (!name.empty()) writeGraphFile(state, name + kTwoAxisExtension, formats::encodeTwoAxisFile(state.graph));
     state.chooserFileName = "";
     core::clearStatusRow(state);
 }
 
-void loadOneAxisFile(core::ProgramState& state) { loadGraphFile(state, kOneAxisExtension, decodeOneAxisFile); }
+void loadOneAxisFile(core::ProgramState& state) { loadGraphFile(state, kOneAxisExtension, formats::readOneAxisFile); }
 
-void loadTwoAxisFile(core::ProgramState& state) { loadGraphFile(state, kTwoAxisExtension, decodeTwoAxisFile); }
+void loadTwoAxisFile(core::ProgramState& state) { loadGraphFile(state, kTwoAxisExtension, formats::readTwoAxisFile); }
 
 }  // namespace veldris::graph

@@ -2,12 +2,19 @@
 // that operation and the menu goes on.
 #include "graph/GraphMenus.h"
 
+#include <array>
+#include <span>
+#include <string_view>
+
 #include "core/ErrorRecovery.h"
 #include "core/StatusRow.h"
-#include "graph/ChartHooks.h"
+#include "graph/BarCharts.h"
 #include "graph/EditMenus.h"
 #include "graph/GraphFiles.h"
+#include "graph/LinePlots.h"
 #include "graph/OneAxisEntry.h"
+#include "graph/PieChart.h"
+#include "graph/ThreeDBarChart.h"
 #include "graph/TwoAxisEntry.h"
 #include "input/MenuBar.h"
 
@@ -17,12 +24,58 @@ namespace {
 
 constexpr const char* kDataMenuItems = " Keyboard   Disk file     eXit   ";
 
-void step(core::ProgramState& state, void (*operation)(core::ProgramState&)) {
-    if (operation) core::runMainStep(state, [&] { operation(state); });
+using Operation = void (*)(core::ProgramState&);
+
+void step(core::ProgramState& state, Operation operation) {
+    core::runMainStep(state, [&] { operation(state); });
+}
+
+// An item of the graph menus: its label, its letter and what it does; eXit does nothing.
+struct GraphMenuItem {
+    std::string_view label;
+    char letter;
+    Operation operation;
+};
+
+constexpr std::array<GraphMenuItem, 3> kGraphMenu{{
+    {"   2 axes  ", '2', twoAxisMenu},
+    {"   1 axis  ", '1', oneAxisMenu},
+    {"    eXit    ", 'X', nullptr},
+}};
+
+constexpr std::array<GraphMenuItem, 7> kOneAxisChartMenu{{
+    {" Vert. bar ", 'V', oneAxisVerticalBars},
+    {" Hor. bar  ", 'H', oneAxisHorizontalBars},
+    {" Pie chart ", 'P', pieChart},
+    {" Line plot ", 'L', oneAxisLinePlot},
+    {" Save data ", 'S', saveOneAxisFile},
+    {" Edit data ", 'E', oneAxisEditMenu},
+    {"   eXit    ", 'X', nullptr},
+}};
+
+constexpr std::array<GraphMenuItem, 7> kTwoAxisChartMenu{{
+    {" Vert. bar ", 'V', twoAxisVerticalBars},
+    {" Hor. bar  ", 'H', twoAxisHorizontalBars},
+    {"  3-d bar  ", '3', threeDBarChart},
+    {" Line plot ", 'L', twoAxisLinePlot},
+    {" Save data ", 'S', saveTwoAxisFile},
+    {" Edit data ", 'E', twoAxisEditMenu},
+    {"   eXit    ", 'X', nullptr},
+}};
+
+// Runs the chosen items, each a step of its own, until eXit or while `goOn` holds.
+template <typename GoOn>
+void runMenu(core::ProgramState& state, std::span<const GraphMenuItem> menu, GoOn goOn) {
+    while (goOn()) {
+        const GraphMenuItem* item = input::chooseItem(state, menu);
+        if (!item) continue;  // a macro that ended at the menu
+        if (!item->operation) break;
+        step(state, item->operation);
+    }
 }
 
 // Every visit of a data menu starts from no data, so nothing of an earlier chart shows.
-void resetData(core::GraphData& graph) {
+void resetData(formats::GraphData& graph) {
     graph.title = "";
     graph.itemCount = 0;
     graph.xCount = 0;
@@ -41,12 +94,7 @@ void leaveChartMenu(core::ProgramState& state) {
 void graphMenu(core::ProgramState& state) {
     core::toggleMarker(state);
     state.graph.graphAbort = 0;
-    for (;;) {
-        const std::string choice = input::menuBar(state, "   2 axes     1 axis      eXit    ", "21X");
-        if (choice == "2") step(state, twoAxisMenu);
-        else if (choice == "1") step(state, oneAxisMenu);
-        else if (choice == "X") break;
-    }
+    runMenu(state, kGraphMenu, [] { return true; });
     core::clearStatusRow(state);
     core::toggleMarker(state);
 }
@@ -88,37 +136,15 @@ void twoAxisMenu(core::ProgramState& state) {
 }
 
 void oneAxisChartMenu(core::ProgramState& state) {
-    const ChartHooks& charts = chartHooks();
     // After a cancelled or refused load the menu is not shown at all.
-    while (state.graph.graphAbort != core::kGraphAborted) {
-        const std::string choice = input::menuBar(
-            state, " Vert. bar  Hor. bar   Pie chart  Line plot  Save data  Edit data    eXit    ", "VHPLSEX");
-        if (choice == "X") break;
-        if (choice == "V") step(state, charts.oneAxisVerticalBars);
-        else if (choice == "H") step(state, charts.oneAxisHorizontalBars);
-        else if (choice == "P") step(state, charts.pieChart);
-        else if (choice == "L") step(state, charts.oneAxisLinePlot);
-        else if (choice == "S") step(state, saveOneAxisFile);
-        else if (choice == "E") step(state, oneAxisEditMenu);
-    }
+    runMenu(state, kOneAxisChartMenu, [&] { return state.graph.graphAbort != formats::kGraphAborted; });
     leaveChartMenu(state);
     core::clearStatusRow(state);
 }
 
 void twoAxisChartMenu(core::ProgramState& state) {
-    const ChartHooks& charts = chartHooks();
     // After a cancelled or refused load the menu is not shown at all.
-    while (state.graph.graphAbort != core::kGraphAborted) {
-        const std::string choice = input::menuBar(
-            state, " Vert. bar  Hor. bar    3-d bar   Line plot  Save data  Edit data    eXit    ", "VH3LSEX");
-        if (choice == "X") break;
-        if (choice == "V") step(state, charts.twoAxisVerticalBars);
-        else if (choice == "H") step(state, charts.twoAxisHorizontalBars);
-        else if (choice == "3") step(state, charts.threeDBarChart);
-        else if (choice == "L") step(state, charts.twoAxisLinePlot);
-        else if (choice == "S") step(state, saveTwoAxisFile);
-        else if (choice == "E") step(state, twoAxisEditMenu);
-    }
+    runMenu(state, kTwoAxisChartMenu, [&] { return state.graph.graphAbort != formats::kGraphAborted; });
     leaveChartMenu(state);
 }
 

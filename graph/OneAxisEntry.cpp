@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "graph/FormScreen.h"
 #include "platform/NumericValue.h"
@@ -31,8 +32,8 @@ void readBack(core::ProgramState& state) {
     auto& graph = state.graph;
     auto& screen = state.screen;
     for (int i = 0; i < graph.itemCount; ++i) {
-        graph.itemLabel[i] =
-            withoutTrailingBlanks(cellText(screen, itemRow(i), kLabelColumn, kLabelColumn + kLabelWidth - 1));
+        graph.itemLabel[i] = withoutTrailingBlanks(
+            cellText(screen, itemRow(i), kLabelColumn, kLabelColumn + kLabelWidth - 1));
         if (const auto value = fieldValue(cellText(screen, itemRow(i), kValueColumn, kValueColumn + kValueWidth - 1)))
             graph.itemValue[i] = *value;
     }
@@ -57,8 +58,9 @@ void askItemCount(core::ProgramState& state) {
         graph.itemLabel.fill("");
         graph.itemValue.fill(0);
         screen.locate(1, 1);
-        const auto count = typedCount(state.machine.inputLine("How many data items [1 TO 20]? (Enter no value to exit) "));
-        if (count && *count >= 0 && *count <= core::kMaxItems) {
+        const auto count = typedCount(
+            state.machine.inputLine("How many data items [1 TO 20]? (Enter no value to exit) "));
+        if (count && *count >= 0 && *count <= formats::kMaxItems) {
             graph.itemCount = *count;
             break;
         }
@@ -69,7 +71,7 @@ void askItemCount(core::ProgramState& state) {
 void oneAxisEntry(core::ProgramState& state) {
     auto& screen = state.screen;
     auto& graph = state.graph;
-    if (graph.itemCount <= 0 || graph.itemCount > core::kMaxItems) {
+    if (graph.itemCount <= 0 || graph.itemCount > formats::kMaxItems) {
         closeForm(state, false);
         return;
     }

@@ -22,14 +22,14 @@ int pieLegendTop(int count) { return 5 + static_cast<int>(std::floor(10 - count 
 
 int pieTotalRow(int count) { return count < 19 ? count + 6 + static_cast<int>(std::floor(10 - count / 2.0)) : 25; }
 
-PieLayout pieLayout(const core::GraphData& data) {
+PieLayout pieLayout(const formats::GraphData& data) {
     PieLayout layout;
-    layout.count = std::clamp(data.itemCount, 0, core::kMaxItems);
+    layout.count = std::clamp(data.itemCount, 0, formats::kMaxItems);
     const int n = layout.count;
     layout.legendTop = pieLegendTop(n);
     layout.totalRow = pieTotalRow(n);
 
-    std::array<float, core::kMaxItems> magnitude{};
+    std::array<float, formats::kMaxItems> magnitude{};
     for (int i = 0; i < n; ++i) magnitude[i] = std::fabs(data.itemValue[i]);
     float sum = kSumFloor;
     double wideSum = kSumFloor;

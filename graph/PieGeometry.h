@@ -32,7 +32,7 @@ struct PieWedge {
 
 struct PieLayout {
     int count = 0;  // items 1..count are the data
-    std::array<PieWedge, core::kMaxItems> wedges{};
+    std::array<PieWedge, formats::kMaxItems> wedges{};
     double total = 0;   // the signed sum of the values, shown under the legend
     int legendTop = 0;  // text row of item 1's legend line
     int totalRow = 0;   // text row of the total
@@ -41,7 +41,7 @@ struct PieLayout {
 // Wedges sized by the items' magnitudes, starting at three o'clock and following anticlockwise.
 // Sums that would overflow single precision are taken in double precision, so values up to
 // the largest single-precision number still give their wedges and their total.
-PieLayout pieLayout(const core::GraphData& data);
+PieLayout pieLayout(const formats::GraphData& data);
 
 // The text row of the first legend line for `count` items (the lines are centred around row
 // 14), and the row of the total under them.

@@ -101,7 +101,7 @@ void paintFaces(ScreenDevice& screen, const BarOutline& bar, int border) {
     if (!white && h < 0) screen.tileFill(seeds.top.x, seeds.top.y, kGreyTile, border);
 }
 
-void drawBars(ScreenDevice& screen, const core::GraphData& graph, int xCount, int yCount) {
+void drawBars(ScreenDevice& screen, const formats::GraphData& graph, int xCount, int yCount) {
     for (int x = 1; x <= xCount; ++x)
         for (int y = 1; y <= yCount; ++y) {
             const BarOutline bar = barOutline(x, y, xCount, yCount, graph.gridValue[x - 1][y - 1], graph.rangeMax);
@@ -121,7 +121,7 @@ void heightLabels(ScreenDevice& screen, float rangeMax) {
 
 // The Y labels rise to the right along the front-left edge, each ending at its cell's edge; the X
 // labels run down to the right along the front-right edge from their cell's edge.
-void floorLabels(ScreenDevice& screen, const core::GraphData& graph, int xCount, int yCount) {
+void floorLabels(ScreenDevice& screen, const formats::GraphData& graph, int xCount, int yCount) {
     const double yWidth = kLabelSpread / yCount, yRise = kLabelRise / yCount;
     for (int y = 1; y <= yCount; ++y) {
         const std::string& label = graph.yLabel[y - 1];
@@ -133,7 +133,7 @@ void floorLabels(ScreenDevice& screen, const core::GraphData& graph, int xCount,
         characterStamp(screen, graph.xLabel[x - 1], 537 - (x - 0.5) * xWidth, 142 + (x - 0.5) * xRise, 8, 2);
 }
 
-bool anyNegative(const core::GraphData& graph, int xCount, int yCount) {
+bool anyNegative(const formats::GraphData& graph, int xCount, int yCount) {
     for (int x = 0; x < xCount; ++x)
         for (int y = 0; y < yCount; ++y)
             if (graph.gridValue[x][y] < 0) return true;

@@ -50,9 +50,9 @@ FaceSeeds faceSeeds(const BarOutline& bar) {
             {cx + (dx + dy) / 2, cy + h - dy / 2 + dx / 2}};
 }
 
-int drawnCount(int count) { return std::clamp(count, 0, core::kMaxAxisLabels); }
+int drawnCount(int count) { return std::clamp(count, 0, formats::kMaxAxisLabels); }
 
-float largestMagnitude(const core::GraphData& data) {
+float largestMagnitude(const formats::GraphData& data) {
     float largest = 0;
     for (int x = 0; x < drawnCount(data.xCount); ++x)
         for (int y = 0; y < drawnCount(data.yCount); ++y) largest = std::max(largest, std::fabs(data.gridValue[x][y]));

@@ -51,7 +51,7 @@ FaceSeeds faceSeeds(const BarOutline& bar);
 constexpr float kFlatBar = 0.02f;
 
 // The largest magnitude of the grid's cells 1..xCount x 1..yCount (0 for none).
-float largestMagnitude(const core::GraphData& data);
+float largestMagnitude(const formats::GraphData& data);
 
 // The value a height label stands for: rangeMax x k / 5, k = 1..5, without overflow.
 float heightLabelValue(float rangeMax, int k);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "graph/FormScreen.h"
 #include "input/KeyReader.h"
@@ -22,18 +23,18 @@ namespace scan = platform::scan;
 
 constexpr int kLabelColumn = 25;
 constexpr int kLabelWidth = 10;
-constexpr int kCutLabelWidth = 8;      // X-axis labels when there are more than 6 of them
+constexpr int kCutLabelWidth = 8;  // X-axis labels when there are more than 6 of them
 constexpr int kCutAbove = 6;
-constexpr int kGridWidth = 8;          // value cells of a grid field
-constexpr int kGridStride = 9;         // value cells and the gap after them
+constexpr int kGridWidth = 8;   // value cells of a grid field
+constexpr int kGridStride = 9;  // value cells and the gap after them
 constexpr int kFirstGridRow = 5;
-constexpr int kFirstGridField = 10;    // the field of Y-axis label 1
+constexpr int kFirstGridField = 10;  // the field of Y-axis label 1
 constexpr int kLastScreenColumn = 80;
 
 bool isExtended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
 
-int labelRow(int n) { return n + 4; }                       // label 0 on row 4
-int gridRow(int x) { return 2 * x + 5; }                    // X-axis label 0 on row 5
+int labelRow(int n) { return n + 4; }                        // label 0 on row 4
+int gridRow(int x) { return 2 * x + 5; }                     // X-axis label 0 on row 5
 int gridColumn(int y) { return kGridStride * (y + 1) + 1; }  // Y-axis label 0 at column 10
 
 // The label key loop: one field of 10 cells on each of rows 4..count + 3.
@@ -46,11 +47,11 @@ void labelKeyLoop(core::ProgramState& state, int count) {
     for (;;) {
         screen.locate(row, column, true, 0, 7);
         const std::string key = input::keyReader(state);
-        if (isExtended(key) || key == "\r") {
+        if (isExtended(key) || key == platform::key::Enter) {
             if (key == extendedKey(scan::Up)) {
                 row = std::max(row - 1, labelRow(0));
                 column = kLabelColumn;
-            } else if (key == extendedKey(scan::Down) || key == "\r") {
+            } else if (key == extendedKey(scan::Down) || key == platform::key::Enter) {
                 row = std::min(row + 1, lastRow);
                 column = kLabelColumn;
             } else if (key == extendedKey(scan::Left)) {
@@ -58,9 +59,9 @@ void labelKeyLoop(core::ProgramState& state, int count) {
             } else if (key == extendedKey(scan::Right)) {
                 column = std::min(column + 1, lastColumn);
             }
-        } else if (key == "\x1b") {
+        } else if (key == platform::key::Escape) {
             break;
-        } else if (key == "\b") {
+        } else if (key == platform::key::Backspace) {
             column = std::max(column - 1, kLabelColumn);
             putCell(screen, row, column, ' ');
         } else if (key.size() == 1) {
@@ -73,7 +74,7 @@ void labelKeyLoop(core::ProgramState& state, int count) {
 
 // One axis's label form: the labels shown, typed over and read back.
 void labelForm(core::ProgramState& state, const char* heading, const char* caption,
-               std::array<std::string, core::kMaxAxisLabels>& labels, int count, bool cutWhenMany) {
+               std::array<std::string, formats::kMaxAxisLabels>& labels, int count, bool cutWhenMany) {
     auto& screen = state.screen;
     screen.locate(1, 2);
     screen.printText(platform::padded(heading, 78));
@@ -112,11 +113,11 @@ public:
         for (;;) {
             screen_.locate(row_, column_, true, 0, 7);
             const std::string key = input::keyReader(state_);
-            if (key == "\t" || isExtended(key) || key == "\r") {
+            if (key == platform::key::Tab || isExtended(key) || key == platform::key::Enter) {
                 move(key);
-            } else if (key == "\x1b") {
+            } else if (key == platform::key::Escape) {
                 break;
-            } else if (key == "\b") {
+            } else if (key == platform::key::Backspace) {
                 column_ = std::max(column_ - 1, fieldStart_);
                 putCell(screen_, row_, column_, ' ');
             } else if (key.size() == 1) {
@@ -149,10 +150,10 @@ private:
             column_ = fieldStart_;
         } else if (key == extendedKey(scan::Left) || key == extendedKey(scan::ShiftTab)) {
             column_ = fieldStart_ = std::max(fieldStart_ - kGridStride, kFirstGridField);
-        } else if (key == extendedKey(scan::Right) || key == "\t") {
+        } else if (key == extendedKey(scan::Right) || key == platform::key::Tab) {
             const int next = fieldStart_ + kGridStride;
             column_ = fieldStart_ = next > lastField_ ? fieldStart_ : next;
-        } else if (key == "\r") {
+        } else if (key == platform::key::Enter) {
             row_ = rowBelow();
             column_ = fieldStart_ = kFirstGridField;
         } else if (key == extendedKey(scan::Home)) {
@@ -194,7 +195,7 @@ void gridForm(core::ProgramState& state) {
     }
     screen.setColors(15, 0);
     // What each field shows, so that a field left as it was keeps its value exactly.
-    std::array<std::array<std::string, core::kMaxTypedLabels>, core::kMaxTypedLabels> shown;
+    std::array<std::array<std::string, formats::kMaxTypedLabels>, formats::kMaxTypedLabels> shown;
     for (int y = 0; y < graph.yCount; ++y)
         for (int x = 0; x < graph.xCount; ++x) {
             shown[x][y] = platform::padded(gridText(graph.gridValue[x][y]), kGridWidth);
@@ -215,7 +216,7 @@ void gridForm(core::ProgramState& state) {
 // Counts typed at the prompts: rounded to the nearest whole number, halves to the even one.
 std::optional<int> typedCount(const std::string& answer) {
     const int count = platform::roundToInteger(platform::numericValue(answer));
-    if (count < 0 || count > core::kMaxTypedLabels) return std::nullopt;
+    if (count < 0 || count > formats::kMaxTypedLabels) return std::nullopt;
     return count;
 }
 
@@ -287,7 +288,7 @@ void twoAxisEntry(core::ProgramState& state) {
         return;
     }
     const bool pictureKept = openForm(state);
-    if (graph.xCount > core::kMaxTypedLabels || graph.yCount > core::kMaxTypedLabels) {
+    if (graph.xCount > formats::kMaxTypedLabels || graph.yCount > formats::kMaxTypedLabels) {
         screen.locate(1, 1);
         screen.printText("Two many variables to edit in this file.  Strike any key to exit.         ", true);
         input::keyReader(state);

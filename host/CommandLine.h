@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host/WindowGeometry.h"
+#include "host/window/WindowGeometry.h"
 #include "print/PrinterPage.h"
 
 namespace veldris::host {

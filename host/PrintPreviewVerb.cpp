@@ -5,8 +5,8 @@
 #include <cctype>
 
 #include "host/FileBytes.h"
-#include "host/PagePdf.h"
-#include "host/PngCodec.h"
+#include "host/convert/PagePdf.h"
+#include "host/convert/PngCodec.h"
 
 namespace veldris::host {
 
@@ -61,7 +61,7 @@ int runPrintPreview(const CommandLine& line, std::ostream& messages) {
     } catch (const NothingPrinted& failure) {
         messages << "veldris: " << stream.string() << ": " << failure.what() << '\n';
         return kFailure;
-    } catch (const print::PrinterStreamError& failure) {
+    } catch (const formats::PrinterStreamError& failure) {
         messages << "veldris: " << stream.string() << ": " << failure.what() << " (nothing written)\n";
         return kFailure;
     } catch (const std::runtime_error& failure) {

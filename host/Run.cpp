@@ -9,19 +9,19 @@
 
 #include <SDL.h>
 
-#include "core/program/Program.h"
 #include "host/ConvertVerb.h"
-#include "host/Headless.h"
 #include "host/OwnFolder.h"
 #include "host/PdfPrinter.h"
 #include "host/PrintPreviewVerb.h"
-#include "host/ScreenshotWriter.h"
-#include "host/SdlTone.h"
-#include "host/WindowHost.h"
+#include "host/convert/ScreenshotWriter.h"
+#include "host/headless/Headless.h"
+#include "host/window/SdlTone.h"
+#include "host/window/WindowHost.h"
 #include "platform/Clock.h"
 #include "platform/DeviceError.h"
 #include "platform/Machine.h"
 #include "platform/Signals.h"
+#include "program/Program.h"
 
 namespace veldris::host {
 
@@ -90,7 +90,7 @@ int runWindowed(const CommandLine& line) {
     window->setOutsideChoice({line.threshold, line.dither});
     int status = 0;
     try {
-        status = core::runProgram(*machine, line.tailWords, line.pictureName);
+        status = program::runProgram(*machine, line.tailWords, line.pictureName);
     } catch (const platform::ProgramEnd& end) {
         status = end.status;
     }

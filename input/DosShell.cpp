@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "platform/DeviceError.h"
 #include "platform/Shell.h"
@@ -88,11 +89,12 @@ void dosShell(core::ProgramState& state) {
 
     screen.setScreenMode(2);
     screen.clearScreen();
-    screen.putBlock(0, 8, state.screenSave, platform::PutAction::Pset);
+    core::putHeldPicture(state, platform::PutAction::Pset);
     core::releasePicture(state);
     core::toggleMarker(state);
     if (failure) {
-        core::writeStatusRow(state, platform::padded("The command shell failed: " + failure->cause() + ".  Strike a key...", 79));
+        core::writeStatusRow(
+            state, platform::padded("The command shell failed: " + failure->cause() + ".  Strike a key...", 79));
         state.machine.keyboard.waitKey();
         core::clearStatusRow(state);
     }

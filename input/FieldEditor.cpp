@@ -25,8 +25,8 @@ void fieldEditor(core::ProgramState& state, std::string_view text) {
     for (;;) {
         screen.locate(row, column, true, 0, 7);
         const std::string key = input::keyReader(state);
-        if (key == "\x1b" || key == "\r") break;
-        if (key == "\b") {
+        if (key == platform::key::Escape || key == platform::key::Enter) break;
+        if (key == platform::key::Backspace) {
             column = std::max(column - 1, start);
             writeCell(' ');
         } else if (key == platform::extendedKey(platform::scan::Left)) {

@@ -81,13 +81,13 @@ private:
             toggleBar();
             for (;;) {
                 const std::string key = input::keyReader(state_);
-                if (key == "\r") {
+                if (key == platform::key::Enter) {
                     toggleBar();
                     state_.chooserFileName = highlightedEntry();
                     return;
                 }
-                if (key == "\x1b") {
-                    state_.graph.graphAbort = core::kGraphAborted;
+                if (key == platform::key::Escape) {
+                    state_.graph.graphAbort = formats::kGraphAborted;
                     return;
                 }
                 if (key == extendedKey(scan::Left)) {
@@ -100,7 +100,7 @@ private:
                     moveRight();
                     break;
                 }
-                if (key == "\t") {
+                if (key == platform::key::Tab) {
                     typeName();
                     return;
                 }
@@ -213,7 +213,7 @@ ChooserResult chooseFile(core::ProgramState& state, std::string_view extension) 
     if (state.errorFlag == core::kFileErrorFlag) return {ChooserResult::Outcome::NoFiles, {}};
     const bool endsInExtension = name.size() > extension.size() &&
                                  name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
-    if (state.graph.graphAbort == core::kGraphAborted || !endsInExtension)
+    if (state.graph.graphAbort == formats::kGraphAborted || !endsInExtension)
         return {ChooserResult::Outcome::Cancelled, {}};
     return {ChooserResult::Outcome::Chosen, name};
 }

@@ -1,19 +1,16 @@
 #include "input/KeyReader.h"
 
+#include "formats/MacroFormat.h"
 #include "platform/Keyboard.h"
 
 namespace veldris::input {
-
-namespace {
-constexpr int kMacroLength = 75;
-}
 
 std::string keyReader(core::ProgramState& state, std::string& macroBuffer) {
     if (macroBuffer.empty()) return state.machine.keyboard.waitKey();
 
     ++state.macroPosition;
     const auto position = static_cast<std::size_t>(state.macroPosition);
-    if (position <= kMacroLength && position <= macroBuffer.size() && macroBuffer[position - 1] != '\0')
+    if (position <= formats::kMacroRecordLength && position <= macroBuffer.size() && macroBuffer[position - 1] != '\0')
         return std::string(1, macroBuffer[position - 1]);
 
     state.macroPosition = 0;

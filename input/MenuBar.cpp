@@ -16,7 +16,6 @@ std::string toCapitals(std::string key) {
 }
 }  // namespace
 
-
 MenuPick menuPick(core::ProgramState& state, std::string_view itemText, std::string_view letters) {
     auto& screen = state.screen;
     core::clearStatusRow(state);
@@ -25,7 +24,8 @@ MenuPick menuPick(core::ProgramState& state, std::string_view itemText, std::str
 
     const int last = (static_cast<int>(letters.size()) - 1) * kItemPixels;
     int position = 0;
-    auto toggleHighlight = [&] { screen.putBlock(position, 0, state.menuHighlight, platform::PutAction::Xor); };
+    static const platform::BlockImage highlight = platform::BlockImage::solid(kItemPixels, 8);
+    auto toggleHighlight = [&] { screen.putBlock(position, 0, highlight, platform::PutAction::Xor); };
     toggleHighlight();
 
     const std::string left = platform::extendedKey(platform::scan::Left);
@@ -33,7 +33,7 @@ MenuPick menuPick(core::ProgramState& state, std::string_view itemText, std::str
     MenuPick choice;
     for (;;) {
         const std::string key = toCapitals(keyReader(state));
-        if (key == "\x1b") {
+        if (key == platform::key::Escape) {
             choice = {std::string(1, letters.back()), static_cast<int>(letters.size()) - 1, true};
             break;
         }
@@ -45,7 +45,7 @@ MenuPick menuPick(core::ProgramState& state, std::string_view itemText, std::str
             toggleHighlight();
             continue;
         }
-        if (key == "\r") {
+        if (key == platform::key::Enter) {
             const int item = position / kItemPixels;
             choice = {std::string(1, letters[static_cast<std::size_t>(item)]), item, false};
             break;

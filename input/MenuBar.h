@@ -1,6 +1,7 @@
 #pragma once
 // A one-line menu in the status row: items 11 columns wide, picked by letter or by moving the
 // highlight with Left and Right and pressing Enter. Escape picks the last item.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,22 @@ struct MenuPick {
     bool escaped = false;
 };
 MenuPick menuPick(core::ProgramState& state, std::string_view itemText, std::string_view letters);
+
+// A menu written as a table, one item a row: each Item has its `label` (the item's columns of
+// the menu line, all labels together making the line) and the `letter` that picks it. Returns
+// the item chosen, or nullptr when a playing macro ended at the menu.
+template <typename Item>
+const Item* chooseItem(core::ProgramState& state, std::span<const Item> items) {
+    std::string text;
+    std::string letters;
+    for (const Item& item : items) {
+        text += item.label;
+        letters += item.letter;
+    }
+    const std::string choice = menuBar(state, text, letters);
+    for (const Item& item : items)
+        if (choice.size() == 1 && choice[0] == item.letter) return &item;
+    return nullptr;
+}
 
 }  // namespace veldris::input

@@ -1,68 +1,80 @@
 #include "input/MenuTree.h"
 
+#include <array>
+#include <span>
 #include <string_view>
 
-#include "core/PenMode.h"
 #include "input/MenuBar.h"
 
 namespace veldris::input {
 
 namespace {
 
-struct Translation {
-    char choice;
-    char command;  // the quick command key it stands for
+struct MenuItem {
+    std::string_view label;                  // its columns of the menu line
+    char letter;                             // the letter that picks it
+    char key;                                // the quick command key it stands for; 0 for none
+    std::span<const MenuItem> submenu = {};  // or the menu it opens
 };
 
-// Runs a menu whose choices each stand for a quick command key; other choices leave keyString.
-template <std::size_t N>
-void commandMenu(core::ProgramState& state, std::string_view items, std::string_view letters,
-                 const Translation (&translations)[N]) {
-    const std::string choice = menuBar(state, items, letters);
-    for (const Translation& t : translations)
-        if (choice.size() == 1 && choice[0] == t.choice) state.keyString = std::string(1, t.command);
+constexpr std::array<MenuItem, 7> kPenMenu{{
+    {"   Move    ", 'M', 'M'},
+    {"   Draw    ", 'D', 'D'},
+    {"   Erase   ", 'E', 'E'},
+    {" Tile Area ", 'T', 'Z'},
+    {" Pen Width ", 'P', 'R'},
+    {" Blank Pen ", 'B', 'J'},
+    {"   eXit   ", 'X', 0},
+}};
+
+constexpr std::array<MenuItem, 7> kShapesMenu{{
+    {"  Circle   ", 'C', 'C'},
+    {" Rectangle ", 'R', 'B'},
+    {"  Ellipse  ", 'E', 'O'},
+    {"    Arc    ", 'A', 'U'},
+    {"   Line    ", 'L', '\\'},
+    {"Type text  ", 'T', 'T'},
+    {"   eXit    ", 'X', 0},
+}};
+
+constexpr std::array<MenuItem, 7> kDiskMenu{{
+    {"   Load    ", 'L', 'L'},
+    {"   Save    ", 'S', 'S'},
+    {"  Import   ", 'I', 'I'},
+    {"  Export   ", 'E', 'Q'},
+    {"   Print   ", 'P', 'P'},
+    {" Dos shell ", 'D', 'K'},
+    {"   eXit    ", 'X', 0},
+}};
+
+constexpr std::array<MenuItem, 7> kEditMenu{{
+    {"Move image ", 'M', 'W'},
+    {" Clipboard ", 'C', 'A'},
+    {"  Reverse  ", 'R', 'F'},
+    {"   Blank   ", 'B', 'N'},
+    {"   Page    ", 'P', 'V'},
+    {" Slideshow ", 'S', 'Y'},
+    {"   eXit    ", 'X', 0},
+}};
+
+constexpr std::array<MenuItem, 7> kMainMenu{{
+    {"   Pen     ", 'P', 0, kPenMenu},
+    {"  Shapes   ", 'S', 0, kShapesMenu},
+    {" Disk/print", 'D', 0, kDiskMenu},
+    {"    Edit   ", 'E', 0, kEditMenu},
+    {"  Graph    ", 'G', 'G'},
+    {"   Quit    ", 'Q', 'X'},
+    {"   eXit   ", 'X', 0},
+}};
+
+char openMenu(core::ProgramState& state, std::span<const MenuItem> menu) {
+    const MenuItem* item = chooseItem(state, menu);
+    if (!item) return 0;
+    return item->submenu.empty() ? item->key : openMenu(state, item->submenu);
 }
 
 }  // namespace
 
-void mainMenu(core::ProgramState& state) {
-    const std::string choice = menuBar(
-        state, "   Pen       Shapes    Disk/print    Edit     Graph       Quit       eXit   ", "PSDEGQX");
-    if (choice == "P") penMenu(state);
-    else if (choice == "S") shapesMenu(state);
-    else if (choice == "D") diskMenu(state);
-    else if (choice == "E") editMenu(state);
-    else if (choice == "G") state.keyString = "G";
-    else if (choice == "Q") state.keyString = "X";
-}
-
-void penMenu(core::ProgramState& state) {
-    const std::string choice = menuBar(
-        state, "   Move       Draw       Erase    Tile Area  Pen Width  Blank Pen    eXit   ", "MDETPBX");
-    if (choice == "M") core::setPenMode(state, core::Move);
-    else if (choice == "D") core::setPenMode(state, core::Draw);
-    else if (choice == "E") core::setPenMode(state, core::Erase);
-    else if (choice == "T") state.keyString = "Z";
-    else if (choice == "P") state.keyString = "R";
-    else if (choice == "B") state.keyString = "J";
-}
-
-void shapesMenu(core::ProgramState& state) {
-    static constexpr Translation kShapes[] = {{'C', 'C'}, {'R', 'B'}, {'E', 'O'}, {'A', 'U'}, {'L', '\\'}, {'T', 'T'}};
-    commandMenu(state, "  Circle    Rectangle   Ellipse      Arc       Line    Type text     eXit    ", "CREALTX",
-                kShapes);
-}
-
-void diskMenu(core::ProgramState& state) {
-    static constexpr Translation kDisk[] = {{'L', 'L'}, {'S', 'S'}, {'I', 'I'}, {'E', 'Q'}, {'P', 'P'}, {'D', 'K'}};
-    commandMenu(state, "   Load       Save      Import     Export      Print    Dos shell    eXit    ", "LSIEPDX",
-                kDisk);
-}
-
-void editMenu(core::ProgramState& state) {
-    static constexpr Translation kEdit[] = {{'M', 'W'}, {'C', 'A'}, {'R', 'F'}, {'B', 'N'}, {'P', 'V'}, {'S', 'Y'}};
-    commandMenu(state, "Move image  Clipboard   Reverse     Blank      Page     Slideshow    eXit    ", "MCRBPSX",
-                kEdit);
-}
+char mainMenu(core::ProgramState& state) { return openMenu(state, kMainMenu); }
 
 }  // namespace veldris::input

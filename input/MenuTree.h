@@ -1,15 +1,13 @@
 #pragma once
-// The menu tree: every command reached through menus. A menu never runs a command itself; it
-// puts the command's key letter into keyString, and the dispatcher's later tests run it in the
-// same pass. Only Move, Draw and Erase of the Pen menu are carried out here.
+// The menu tree: every command reached through menus, one table of items a menu. A menu never
+// runs a command itself; it returns the quick command key of the item chosen, and the
+// dispatcher runs that key's command just as when the key is typed.
 #include "core/ProgramState.h"
 
 namespace veldris::input {
 
-void mainMenu(core::ProgramState& state);
-void penMenu(core::ProgramState& state);
-void shapesMenu(core::ProgramState& state);
-void diskMenu(core::ProgramState& state);
-void editMenu(core::ProgramState& state);
+// The main menu and the menus it opens. Returns the quick command key of the command chosen,
+// or 0 when the menus were left without one (eXit, Escape, a macro that ended at a menu).
+char mainMenu(core::ProgramState& state);
 
 }  // namespace veldris::input

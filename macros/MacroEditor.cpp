@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "core/WriteFailure.h"
 #include "draw/HelpPage.h"
+#include "formats/MacroFormat.h"
 #include "input/KeyReader.h"
-#include "macros/MacroFile.h"
 #include "platform/CodePage437.h"
 #include "platform/DeviceError.h"
 #include "platform/Keyboard.h"
@@ -20,10 +21,9 @@ namespace veldris::macros {
 namespace {
 
 constexpr std::string_view kKeyboardOrder = "QWERTYUIOPASDFGHJKLZXCVBNM";
-constexpr char kEnter = 13;
-constexpr char kTab = 9;
-constexpr char kBackspace = 8;
-constexpr char kEscape = 27;
+// The keys a macro line shows by a mark of their own.
+constexpr char kEnter = platform::key::Enter[0];
+constexpr char kTab = platform::key::Tab[0];
 constexpr char kEnterMark = 17;  // a pointer to the left
 constexpr char kTabMark = 16;    // a pointer to the right
 constexpr char kEscapeMark = 21;
@@ -77,7 +77,7 @@ void editLine(core::ProgramState& state, std::string& line) {
     std::string noMacro;
     int k = 0;
     auto type = [&](char c) {
-        if (k >= kMacroRecordLength) {
+        if (k >= formats::kMacroRecordLength) {
             state.machine.tone.playTone(kBeepHertz, kBeepTicks);
             return;
         }
@@ -97,24 +97,26 @@ void editLine(core::ProgramState& state, std::string& line) {
         screen.locate(kLineRow, k + kLineColumn, true, 1, 7);
 
         const std::string key = input::keyReader(state, noMacro);
-        if (key == std::string(1, kEscape)) return;
-        if (key == std::string(1, kEnter)) type(kEnterMark);
-        else if (key == std::string(1, kTab)) type(kTabMark);
-        else if (key == std::string(1, kBackspace)) {
+        if (key == platform::key::Escape) return;
+        if (key == platform::key::Enter)
+            type(kEnterMark);
+        else if (key == platform::key::Tab)
+            type(kTabMark);
+        else if (key == platform::key::Backspace) {
             if (k > 0) {
                 removeAt(k - 1);
                 --k;
             }
         } else if (key == extendedKey(scan::Del)) {
-            if (k < kMacroRecordLength) removeAt(k);
+            if (k < formats::kMacroRecordLength) removeAt(k);
         } else if (key == extendedKey(scan::Left)) {
             if (k > 0) --k;
         } else if (key == extendedKey(scan::Right)) {
-            if (k < kMacroRecordLength - 1) ++k;
+            if (k < formats::kMacroRecordLength - 1) ++k;
         } else if (key == extendedKey(scan::Home)) {
             k = 0;
         } else if (key == extendedKey(scan::End)) {
-            k = kMacroRecordLength - 1;
+            k = formats::kMacroRecordLength - 1;
         } else if (!key.empty()) {
             // An extended key that edits nothing writes its character 0.
             type(key[0]);
@@ -158,27 +160,27 @@ void macroEditor(core::ProgramState& state) {
     core::toggleMarker(state);
     core::holdPicture(state);
     writeEditorScreen(screen, answer[0]);
-    std::string line = shownMacroLine(readMacroRecord(state.machine.files, record));
-    writeAt(screen, kLineRow, kLineColumn, std::string(kMacroRecordLength, '_'), true);
+    std::string line = shownMacroLine(formats::readMacroRecord(state.machine.files, record));
+    writeAt(screen, kLineRow, kLineColumn, std::string(formats::kMacroRecordLength, '_'), true);
     editLine(state, line);
 
     // Written even when nothing was changed; a failure is reported and the editing is lost,
     // the picture is not.
     try {
-        writeMacroRecord(state.machine.files, record, storedMacroLine(line));
+        formats::writeMacroRecord(state.machine.files, record, storedMacroLine(line));
     } catch (const platform::DeviceError& failure) {
         screen.locate(std::nullopt, std::nullopt, false);
         screen.setColors(7, 0);
         screen.setScreenMode(2);
-        screen.putBlock(0, 8, state.screenSave, platform::PutAction::Xor);
-        core::reportWriteFailure(state, kMacroFileName, failure);
+        core::putHeldPicture(state);
+        core::reportWriteFailure(state, formats::kMacroFileName, failure);
     }
 
     screen.locate(std::nullopt, std::nullopt, false);
     screen.setColors(7, 0);
     if (screen.screenMode() != 2) {
         screen.setScreenMode(2);
-        screen.putBlock(0, 8, state.screenSave, platform::PutAction::Xor);
+        core::putHeldPicture(state);
     }
     core::releasePicture(state);
     core::toggleMarker(state);

@@ -26,6 +26,12 @@ BlockImage::BlockImage(int bitWidth, int height)
     bytes_[3] = static_cast<std::uint8_t>(height_ >> 8);
 }
 
+BlockImage BlockImage::solid(int bitWidth, int height) {
+    BlockImage image(bitWidth, height);
+    std::fill(image.bytes_.begin() + 4, image.bytes_.end(), std::uint8_t{0xFF});
+    return image;
+}
+
 BlockImage BlockImage::fromBytes(std::span<const std::uint8_t> bytes) {
     auto at = [&](std::size_t i) -> int { return i < bytes.size() ? bytes[i] : 0; };
     BlockImage image(at(0) | (at(1) << 8), at(2) | (at(3) << 8));

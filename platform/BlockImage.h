@@ -13,6 +13,8 @@ public:
     BlockImage() = default;
     // An all-zero image of the given size.
     BlockImage(int bitWidth, int height);
+    // An image of the given size with every pixel lit.
+    static BlockImage solid(int bitWidth, int height);
 
     // Reads the layout from bytes (header included); missing row bytes read as zero.
     static BlockImage fromBytes(std::span<const std::uint8_t> bytes);

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace veldris::platform {
 
@@ -31,10 +32,17 @@ private:
     std::deque<std::string> buffer_;
 };
 
+// The ordinary keys the program asks for by name, as the key strings they give (each one
+// character, the key's code).
+namespace key {
+inline constexpr std::string_view Escape = "\x1b";
+inline constexpr std::string_view Enter = "\r";
+inline constexpr std::string_view Tab = "\t";
+inline constexpr std::string_view Backspace = "\b";
+}  // namespace key
+
 // Extended keys are built from their scan codes.
-inline std::string extendedKey(int scanCode) {
-    return std::string(1, '\0') + static_cast<char>(scanCode);
-}
+inline std::string extendedKey(int scanCode) { return std::string(1, '\0') + static_cast<char>(scanCode); }
 
 // The mouse speaks to the program through the keyboard buffer, as extended keys no keyboard
 // sends: a left click at a pixel of the screen, and the right button.

@@ -9,8 +9,6 @@
 namespace veldris::platform {
 
 namespace {
-constexpr char kEnter = 13;
-constexpr char kBackspace = 8;
 
 bool printable(unsigned char c) { return c >= 32 && c != 127; }
 
@@ -39,8 +37,8 @@ std::string Machine::inputLine(std::string_view prompt) {
         const std::string key = keyboard.waitKey();
         if (key.size() != 1) continue;  // extended keys have no place in a typed line
         const auto c = static_cast<unsigned char>(key[0]);
-        if (c == kEnter) break;
-        if (c == kBackspace) {
+        if (c == key::Enter[0]) break;
+        if (c == key::Backspace[0]) {
             if (text.empty()) continue;
             const auto [placeRow, placeColumn] = places.back();
             text.pop_back();

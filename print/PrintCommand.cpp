@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "input/MenuBar.h"
 #include "platform/DeviceError.h"
+#include "platform/Keyboard.h"
 #include "platform/TextForms.h"
 #include "print/PrintJobs.h"
 #include "print/PrinterTypeMenu.h"
@@ -23,24 +25,26 @@ constexpr const char* kPrinting = "Printing. Strike [ESCAPE] to stop.";
 
 enum class AfterJob { BackToMenu, LeaveCommand };
 
-const platform::BlockImage& progressImage(const core::ProgramState& state, ProgressImage image) {
+// The solid images inverted over a line just printed.
+const platform::BlockImage& progressImage(ProgressImage image) {
+    static const platform::BlockImage band8 = platform::BlockImage::solid(640, 8);
+    static const platform::BlockImage band2 = platform::BlockImage::solid(640, 2);
+    static const platform::BlockImage band3 = platform::BlockImage::solid(640, 3);
+    static const platform::BlockImage column = platform::BlockImage::solid(8, 192);
     switch (image) {
-        case ProgressImage::Band8: return state.printBand8;
-        case ProgressImage::Band2: return state.printBand2;
-        case ProgressImage::Band3: return state.printBand3;
+        case ProgressImage::Band8: return band8;
+        case ProgressImage::Band2: return band2;
+        case ProgressImage::Band3: return band3;
         case ProgressImage::Column: break;
     }
-    return state.printColumn;
+    return column;
 }
-
-// The picture as it was when the command began, without any progress band.
-void showHeldPicture(core::ProgramState& state) { state.screen.putBlock(0, 8, state.screenSave, PutAction::Pset); }
 
 // Asks the keyboard once for every pixel step of a line, so that Escape stops a job within one
 // column. Every other key typed meanwhile is dropped. True when Escape came.
 bool stopAsked(core::ProgramState& state, int steps) {
     for (int step = 0; step < steps; ++step)
-        if (state.machine.keyboard.pollKey() == "\x1b") return true;
+        if (state.machine.keyboard.pollKey() == platform::key::Escape) return true;
     return false;
 }
 
@@ -48,12 +52,12 @@ AfterJob runJob(core::ProgramState& state, Layout layout) {
     auto& screen = state.screen;
     auto& printer = state.machine.printer;
     const JobKind kind{printerPins(state.patternTable[0]), layout};
-    const bool ninePinPortrait = kind.pins == Pins::Nine && layout == Layout::Portrait;
+    const bool ninePinPortrait = kind.pins == formats::Pins::Nine && layout == Layout::Portrait;
 
     // A flag left by a printer error that abandoned an earlier visit ends the command here; its
     // exit puts the picture back and clears the flag.
     if (ninePinPortrait && state.errorFlag != 0) return AfterJob::LeaveCommand;
-    if (kind.pins == Pins::TwentyFour && layout == Layout::Portrait) core::clearStatusRow(state);
+    if (kind.pins == formats::Pins::TwentyFour && layout == Layout::Portrait) core::clearStatusRow(state);
     screen.locate(1, 1);
     screen.printText(platform::padded(kPrinting, ninePinPortrait ? 80 : 78), true);
 
@@ -70,12 +74,13 @@ AfterJob runJob(core::ProgramState& state, Layout layout) {
         bytes += "\r\n";
         printer.write(bytes);
         const ProgressBand band = progressBand(kind, line);
-        screen.putBlock(band.x, band.y, progressImage(state, band.image), PutAction::Xor);
+        screen.putBlock(band.x, band.y, progressImage(band.image), PutAction::Xor);
         if (stopped) break;
     }
     printer.write(kJobEnd);
     printer.endJob();
-    showHeldPicture(state);
+    // The picture as it was when the command began, without any progress band.
+    core::putHeldPicture(state, PutAction::Pset);
     return AfterJob::BackToMenu;
 }
 
@@ -85,8 +90,8 @@ void runMenu(core::ProgramState& state) {
         const std::string choice = input::menuBar(state, kMenuItems, kMenuLetters);
         if (choice == "X") return;
         if (choice == "P" || choice == "O" || choice == "L") {
-            const Layout layout =
-                choice == "P" ? Layout::Portrait : (choice == "O" ? Layout::Oversize : Layout::Landscape);
+            const Layout layout = choice == "P" ? Layout::Portrait
+                                                : (choice == "O" ? Layout::Oversize : Layout::Landscape);
             if (runJob(state, layout) == AfterJob::LeaveCommand) return;
         } else if (choice == "C") {
             printerTypeMenu(state);
@@ -107,12 +112,12 @@ void printCommand(core::ProgramState& state) {
     } catch (const platform::DeviceError&) {
         // A printer that fails abandons the whole command. The picture goes back before the
         // printer message is shown, so no inverted band stays in it to be saved later.
-        showHeldPicture(state);
+        core::putHeldPicture(state, PutAction::Pset);
         core::releasePicture(state);
         throw;
     }
     state.screen.clearScreen();
-    showHeldPicture(state);
+    core::putHeldPicture(state, PutAction::Pset);
     core::releasePicture(state);
     core::toggleMarker(state);
     state.errorFlag = 0;

@@ -6,21 +6,21 @@
 #include <string>
 #include <string_view>
 
+#include "formats/PrinterStreamFormat.h"
 #include "platform/BlockImage.h"
 
 namespace veldris::print {
 
-enum class Pins { Nine, TwentyFour };
 enum class Layout { Portrait, Oversize, Landscape };
 
 struct JobKind {
-    Pins pins;
+    formats::Pins pins;
     Layout layout;
 };
 
 // The printer type the settings record names: "9" first means nine pins, anything else
 // (a new, zero-filled record too) twenty-four.
-Pins printerPins(std::string_view settingsRecord);
+formats::Pins printerPins(std::string_view settingsRecord);
 
 // The full-width strips and the column that are inverted over a line just printed.
 enum class ProgressImage { Band8, Band2, Band3, Column };

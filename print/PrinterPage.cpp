@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-#include "print/PrinterCommands.h"
+#include "formats/PrinterStreamFormat.h"
 
 namespace veldris::print {
 
 namespace {
 
-constexpr int kAcrossUnits = 720;   // per inch
-constexpr int kDownUnits = 1080;    // per inch
+constexpr int kAcrossUnits = 720;  // per inch
+constexpr int kDownUnits = 1080;   // per inch
 constexpr int kDownUnitsPerDot = kDownUnits / kPageDotsPerInch;
 constexpr int kAcrossUnitsPerDot = kAcrossUnits / kPageDotsPerInch;
 constexpr int kStartSpacing = kDownUnits / 6;
@@ -24,13 +24,13 @@ constexpr long long kMaxSheets = 64;
 
 // Each command's printer: that of the next bit image, else of the last one; a stream without
 // bit images is taken as a 24-pin printer's, like an unset printer type.
-std::vector<Pins> printerOfEach(const std::vector<PrinterCommand>& commands) {
-    std::vector<Pins> pins(commands.size(), Pins::TwentyFour);
+std::vector<formats::Pins> printerOfEach(const std::vector<formats::PrinterCommand>& commands) {
+    std::vector<formats::Pins> pins(commands.size(), formats::Pins::TwentyFour);
     bool known = false;
-    Pins last = Pins::TwentyFour;
+    formats::Pins last = formats::Pins::TwentyFour;
     for (std::size_t i = commands.size(); i-- > 0;) {
-        if (commands[i].kind == PrinterCommand::Kind::BitImage) {
-            last = commands[i].pins == 24 ? Pins::TwentyFour : Pins::Nine;
+        if (commands[i].kind == formats::PrinterCommand::Kind::BitImage) {
+            last = commands[i].pins == 24 ? formats::Pins::TwentyFour : formats::Pins::Nine;
             known = true;
         }
         pins[i] = last;
@@ -38,8 +38,8 @@ std::vector<Pins> printerOfEach(const std::vector<PrinterCommand>& commands) {
     if (!known) return pins;
     // After the last bit image, the printer stays what it was.
     for (std::size_t i = commands.size(); i-- > 0;) {
-        if (commands[i].kind == PrinterCommand::Kind::BitImage) {
-            const Pins final = commands[i].pins == 24 ? Pins::TwentyFour : Pins::Nine;
+        if (commands[i].kind == formats::PrinterCommand::Kind::BitImage) {
+            const formats::Pins final = commands[i].pins == 24 ? formats::Pins::TwentyFour : formats::Pins::Nine;
             for (std::size_t j = i + 1; j < commands.size(); ++j) pins[j] = final;
             break;
         }
@@ -47,13 +47,15 @@ std::vector<Pins> printerOfEach(const std::vector<PrinterCommand>& commands) {
     return pins;
 }
 
-int downUnits(const PrinterCommand& command, Pins pins) {
-    const bool nine = pins == Pins::Nine;
+int downUnits(const formats::PrinterCommand& command, formats::Pins pins) {
+    const bool nine = pins == formats::Pins::Nine;
     switch (command.unit) {
-    case PrinterCommand::Unit::Fixed: return command.amount;
-    case PrinterCommand::Unit::Per72Or60: return command.amount * (nine ? kDownUnits / 72 : kDownUnits / 60);
-    case PrinterCommand::Unit::Per216Or180: return command.amount * (nine ? kDownUnits / 216 : kDownUnits / 180);
-    case PrinterCommand::Unit::Per360: return command.amount * (kDownUnits / 360);
+        case formats::PrinterCommand::Unit::Fixed: return command.amount;
+        case formats::PrinterCommand::Unit::Per72Or60:
+            return command.amount * (nine ? kDownUnits / 72 : kDownUnits / 60);
+        case formats::PrinterCommand::Unit::Per216Or180:
+            return command.amount * (nine ? kDownUnits / 216 : kDownUnits / 180);
+        case formats::PrinterCommand::Unit::Per360: return command.amount * (kDownUnits / 360);
     }
     return 0;
 }
@@ -106,8 +108,8 @@ PageSize pageSize(Paper paper) {
 }
 
 std::vector<PrintedPage> printStreamPages(std::span<const std::uint8_t> stream, Paper paper) {
-    const std::vector<PrinterCommand> commands = readPrinterCommands(stream);
-    const std::vector<Pins> printers = printerOfEach(commands);
+    const std::vector<formats::PrinterCommand> commands = formats::readPrinterCommands(stream);
+    const std::vector<formats::Pins> printers = printerOfEach(commands);
     const PageSize size = pageSize(paper);
     const long long sheetUnits = static_cast<long long>(size.height) * kDownUnitsPerDot;
     Sheets sheets(size);
@@ -115,48 +117,52 @@ std::vector<PrintedPage> printStreamPages(std::span<const std::uint8_t> stream, 
     long long down = 0;    // 1/1080 inch from the top of the first sheet
     int spacing = kStartSpacing;
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        const PrinterCommand& command = commands[i];
-        using Kind = PrinterCommand::Kind;
+        const formats::PrinterCommand& command = commands[i];
+        using Kind = formats::PrinterCommand::Kind;
         switch (command.kind) {
-        case Kind::BitImage: {
-            const int pitch = command.pins == 24 ? kTwentyFourPinPitch : kNinePinPitch;
-            const int dotSize = pitch / kDownUnitsPerDot;
-            const int columnUnits = kAcrossUnits / command.dotsPerInch;
-            const int bytesPerColumn = command.pins / 8;
-            for (int column = 0; column < command.columns; ++column) {
-                const std::uint8_t* bytes = stream.data() + command.data + static_cast<std::size_t>(column) * bytesPerColumn;
-                const int x = static_cast<int>((across + static_cast<long long>(column) * columnUnits) / kAcrossUnitsPerDot);
-                for (int pin = 0; pin < command.pins; ++pin) {
-                    if (!((bytes[pin / 8] >> (7 - pin % 8)) & 1)) continue;
-                    const long long top = (down + static_cast<long long>(pin) * pitch) / kDownUnitsPerDot;
-                    sheets.dot(x, static_cast<int>(top), dotSize);
+            case Kind::BitImage: {
+                const int pitch = command.pins == 24 ? kTwentyFourPinPitch : kNinePinPitch;
+                const int dotSize = pitch / kDownUnitsPerDot;
+                const int columnUnits = kAcrossUnits / command.dotsPerInch;
+                const int bytesPerColumn = command.pins / 8;
+                for (int column = 0; column < command.columns; ++column) {
+                    const std::uint8_t* bytes = stream.data() + command.data +
+                                                static_cast<std::size_t>(column) * bytesPerColumn;
+                    const int x = static_cast<int>((across + static_cast<long long>(column) * columnUnits) /
+                                                   kAcrossUnitsPerDot);
+                    for (int pin = 0; pin < command.pins; ++pin) {
+                        if (!((bytes[pin / 8] >> (7 - pin % 8)) & 1)) continue;
+                        const long long top = (down + static_cast<long long>(pin) * pitch) / kDownUnitsPerDot;
+                        sheets.dot(x, static_cast<int>(top), dotSize);
+                    }
                 }
+                across += static_cast<long long>(command.columns) * columnUnits;
+                break;
             }
-            across += static_cast<long long>(command.columns) * columnUnits;
-            break;
-        }
-        case Kind::CarriageReturn: across = 0; break;
-        case Kind::LineFeed: down += spacing; break;
-        case Kind::FormFeed:
-            down = (down / sheetUnits + 1) * sheetUnits;
-            across = 0;
-            break;
-        case Kind::SetSpacing: spacing = downUnits(command, printers[i]); break;
-        case Kind::FeedNow: down += downUnits(command, printers[i]); break;
-        case Kind::HeadTo: across = static_cast<long long>(command.amount) * (kAcrossUnits / 60); break;
-        case Kind::HeadBy:
-            across = std::max(0LL, across + static_cast<long long>(command.amount) *
-                                                (printers[i] == Pins::Nine ? kAcrossUnits / 120 : kAcrossUnits / 180));
-            break;
-        case Kind::Character: across += kCharacterWidth; break;
-        case Kind::Reset: spacing = kStartSpacing; break;
-        case Kind::Ignored: break;
+            case Kind::CarriageReturn: across = 0; break;
+            case Kind::LineFeed: down += spacing; break;
+            case Kind::FormFeed:
+                down = (down / sheetUnits + 1) * sheetUnits;
+                across = 0;
+                break;
+            case Kind::SetSpacing: spacing = downUnits(command, printers[i]); break;
+            case Kind::FeedNow: down += downUnits(command, printers[i]); break;
+            case Kind::HeadTo: across = static_cast<long long>(command.amount) * (kAcrossUnits / 60); break;
+            case Kind::HeadBy:
+                across = std::max(
+                    0LL, across + static_cast<long long>(command.amount) *
+                                      (printers[i] == formats::Pins::Nine ? kAcrossUnits / 120 : kAcrossUnits / 180));
+                break;
+            case Kind::Character: across += kCharacterWidth; break;
+            case Kind::Reset: spacing = kStartSpacing; break;
+            case Kind::Ignored: break;
         }
         // Each sheet is held whole: a stream that would feed the paper on past the last sheet
         // anyone prints (a long run of form feeds takes a few bytes a sheet) is refused where it
         // does so, before it takes the memory of thousands of sheets.
         if (down > kMaxSheets * sheetUnits)
-            throw PrinterStreamError(command.offset, "the paper runs on past " + std::to_string(kMaxSheets) + " sheets");
+            throw formats::PrinterStreamError(command.offset,
+                                              "the paper runs on past " + std::to_string(kMaxSheets) + " sheets");
     }
     return sheets.finish(down);
 }

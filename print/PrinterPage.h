@@ -6,9 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "formats/PrinterStreamFormat.h"
 
 namespace veldris::print {
 
@@ -17,7 +18,7 @@ inline constexpr int kPageDotsPerInch = 360;
 enum class Paper { Letter, A4 };
 
 struct PageSize {
-    int width = 0;   // in page dots
+    int width = 0;  // in page dots
     int height = 0;
 };
 PageSize pageSize(Paper paper);
@@ -28,16 +29,6 @@ struct PrintedPage {
     std::vector<std::uint8_t> ink;  // one byte a dot, rows top to bottom: 1 inked, 0 paper
 
     std::uint8_t at(int x, int y) const { return ink[static_cast<std::size_t>(y) * width + x]; }
-};
-
-class PrinterStreamError : public std::runtime_error {
-public:
-    PrinterStreamError(std::size_t offset, const std::string& what)
-        : std::runtime_error(what + " at byte " + std::to_string(offset)), offset_(offset) {}
-    std::size_t offset() const { return offset_; }
-
-private:
-    std::size_t offset_;
 };
 
 // The pages the stream prints, from the top of the first sheet: a page is there when something

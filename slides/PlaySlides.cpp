@@ -6,16 +6,14 @@
 #include <vector>
 
 #include "core/StatusRow.h"
+#include "formats/PictureFormat.h"
 #include "input/KeyReader.h"
 #include "platform/DeviceError.h"
 #include "platform/Keyboard.h"
-#include "platform/PictureFile.h"
 
 namespace veldris::slides {
 
 namespace {
-
-const std::string kEscape = "\x1b";
 
 void writeMessage(core::ProgramState& state, const std::string& text) {
     state.screen.locate(1, 1);
@@ -23,15 +21,11 @@ void writeMessage(core::ProgramState& state, const std::string& text) {
 }
 
 // The picture of a file, or false when it is none: missing, of the wrong length, or unreadable.
-// The length is tested first, so that no other file is read whole; testing creates nothing.
 bool loadPicture(core::ProgramState& state, const std::string& fileName) {
     try {
-        const auto length = state.machine.files.fileLength(fileName);
-        if (!length || *length != static_cast<std::uintmax_t>(platform::kPictureFileBytes)) return false;
-        const std::vector<std::uint8_t> bytes = state.machine.files.readWhole(fileName);
-        const auto image = platform::decodePictureFile(bytes);
-        if (!image) return false;
-        state.screen.loadVideoMemory(*image);
+        const formats::PictureRead read = formats::readPictureFile(state.machine.files, fileName);
+        if (!read.image) return false;
+        state.screen.loadVideoMemory(*read.image);
         return true;
     } catch (const platform::DeviceError&) {
         return false;
@@ -46,13 +40,13 @@ int nextFrame(const std::string& key, int frame, int count) {
     if (key == extendedKey(scan::PgUp) || key == "9") return std::max(frame - 1, 1);
     if (key == extendedKey(scan::Home) || key == "7") return 1;
     if (key == extendedKey(scan::End) || key == "1") return count;
-    if (key == kEscape) return count + 1;
+    if (key == platform::key::Escape) return count + 1;
     return frame + 1;
 }
 
 }  // namespace
 
-bool showSlide(core::ProgramState& state, const SlideList& list, int frame) {
+bool showSlide(core::ProgramState& state, const formats::SlideList& list, int frame) {
     auto& screen = state.screen;
     const std::string& name = list.names[static_cast<std::size_t>(frame - 1)];
     screen.clearScreen();
@@ -68,7 +62,7 @@ bool showSlide(core::ProgramState& state, const SlideList& list, int frame) {
     return true;
 }
 
-void playSlides(core::ProgramState& state, const SlideList& list, const std::string& delay) {
+void playSlides(core::ProgramState& state, const formats::SlideList& list, const std::string& delay) {
     auto& screen = state.screen;
     const SlideTiming timing = slideTiming(delay);
     core::writeStatusRow(state, kSlideHelpLine, true);
@@ -87,7 +81,7 @@ void playSlides(core::ProgramState& state, const SlideList& list, const std::str
         ++frame;
         // Measured from the moment the frame is on the screen, so loading does not count. Only
         // Escape typed at the keyboard ends a timed show early; other keys wait their turn.
-        if (state.machine.waitSecondsUnlessKey(timing.pauseSeconds, kEscape)) break;
+        if (state.machine.waitSecondsUnlessKey(timing.pauseSeconds, std::string(platform::key::Escape))) break;
     }
 
     state.chooserFileName = "";

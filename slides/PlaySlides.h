@@ -10,9 +10,9 @@ inline constexpr const char* kSlideHelpLine =
 
 // Shows frame `frame` (1-based) of the list on a cleared screen: its picture, or the message
 // that it has none or that its file is not a picture. True when a picture was shown.
-bool showSlide(core::ProgramState& state, const SlideList& list, int frame);
+bool showSlide(core::ProgramState& state, const formats::SlideList& list, int frame);
 
 // The show itself. Returns with the screen cleared.
-void playSlides(core::ProgramState& state, const SlideList& list, const std::string& delay);
+void playSlides(core::ProgramState& state, const formats::SlideList& list, const std::string& delay);
 
 }  // namespace veldris::slides

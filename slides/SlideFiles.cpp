@@ -5,23 +5,22 @@
 
 #include "core/StatusRow.h"
 #include "core/WriteFailure.h"
+#include "formats/SlideFormat.h"
 #include "graph/FileNamePrompt.h"
 #include "input/FileChooser.h"
 #include "input/KeyReader.h"
 #include "platform/DeviceError.h"
-#include "slides/SlideFile.h"
 
 namespace veldris::slides {
 
 namespace {
 
-constexpr const char* kNotASlideFile =
-    "This is not a valid slide file.  Strike any key to return to program.        ";
+constexpr const char* kNotASlideFile = "This is not a valid slide file.  Strike any key to return to program.        ";
 
 // The slide list in the file, or nothing when it holds none or cannot be read.
-std::optional<SlideFile> readSlideFile(core::ProgramState& state, const std::string& name) {
+std::optional<formats::SlideFile> readSlideFile(core::ProgramState& state, const std::string& name) {
     try {
-        return decodeSlideFile(state.machine.files.readWhole(name));
+        return formats::readSlideFile(state.machine.files, name);
     } catch (const platform::DeviceError&) {
         return std::nullopt;
     }
@@ -29,29 +28,29 @@ std::optional<SlideFile> readSlideFile(core::ProgramState& state, const std::str
 
 }  // namespace
 
-void loadSlideFile(core::ProgramState& state, SlideList& list) {
+void loadSlideFile(core::ProgramState& state, formats::SlideList& list) {
     state.errorFlag = 0;
     const input::ChooserResult choice = input::chooseFile(state, kSlideExtension);
     if (!choice.chosen()) {
-        state.graph.graphAbort = core::kGraphAborted;
-    } else if (const std::optional<SlideFile> file = readSlideFile(state, choice.name)) {
+        state.graph.graphAbort = formats::kGraphAborted;
+    } else if (const std::optional<formats::SlideFile> file = readSlideFile(state, choice.name)) {
         state.slideDelay = file->delay;
         list = file->list;
     } else {
         core::writeStatusRow(state, kNotASlideFile);
         input::keyReader(state);
-        state.graph.graphAbort = core::kGraphAborted;
+        state.graph.graphAbort = formats::kGraphAborted;
     }
     state.chooserFileName = "";
     state.errorFlag = 0;
 }
 
-void saveSlideFile(core::ProgramState& state, const SlideList& list) {
+void saveSlideFile(core::ProgramState& state, const formats::SlideList& list) {
     const std::string name = graph::askFileName(state, "File name (8 letters, no extension): ");
     if (!name.empty()) {
         const std::string fileName = name + kSlideExtension;
         try {
-            state.machine.files.writeWhole(fileName, encodeSlideFile(state.slideDelay, list));
+            state.machine.files.writeWhole(fileName, formats::encodeSlideFile(state.slideDelay, list));
         } catch (const platform::DeviceError& failure) {
             core::reportWriteFailure(state, fileName, failure);
         }

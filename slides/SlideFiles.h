@@ -10,9 +10,9 @@ inline constexpr const char* kSlideExtension = ".SLD";
 
 // Fills the list and slideDelay from the chosen file. When nothing usable was chosen, or the
 // file holds no slide list, graphAbort is 5 and the slide menu is skipped.
-void loadSlideFile(core::ProgramState& state, SlideList& list);
+void loadSlideFile(core::ProgramState& state, formats::SlideList& list);
 
 // Asks for a name and writes the delay and frames 1..count; a write that fails is reported.
-void saveSlideFile(core::ProgramState& state, const SlideList& list);
+void saveSlideFile(core::ProgramState& state, const formats::SlideList& list);
 
 }  // namespace veldris::slides

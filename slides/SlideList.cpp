@@ -8,8 +8,8 @@
 
 namespace veldris::slides {
 
-int countSlides(const SlideList& list) {
-    for (int i = kMaxSlides; i >= 1; --i) {
+int countSlides(const formats::SlideList& list) {
+    for (int i = formats::kMaxSlides; i >= 1; --i) {
         const std::string& name = list.names[static_cast<std::size_t>(i - 1)];
         if (!name.empty() && name.front() != ' ') return i;
     }

@@ -1,23 +1,18 @@
 #pragma once
-// The slide list of one visit to the slide show: up to 40 picture-file names in display order.
-// How a name finds its file and how the delay text chooses the way frames change.
-#include <array>
+// A slide list's frame names and delay (the list itself is the slide file's, formats/SlideFormat.h): how a
+// name finds its file and how the delay text chooses the way frames change.
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "formats/SlideFormat.h"
+
 namespace veldris::slides {
 
-constexpr int kMaxSlides = 40;
 constexpr int kSlideNameCells = 12;
 
-struct SlideList {
-    std::array<std::string, kMaxSlides> names{};  // frame i is names[i - 1]; "" = no file
-    int count = 0;                                 // frames that play
-};
-
 // The highest frame whose name is not "" and does not begin with a blank; 0 when none.
-int countSlides(const SlideList& list);
+int countSlides(const formats::SlideList& list);
 
 // The picture file a frame's name stands for: blanks around the name dropped, ".PIK" added to a
 // name without an extension, and nothing for a name that is not an 8.3 name of the current

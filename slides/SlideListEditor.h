@@ -11,7 +11,6 @@ constexpr int kRightNameColumn = 56;
 constexpr int kFirstNameRow = 3;
 
 // Ends in the graphics mode on a cleared screen; the user's picture stays in screenSave.
-void slideListEditor(core::ProgramState& state, SlideList& list);
-
+void slideListEditor(core::ProgramState& state, formats::SlideList& list);
 
 }  // namespace veldris::slides

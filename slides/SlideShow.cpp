@@ -1,6 +1,7 @@
 // The slide show command and its menu.
 #include "slides/SlideShow.h"
 
+#include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "input/MenuBar.h"
 #include "platform/DeviceError.h"
@@ -21,14 +22,14 @@ void givePictureBack(core::ProgramState& state) {
         screen.setScreenMode(2);
     }
     screen.clearScreen();
-    screen.putBlock(0, 8, state.screenSave, platform::PutAction::Xor);
+    core::putHeldPicture(state);
     core::releasePicture(state);
     core::toggleMarker(state);
 }
 
 void runSlideShow(core::ProgramState& state) {
     // The list lives for this visit only; the delay stays from one visit to the next.
-    SlideList list;
+    formats::SlideList list;
     state.graph.graphAbort = 0;
     for (;;) {
         const std::string choice = input::menuBar(state, "  Keyboard   Disk file    eXit    ", "KDX");
@@ -49,16 +50,21 @@ void runSlideShow(core::ProgramState& state) {
 
 }  // namespace
 
-void slideMenu(core::ProgramState& state, SlideList& list) {
-    if (state.graph.graphAbort != core::kGraphAborted) {
+void slideMenu(core::ProgramState& state, formats::SlideList& list) {
+    if (state.graph.graphAbort != formats::kGraphAborted) {
         for (;;) {
-            const std::string choice =
-                input::menuBar(state, "   Begin      Edit       Delay      Save       eXit    ", "BEDSX");
-            if (choice == "B") playSlides(state, list, state.slideDelay);
-            else if (choice == "E") slideListEditor(state, list);
-            else if (choice == "D") slideDelayPrompt(state);
-            else if (choice == "S") saveSlideFile(state, list);
-            else if (choice == "X") break;
+            const std::string choice = input::menuBar(state, "   Begin      Edit       Delay      Save       eXit    ",
+                                                      "BEDSX");
+            if (choice == "B")
+                playSlides(state, list, state.slideDelay);
+            else if (choice == "E")
+                slideListEditor(state, list);
+            else if (choice == "D")
+                slideDelayPrompt(state);
+            else if (choice == "S")
+                saveSlideFile(state, list);
+            else if (choice == "X")
+                break;
         }
     }
     state.graph.graphAbort = 0;

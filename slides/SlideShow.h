@@ -10,6 +10,6 @@ namespace veldris::slides {
 void slideShow(core::ProgramState& state);
 
 // Begin, Edit, Delay, Save, eXit over the list; skipped when the load before it failed.
-void slideMenu(core::ProgramState& state, SlideList& list);
+void slideMenu(core::ProgramState& state, formats::SlideList& list);
 
 }  // namespace veldris::slides

@@ -35,7 +35,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int veldrisPrintPreview(int number, int a4) {
     std::vector<print::PrintedPage> pages;
     try {
         pages = print::printStreamPages(stream, a4 ? print::Paper::A4 : print::Paper::Letter);
-    } catch (const print::PrinterStreamError& failure) {
+    } catch (const formats::PrinterStreamError& failure) {
         fail(failure.what());
         return 0;
     }

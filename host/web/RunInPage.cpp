@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/program/Program.h"
 #include "host/web/PageCalls.h"
 #include "host/web/PageHost.h"
 #include "host/web/PageTone.h"
 #include "platform/Clock.h"
 #include "platform/DeviceError.h"
 #include "platform/Machine.h"
+#include "program/Program.h"
 
 namespace veldris::host::web {
 
@@ -30,7 +30,7 @@ int runInPage(const std::vector<std::string>& arguments) {
     host.attach(machine->screen);
     int status = 0;
     try {
-        status = core::runProgram(*machine, tailWords);
+        status = program::runProgram(*machine, tailWords);
     } catch (const platform::ProgramEnd& end) {
         status = end.status;
     }

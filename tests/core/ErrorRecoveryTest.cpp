@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "draw/Pen.h"
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/TestMachine.h"
 
@@ -44,8 +44,8 @@ TEST_F(ErrorRecoveryTest, PrinterErrorsAskForAKeyAndPutTheMarkerBack) {
         std::string key;
         int flag;
     };
-    for (const Case& c : {Case{57, "\x1b", 1}, Case{24, "x", 2}, Case{25, "\x1b", 1}, Case{27, " ", 2},
-                          Case{68, "\r", 2}}) {
+    for (const Case& c :
+         {Case{57, "\x1b", 1}, Case{24, "x", 2}, Case{25, "\x1b", 1}, Case{27, " ", 2}, Case{68, "\r", 2}}) {
         const auto withMarker = machine.screen().dumpVideoMemory();
         // The print job took the marker away before it failed.
         core::toggleMarker(state);
@@ -79,7 +79,7 @@ TEST_F(ErrorRecoveryTest, OtherErrorsShowTheNumberWriteRescueFilesAndEnd) {
     EXPECT_EQ(shown, " 61 ");
     for (const char* name : {"RESCUE1.PIK", "RESCUE2.PIK"}) {
         ASSERT_TRUE(std::filesystem::exists(name)) << name;
-        EXPECT_EQ(std::filesystem::file_size(name), static_cast<std::uintmax_t>(platform::kPictureFileBytes));
+        EXPECT_EQ(std::filesystem::file_size(name), static_cast<std::uintmax_t>(formats::kPictureFileBytes));
     }
     EXPECT_FALSE(std::filesystem::exists("RESCUE3.PIK")) << "an empty page has nothing to rescue";
     // Page 2 was kept in the page store: its picture holds the box.

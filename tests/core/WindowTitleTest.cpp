@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 #include "tests/support/ProgramFixture.h"
 
 namespace veldris::testing {
@@ -19,7 +19,7 @@ protected:
         platform::ScreenDevice screen;
         screen.setScreenMode(2);
         screen.fillBox(100, 50, 140, 60, 1);
-        writeFile("HOUSE.PIK", platform::encodePictureFile(screen.dumpVideoMemory()));
+        writeFile("HOUSE.PIK", formats::encodePictureFile(screen.dumpVideoMemory()));
         return run(keys).windowTitle;
     }
 };

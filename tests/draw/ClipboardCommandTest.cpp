@@ -1,4 +1,5 @@
 // Cut and Paste: what goes into the clipboard, where it comes out, and when nothing happens.
+#include "core/PenMode.h"
 #include "draw/ClipboardCommand.h"
 #include "draw/PageCommands.h"
 
@@ -33,16 +34,17 @@ TEST_F(ClipboardTest, CutCopiesTheRectangleBetweenThePenPointsAndLeavesThePictur
     struct Case {
         std::vector<std::string> keys;
     };
-    for (const Case& c : {Case{{"c", " ", "6", "6", "2", "2", " "}}, Case{{"c", "6", "6", "2", "2", kF3, "4", "4", "8", "8", " "}}}) {
+    for (const Case& c :
+         {Case{{"c", " ", "6", "6", "2", "2", " "}}, Case{{"c", "6", "6", "2", "2", kF3, "4", "4", "8", "8", " "}}}) {
         placePen(state, 98, 48);
-        state.clipboardFull = "N";
+        state.clipboardFull = false;
         run(draw::clipboardCommand, c.keys);
         EXPECT_EQ(state.clipboardImage, expected);
         EXPECT_EQ(state.clipboardSpanX, 24);
         EXPECT_EQ(state.clipboardSpanY, 10);
-        EXPECT_EQ(state.clipboardFull, "Y");
-        EXPECT_EQ(state.pen.penX, 98) << "the pen stands at the upper left corner";
-        EXPECT_EQ(state.pen.penY, 48);
+        EXPECT_TRUE(state.clipboardFull);
+        EXPECT_EQ(state.pen.x, 98) << "the pen stands at the upper left corner";
+        EXPECT_EQ(state.pen.y, 48);
         EXPECT_TRUE(state.pen.markerShown);
         EXPECT_EQ(pictureOf(state), before);
         EXPECT_EQ(litPixels(screen, 0, 0, 639, 7), 0) << "the status row is cleared";
@@ -51,16 +53,20 @@ TEST_F(ClipboardTest, CutCopiesTheRectangleBetweenThePenPointsAndLeavesThePictur
 
 TEST_F(ClipboardTest, EscapeAtEveryStepCopiesNothing) {
     const auto before = pictureOf(state);
-    for (const std::vector<std::string>& keys : {std::vector<std::string>{"\x1b"}, {"x"}, {"X"}, {"c", "\x1b"},
-                                                 {"c", "6", " ", "2", "\x1b"}, {"{", "c", "\x1b"}}) {
-        state.pen.penMode = core::Draw;
+    for (const std::vector<std::string>& keys : {std::vector<std::string>{"\x1b"},
+                                                 {"x"},
+                                                 {"X"},
+                                                 {"c", "\x1b"},
+                                                 {"c", "6", " ", "2", "\x1b"},
+                                                 {"{", "c", "\x1b"}}) {
+        state.pen.mode = core::PenMode::Draw;
         run(draw::clipboardCommand, keys);
-        EXPECT_EQ(state.clipboardFull, "N") << keys.size();
+        EXPECT_FALSE(state.clipboardFull) << keys.size();
         EXPECT_EQ(state.clipboardSpanX, 1000);
         EXPECT_EQ(pictureOf(state), before);
         EXPECT_EQ(litPixels(screen, 0, 0, 639, 7), 0);
-        EXPECT_EQ(state.pen.penMode, core::Move) << "the pen is in Move mode whatever the answer";
-        EXPECT_EQ(state.pen.modeLabel, "Move ");
+        EXPECT_EQ(state.pen.mode, core::PenMode::Move) << "the pen is in Move mode whatever the answer";
+        EXPECT_EQ(core::penModeLabel(state.pen), "Move ");
     }
 }
 

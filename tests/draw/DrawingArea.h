@@ -39,8 +39,8 @@ inline int litInPicture(core::ProgramState& state, int x1, int y1, int x2, int y
 // Moves the pen (and its marker) to (x, y) without drawing.
 inline void placePen(core::ProgramState& state, int x, int y) {
     core::toggleMarker(state);
-    state.pen.penX = x;
-    state.pen.penY = y;
+    state.pen.x = x;
+    state.pen.y = y;
     core::toggleMarker(state);
 }
 

@@ -1,4 +1,5 @@
 // Lifting a rectangle, steering it and putting it down; the limits it is kept within.
+#include "core/PenMode.h"
 #include "draw/MoveImageCommand.h"
 
 #include <gtest/gtest.h>
@@ -35,14 +36,14 @@ protected:
 TEST_F(MoveImageTest, PutDownUnmovedLeavesThePictureAsItWas) {
     const auto before = pictureOf(state);
     for (const std::string& putDown : {std::string(" "), kF3}) {
-        state.pen.penMode = core::Erase;
+        state.pen.mode = core::PenMode::Erase;
         placePen(state, 98, 48);
         run(draw::moveImageCommand, lifted({putDown}));
         EXPECT_EQ(pictureOf(state), before);
-        EXPECT_EQ(state.pen.penX, 98);
-        EXPECT_EQ(state.pen.penY, 48);
-        EXPECT_EQ(state.pen.penMode, core::Move);
-        EXPECT_EQ(state.pen.modeLabel, "Move ");
+        EXPECT_EQ(state.pen.x, 98);
+        EXPECT_EQ(state.pen.y, 48);
+        EXPECT_EQ(state.pen.mode, core::PenMode::Move);
+        EXPECT_EQ(core::penModeLabel(state.pen), "Move ");
         EXPECT_TRUE(state.pen.markerShown);
         EXPECT_FALSE(state.pictureHeld);
         EXPECT_EQ(litPixels(screen, 0, 0, 639, 7), 0);
@@ -55,8 +56,8 @@ TEST_F(MoveImageTest, CornersInEitherOrderLiftTheSameRectangle) {
     // Lower right first, then five down into an empty part of the picture.
     run(draw::moveImageCommand, {" ", "4", "4", "8", "8", " ", " ", "2", "2", "2", "2", "2", " "});
     EXPECT_EQ(blockOf(state, 100, 75, 124, 85), original);
-    EXPECT_EQ(state.pen.penX, 98);
-    EXPECT_EQ(state.pen.penY, 73);
+    EXPECT_EQ(state.pen.x, 98);
+    EXPECT_EQ(state.pen.y, 73);
 }
 
 TEST_F(MoveImageTest, AMovedRectangleLeavesAHoleAndCombinesWhereItLands) {
@@ -66,8 +67,8 @@ TEST_F(MoveImageTest, AMovedRectangleLeavesAHoleAndCombinesWhereItLands) {
     core::toggleMarker(state);
     // Ten across and five down per "3": six of them take the corner from (98, 48) to (158, 78).
     run(draw::moveImageCommand, lifted({"3", "3", "3", "3", "3", "3", " "}));
-    EXPECT_EQ(state.pen.penX, 158);
-    EXPECT_EQ(state.pen.penY, 78);
+    EXPECT_EQ(state.pen.x, 158);
+    EXPECT_EQ(state.pen.y, 78);
     EXPECT_EQ(litInPicture(state, 100, 50, 124, 60), 0) << "the old place is cleared";
     const auto landed = blockOf(state, 160, 80, 184, 90);
     for (int y = 0; y <= 10; ++y)
@@ -87,13 +88,13 @@ TEST_F(MoveImageTest, EscapeEndsOnlyWhileTheCornersArePicked) {
         run(draw::moveImageCommand, keys);
         EXPECT_EQ(pictureOf(state), before);
         EXPECT_EQ(litPixels(screen, 0, 0, 639, 7), 0);
-        EXPECT_EQ(state.pen.penMode, core::Move);
+        EXPECT_EQ(state.pen.mode, core::PenMode::Move);
     }
     // Waiting to pick up, only Space or F3 goes on; while steering Escape moves nothing.
     placePen(state, 98, 48);
     run(draw::moveImageCommand, {" ", "6", "6", "2", "2", " ", "\x1b", "x", "6", "", kF3, "\x1b", "", "q", " "});
     EXPECT_EQ(pictureOf(state), before);
-    EXPECT_EQ(state.pen.penX, 98) << "the 6 typed while waiting did not move the pen";
+    EXPECT_EQ(state.pen.x, 98) << "the 6 typed while waiting did not move the pen";
 }
 
 TEST(SteerLifted, EachKeyMakesTheStepsOfItsRowWithinTheLimits) {
@@ -146,8 +147,10 @@ TEST(SteerLifted, EachKeyMakesTheStepsOfItsRowWithinTheLimits) {
     };
     for (const Case& c : cases) {
         const auto to = draw::steerLifted({c.x, c.y}, c.w, c.h, c.key);
-        EXPECT_EQ(to.x, c.toX) << c.x << "," << c.y << " key " << c.key.size() << ":" << (c.key.empty() ? 0 : int(c.key.back()));
-        EXPECT_EQ(to.y, c.toY) << c.x << "," << c.y << " key " << c.key.size() << ":" << (c.key.empty() ? 0 : int(c.key.back()));
+        EXPECT_EQ(to.x, c.toX) << c.x << "," << c.y << " key " << c.key.size() << ":"
+                               << (c.key.empty() ? 0 : int(c.key.back()));
+        EXPECT_EQ(to.y, c.toY) << c.x << "," << c.y << " key " << c.key.size() << ":"
+                               << (c.key.empty() ? 0 : int(c.key.back()));
     }
 }
 
@@ -159,9 +162,9 @@ TEST_F(MoveImageTest, ALargeRectangleStaysOnTheScreenWhereverItIsSteered) {
         for (int i = 0; i < 5; ++i) keys.push_back(k);
     keys.push_back(" ");
     run(draw::moveImageCommand, keys);
-    EXPECT_GE(state.pen.penX, 0);
-    EXPECT_LE(state.pen.penX + 635, 637);
-    EXPECT_GE(state.pen.penY, 8);
+    EXPECT_GE(state.pen.x, 0);
+    EXPECT_LE(state.pen.x + 635, 637);
+    EXPECT_GE(state.pen.y, 8);
 }
 
 class MoveImageProgramTest : public ProgramTest {};
@@ -173,8 +176,7 @@ TEST_F(MoveImageProgramTest, ThePromptsAndTheSteeringLine) {
     EXPECT_EQ(rowText(run("w 6 ").screen, 1), "Hit [SPACEBAR] to pick up the picture.");
     EXPECT_EQ(rowText(run("w 6 {Esc}").screen, 1), "Hit [SPACEBAR] to pick up the picture.");
     EXPECT_EQ(rowText(run("w 6  ").screen, 1), "\x18\x19\x1a\x1bMove     [SPACEBAR]: Put Down");
-    EXPECT_EQ(rowText(run("dw 6  6 ").screen, 1),
-              "    [Esc]: Menu System     [H]: Help Screen      Page:  1    Move");
+    EXPECT_EQ(rowText(run("dw 6  6 ").screen, 1), "    [Esc]: Menu System     [H]: Help Screen      Page:  1    Move");
 }
 
 TEST_F(MoveImageProgramTest, ClosingWhileTheCopyFloatsRescuesThePictureAsItWasBeforeTheLift) {

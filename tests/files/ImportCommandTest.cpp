@@ -6,15 +6,15 @@
 
 #include <functional>
 
-#include "files/PartImageFormat.h"
-#include "platform/PictureFile.h"
+#include "formats/PartImageFormat.h"
+#include "formats/PictureFormat.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/TestMachine.h"
 
 namespace veldris::testing {
 namespace {
 
-using files::PartImage;
+using formats::PartImage;
 using Paint = std::function<void(platform::ScreenDevice&)>;
 
 const std::string kStatusLine = "    [Esc]: Menu System     [H]: Help Screen      Page:  1    Move";
@@ -26,7 +26,7 @@ protected:
         platform::ScreenDevice screen;
         screen.setScreenMode(2);
         paint(screen);
-        writeFile("FIXTURE.PIK", platform::encodePictureFile(screen.dumpVideoMemory()));
+        writeFile("FIXTURE.PIK", formats::encodePictureFile(screen.dumpVideoMemory()));
         return "l{Enter}";
     }
     void partFile(const std::vector<std::uint8_t>& bytes) { writeFile("PART.CGA", bytes); }
@@ -51,7 +51,7 @@ class ImportCasesTest : public ImportCommandTest, public ::testing::WithParamInt
 
 TEST_P(ImportCasesTest, DrawsTheFileIntoTheRectangle) {
     const ImportCase& c = GetParam();
-    partFile(files::encodePartImage(c.file));
+    partFile(formats::encodePartImage(c.file));
     const auto imported = run(loaded(c.background) + "i{Enter}" + c.picks).screen.dumpVideoMemory();
     EXPECT_EQ(imported, shown(c.expected, c.moves));
 }
@@ -63,19 +63,30 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, ImportCasesTest,
     ::testing::Values(
         // The rectangle (320, 99)-(332, 104) is 13 x 6, the file's own size.
-        ImportCase{"SameSize", kNothing, {13, 6, {{0, 0, 13}, {2, 3, 5}, {12, 5, 13}}}, " 62 ", "62",
+        ImportCase{"SameSize",
+                   kNothing,
+                   {13, 6, {{0, 0, 13}, {2, 3, 5}, {12, 5, 13}}},
+                   " 62 ",
+                   "62",
                    [](platform::ScreenDevice& s) {
                        s.drawLine(320, 99, 332, 99, 1);
                        s.drawLine(322, 102, 324, 102, 1);
                        s.setPixel(332, 104, 1);
                    }},
-        ImportCase{"CornersReversed", kNothing, {13, 6, {{0, 0, 13}, {2, 3, 5}}}, "62 48 ", "",
+        ImportCase{"CornersReversed",
+                   kNothing,
+                   {13, 6, {{0, 0, 13}, {2, 3, 5}}},
+                   "62 48 ",
+                   "",
                    [](platform::ScreenDevice& s) {
                        s.drawLine(320, 99, 332, 99, 1);
                        s.drawLine(322, 102, 324, 102, 1);
                    }},
         // (320, 99)-(345, 110) is 26 x 12: every run a band two rows high and twice as long.
-        ImportCase{"DoubleSize", kNothing, {13, 6, {{0, 0, 3}, {5, 2, 6}, {12, 5, 13}}}, " 66{Right}22{Down} ",
+        ImportCase{"DoubleSize",
+                   kNothing,
+                   {13, 6, {{0, 0, 3}, {5, 2, 6}, {12, 5, 13}}},
+                   " 66{Right}22{Down} ",
                    "66{Right}22{Down}",
                    [](platform::ScreenDevice& s) {
                        s.fillBox(320, 99, 325, 100, 1);
@@ -84,12 +95,20 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         // Twelve stored rows into six: rows 0 and 1 meet on the first row (0.5 rounds to 0),
         // row 3 lands on 1.5 -> 2, and row 11 on 5.5 -> 6, just below the rectangle.
-        ImportCase{"HalfHeight", kNothing, {13, 12, {{0, 0, 2}, {0, 1, 4}, {3, 3, 5}, {6, 11, 7}}}, " 62 ", "62",
+        ImportCase{"HalfHeight",
+                   kNothing,
+                   {13, 12, {{0, 0, 2}, {0, 1, 4}, {3, 3, 5}, {6, 11, 7}}},
+                   " 62 ",
+                   "62",
                    [](platform::ScreenDevice& s) {
                        s.drawLine(320, 99, 323, 99, 1);
                        s.drawLine(323, 101, 324, 101, 1);
                    }},
-        ImportCase{"HeaderOnlyClearsTheRectangle", kAllLit, {13, 6, {}}, " 62 ", "62",
+        ImportCase{"HeaderOnlyClearsTheRectangle",
+                   kAllLit,
+                   {13, 6, {}},
+                   " 62 ",
+                   "62",
                    [](platform::ScreenDevice& s) {
                        s.fillBox(0, 8, 639, 199, 1);
                        s.fillBox(320, 99, 332, 104, 0);
@@ -105,7 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
                        s.fillBox(320, 100, 332, 102, 0);
                        s.drawLine(320, 104, 332, 104, 0);
                    }},
-        ImportCase{"ShrunkAcross", kNothing, {26, 6, {{0, 0, 26}, {4, 2, 8}}}, " 62 ", "62",
+        ImportCase{"ShrunkAcross",
+                   kNothing,
+                   {26, 6, {{0, 0, 26}, {4, 2, 8}}},
+                   " 62 ",
+                   "62",
                    [](platform::ScreenDevice& s) {
                        // 26 columns into 13: x 0 .. 12; x 2 .. 3.
                        s.drawLine(320, 99, 332, 99, 1);
@@ -116,8 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ImportCommandTest, AFileWithoutAPictureLeavesThePictureAsItWas) {
     const Paint background = [](platform::ScreenDevice& s) { s.fillBox(300, 90, 350, 110, 1); };
     for (const std::vector<std::uint8_t>& bytes :
-         {std::vector<std::uint8_t>{0, 0, 6, 0, 0, 0, 0, 0, 0, 0, 5, 0}, std::vector<std::uint8_t>{13, 0, 0xFF, 0xFF, 0, 0},
-          std::vector<std::uint8_t>{13, 0, 6, 0}, std::vector<std::uint8_t>{13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0}}) {
+         {std::vector<std::uint8_t>{0, 0, 6, 0, 0, 0, 0, 0, 0, 0, 5, 0},
+          std::vector<std::uint8_t>{13, 0, 0xFF, 0xFF, 0, 0}, std::vector<std::uint8_t>{13, 0, 6, 0},
+          std::vector<std::uint8_t>{13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0}}) {
         partFile(bytes);
         EXPECT_EQ(run(loaded(background) + "i{Enter} 62 ").screen.dumpVideoMemory(), shown(background, "62"))
             << bytes.size() << " bytes";
@@ -128,7 +152,7 @@ TEST_F(ImportCommandTest, NothingChosenOrEscapeAtACornerLeavesThePicture) {
     const Paint background = [](platform::ScreenDevice& s) { s.fillBox(300, 90, 350, 110, 1); };
     // No part-image file at all: the chooser's message, answered with a key.
     EXPECT_EQ(run(loaded(background) + "ix").screen.dumpVideoMemory(), shown(background, ""));
-    partFile(files::encodePartImage({13, 6, {{0, 0, 13}}}));
+    partFile(formats::encodePartImage({13, 6, {{0, 0, 13}}}));
     for (const char* keys : {"i{Esc}", "i{Enter}{Esc}", "i{Enter} 6{Esc}"}) {
         const auto result = run(loaded(background) + keys);
         const std::string moves = std::string(keys) == "i{Enter} 6{Esc}" ? "6" : "";
@@ -138,7 +162,7 @@ TEST_F(ImportCommandTest, NothingChosenOrEscapeAtACornerLeavesThePicture) {
 }
 
 TEST_F(ImportCommandTest, ThePromptsAndTheModeAfterwards) {
-    partFile(files::encodePartImage({13, 6, {}}));
+    partFile(formats::encodePartImage({13, 6, {}}));
     EXPECT_EQ(rowText(run("di{Enter}").screen, 1), "Hit [SPACEBAR] to set upper left corner or [ESC] to exit.");
     EXPECT_EQ(rowText(run("di{Enter} ").screen, 1), "Hit [SPACEBAR] to set lower right corner or [ESC] to exit.");
     EXPECT_EQ(rowText(run("di{Enter} 62 ").screen, 1), kStatusLine) << "Move, and the label says so";
@@ -148,7 +172,7 @@ TEST(ImportCall, TheCommandEndsWithTheChooserNameAndBothFlagsCleared) {
     TempFolder folder;
     {
         std::FILE* f = std::fopen("PART.CGA", "wb");
-        const auto bytes = files::encodePartImage({13, 6, {{0, 0, 13}}});
+        const auto bytes = formats::encodePartImage({13, 6, {{0, 0, 13}}});
         std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::fclose(f);
     }

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <set>
 
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 #include "tests/support/ProgramFixture.h"
 
 namespace veldris::testing {
@@ -20,7 +20,7 @@ protected:
         platform::ScreenDevice screen;
         screen.setScreenMode(2);
         screen.fillBox(100, 50, 100 + size - 1, 50, 1);
-        return platform::encodePictureFile(screen.dumpVideoMemory());
+        return formats::encodePictureFile(screen.dumpVideoMemory());
     }
     static int shownPicture(const platform::ScreenDevice& screen) { return litPixels(screen, 0, 50, 300, 50); }
 
@@ -98,7 +98,7 @@ struct Refusal {
 };
 
 std::vector<std::uint8_t> pictureOfLength(std::size_t length) {
-    auto bytes = platform::encodePictureFile(platform::VideoImage{});
+    auto bytes = formats::encodePictureFile(platform::VideoImage{});
     bytes.resize(length, 0);
     return bytes;
 }

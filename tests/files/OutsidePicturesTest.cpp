@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "files/PartImageFormat.h"
-#include "host/PictureConvert.h"
-#include "host/PngCodec.h"
-#include "platform/PictureFile.h"
+#include "formats/PartImageFormat.h"
+#include "formats/PictureFormat.h"
+#include "host/convert/PictureConvert.h"
+#include "host/convert/PngCodec.h"
 #include "tests/support/ProgramFixture.h"
 
 namespace veldris::testing {
@@ -26,7 +26,7 @@ host::TwoColourImage finePicture() {
 }
 
 std::vector<std::uint8_t> pictureFile(const host::TwoColourImage& picture) {
-    return platform::encodePictureFile(host::videoFromPicture(picture));
+    return formats::encodePictureFile(host::videoFromPicture(picture));
 }
 
 // The PNG at the screen's own 640 x 200, grey, square pixels: read back pixel for pixel.
@@ -105,8 +105,8 @@ TEST_F(OutsidePicturesTest, PictureFilesAndPartImagesOfAnyNameAndFolderDropToo) 
     EXPECT_EQ(rowText(asked.screen, 1), "Load A house by the river.PIK onto Screen Page 1 ?  [ Y / N ]");
 
     // A 10 x 4 part image: centred in the drawing area below the status row, at its own pixels.
-    files::PartImage part{10, 4, {{0, 0, 10}, {2, 3, 5}, {8, 3, 20}}};
-    writeFile("PART.CGA", files::encodePartImage(part));
+    formats::PartImage part{10, 4, {{0, 0, 10}, {2, 3, 5}, {8, 3, 20}}};
+    writeFile("PART.CGA", formats::encodePartImage(part));
     host::TwoColourImage expected(host::kPictureWidth, host::kPictureHeight);
     const int left = 315, top = 8 + 94;
     for (int x = 0; x < 10; ++x) expected.at(left + x, top) = 1;

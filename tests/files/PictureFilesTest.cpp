@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 #include "tests/support/ProgramFixture.h"
 
 namespace veldris::testing {
@@ -15,7 +15,7 @@ protected:
         platform::ScreenDevice screen;
         screen.setScreenMode(2);
         screen.fillBox(100, 50, 100 + size, 50 + size, 1);
-        return platform::encodePictureFile(screen.dumpVideoMemory());
+        return formats::encodePictureFile(screen.dumpVideoMemory());
     }
 };
 

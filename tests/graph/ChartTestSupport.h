@@ -58,11 +58,12 @@ protected:
         state().pen.markerShown = false;
         // Tile 1 solid, the others alternate rows, so a fill shows where it went.
         state().patternTable[1] = std::string(8, '\xFF');
-        for (std::size_t t = 2; t < state().patternTable.size(); ++t) state().patternTable[t] = std::string("\xFF\x00\xFF\x00\xFF\x00\xFF\x00", 8);
+        for (std::size_t t = 2; t < state().patternTable.size(); ++t)
+            state().patternTable[t] = std::string("\xFF\x00\xFF\x00\xFF\x00\xFF\x00", 8);
     }
     core::ProgramState& state() { return machine_.state(); }
     platform::ScreenDevice& screen() { return machine_.screen(); }
-    core::GraphData& graph() { return machine_.state().graph; }
+    formats::GraphData& graph() { return machine_.state().graph; }
     TestMachine& machine() { return machine_; }
 
     void oneAxis(const std::vector<std::pair<std::string, float>>& items, const std::string& title = "") {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/KeyScript.h"
+#include "host/headless/KeyScript.h"
 #include "tests/support/ProgramFixture.h"
 
 namespace veldris::testing {

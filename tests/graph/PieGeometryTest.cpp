@@ -10,8 +10,8 @@
 namespace veldris::graph {
 namespace {
 
-core::GraphData items(std::initializer_list<float> values) {
-    core::GraphData data;
+formats::GraphData items(std::initializer_list<float> values) {
+    formats::GraphData data;
     for (float v : values) data.itemValue[data.itemCount++] = v;
     return data;
 }
@@ -80,7 +80,7 @@ TEST(PieGeometry, NoItemsDivideByNothing) {
 
 TEST(PieGeometry, TheLargestValuesStillShareTheTurnAndSumWithoutOverflow) {
     const float big = std::numeric_limits<float>::max();
-    core::GraphData data;
+    formats::GraphData data;
     data.itemCount = 20;
     for (int i = 0; i < 20; ++i) data.itemValue[i] = i % 2 ? -big : big;
     data.itemValue[19] = big;  // eleven of the largest and nine of its negative

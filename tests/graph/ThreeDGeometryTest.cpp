@@ -72,7 +72,7 @@ TEST(ThreeDGeometry, HeightsAndTheirLabelsStaySoundAtTheLimitsOfSinglePrecision)
 }
 
 TEST(ThreeDGeometry, TheLargestMagnitudeCountsOnlyTheTable) {
-    core::GraphData data;
+    formats::GraphData data;
     data.xCount = 2;
     data.yCount = 3;
     data.gridValue[1][2] = -7;

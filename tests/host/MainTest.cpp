@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/RunBinary.h"
 
@@ -79,7 +79,7 @@ TEST_F(MainTest, APictureNamedOnTheCommandLineOpensInItsFolder) {
     platform::ScreenDevice screen;
     screen.setScreenMode(2);
     screen.fillBox(100, 50, 120, 70, 1);
-    const auto picture = platform::encodePictureFile(screen.dumpVideoMemory());
+    const auto picture = formats::encodePictureFile(screen.dumpVideoMemory());
     writeFile("art/HOUSE.PIK", picture);
     writeFile("art/BAD.PIK", std::string("no picture"));
 
@@ -144,7 +144,7 @@ TEST_F(MainTest, APngNamedOnTheCommandLineOpensConvertedInItsFolder) {
     platform::ScreenDevice screen;
     screen.setScreenMode(2);
     screen.fillBox(100, 50, 120, 70, 1);
-    writeFile("art/HOUSE.PIK", platform::encodePictureFile(screen.dumpVideoMemory()));
+    writeFile("art/HOUSE.PIK", formats::encodePictureFile(screen.dumpVideoMemory()));
     ASSERT_EQ(runBinary("convert art/HOUSE.PIK 'art/House by the river.png'").status, 0);
 
     const Outcome opened = runBinary("'art/House by the river.png' --no-title --keys-text 'sshown{Enter}'");
@@ -155,7 +155,7 @@ TEST_F(MainTest, APngNamedOnTheCommandLineOpensConvertedInItsFolder) {
               0);
     platform::ScreenDevice blank;
     blank.setScreenMode(2);
-    EXPECT_EQ(readFile("art/DARK.PIK"), platform::encodePictureFile(blank.dumpVideoMemory()));
+    EXPECT_EQ(readFile("art/DARK.PIK"), formats::encodePictureFile(blank.dumpVideoMemory()));
 }
 
 TEST_F(MainTest, AFirstWordThatIsNoPictureAndNoVerbIsAUsageError) {
@@ -173,7 +173,7 @@ TEST_F(MainTest, APictureOfALongNameOpensAndIsNamedByItsAlias) {
     platform::ScreenDevice screen;
     screen.setScreenMode(2);
     screen.fillBox(100, 50, 120, 70, 1);
-    writeFile("art/LONGNAMEXY.PIK", platform::encodePictureFile(screen.dumpVideoMemory()));
+    writeFile("art/LONGNAMEXY.PIK", formats::encodePictureFile(screen.dumpVideoMemory()));
 
     const Outcome opened = runBinary("art/LONGNAMEXY.PIK --no-title --keys-text '{text screen.txt}{title title.txt}x'");
     EXPECT_EQ(opened.status, 0) << opened.output;

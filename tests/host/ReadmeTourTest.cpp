@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 #include "tests/support/ProgramFixture.h"
 
 namespace veldris::testing {
@@ -125,7 +125,7 @@ TEST_F(ReadmeTour, EveryStepLeavesWhatTheReadmeSays) {
     }
     // The saved picture holds the whole drawing.
     const std::vector<std::uint8_t> saved = readFile("FIRST.PIK");
-    const auto image = platform::decodePictureFile(saved);
+    const auto image = formats::decodePictureFile(saved);
     ASSERT_TRUE(image) << "FIRST.PIK is a picture file of " << saved.size() << " bytes";
     platform::ScreenDevice picture;
     picture.setScreenMode(2);

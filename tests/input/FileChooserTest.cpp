@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
 #include "tests/support/ProgramFixture.h"
 
 namespace veldris::testing {
@@ -18,7 +18,7 @@ protected:
         platform::ScreenDevice screen;
         screen.setScreenMode(2);
         screen.fillBox(10, 20, 10 + n - 1, 20, 1);
-        writeFile(name, platform::encodePictureFile(screen.dumpVideoMemory()));
+        writeFile(name, formats::encodePictureFile(screen.dumpVideoMemory()));
     }
     static int loadedPicture(const platform::ScreenDevice& screen) { return litPixels(screen, 0, 20, 639, 20); }
     // The text column where the highlight bar stands: its cells read as no character.
@@ -107,7 +107,10 @@ TEST_F(FileChooserTest, EachStepOfLeftAndRightWithEightFiles) {
 // find its file again, so such names are listed by aliases of printable characters.
 TEST_F(FileChooserTest, NamesThatCannotBeShownAreListedByAliasesThatOpenTheirFiles) {
     writePicture("GOOD.PIK", 3);
-    writePicture("B\xe9" "D.PIK", 5);
+    writePicture(
+        "B\xe9"
+        "D.PIK",
+        5);
     writePicture("T\tB.PIK", 6);
     writePicture(".HIDDEN.PIK", 7);
     const auto shown = run("l{Right}");  // the bar off the first entry

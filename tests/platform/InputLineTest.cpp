@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/Machine.h"
-#include "tests/platform/FakeHost.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/ScreenRows.h"
 
 namespace veldris::platform {
 namespace {
@@ -13,13 +14,9 @@ protected:
         machine.screen.setTextWidth(80);
     }
 
-    std::string row(int r) const {
-        std::string text;
-        for (int column = 1; column <= 80; ++column) text += static_cast<char>(machine.screen.charAt(r, column));
-        return text.substr(0, text.find_last_not_of(' ') + 1);
-    }
+    std::string row(int r) const { return veldris::testing::rowText(machine.screen, r); }
 
-    testing::FakeHost host;
+    veldris::testing::FakeHost host;
     VirtualClock clock;
     SilentTone tone;
     Machine machine{host, clock, tone, "/nonexistent/LPT1.PRN"};
@@ -100,10 +97,10 @@ TEST_F(InputLineTest, ReadsTheKeyboardBufferBeforeNewKeys) {
 }
 
 TEST(WaitSeconds, EndsOnTimeEvenAcrossMidnightAndKeepsTypedKeys) {
-    testing::FakeHost host;
+    veldris::testing::FakeHost host;
     VirtualClock clock(86399.0);
     host.clock = &clock;
-    host.secondsPerIdle = 0.5;
+    host.secondsPerTimeWait = 0.5;
     SilentTone tone;
     Machine machine(host, clock, tone, "LPT1.PRN");
     machine.keyboard.push("x");

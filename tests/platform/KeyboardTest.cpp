@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/FakeHost.h"
+#include "tests/support/FakeHost.h"
 
 namespace veldris::platform {
 namespace {
 
-using testing::FakeHost;
+using veldris::testing::FakeHost;
 
 TEST(Keyboard, PollAsksTheHostFirstAndNeverBlocks) {
     FakeHost host;

@@ -4,8 +4,9 @@
 
 #include "platform/ScreenDevice.h"
 #include "platform/ShellOutput.h"
-#include "tests/platform/FakeHost.h"
 #include "tests/platform/ScratchFolder.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/ScreenRows.h"
 
 namespace veldris::platform {
 namespace {
@@ -18,15 +19,10 @@ protected:
         screen.setTextWidth(80);
     }
 
-    // The characters of one text row, trailing blanks cut.
-    std::string row(int r) const {
-        std::string text;
-        for (int column = 1; column <= 80; ++column) text += static_cast<char>(screen.charAt(r, column));
-        return text.substr(0, text.find_last_not_of(' ') + 1);
-    }
+    std::string row(int r) const { return veldris::testing::rowText(screen, r); }
 
     ScreenDevice screen;
-    testing::FakeHost host;
+    veldris::testing::FakeHost host;
 };
 
 TEST_F(ShellTest, OutputAppearsOnTheScreenLineByLine) {

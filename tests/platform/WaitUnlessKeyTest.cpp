@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/Machine.h"
-#include "tests/platform/FakeHost.h"
+#include "tests/support/FakeHost.h"
 
 namespace veldris::platform {
 namespace {
 
-using testing::FakeHost;
+using veldris::testing::FakeHost;
 
 TEST(Keyboard, TakingAWaitingKeyLeavesTheOthersInOrder) {
     FakeHost host;

@@ -10,12 +10,12 @@ namespace {
 
 using platform::BlockImage;
 
-constexpr JobKind kNinePortrait{Pins::Nine, Layout::Portrait};
-constexpr JobKind kNineOversize{Pins::Nine, Layout::Oversize};
-constexpr JobKind kNineLandscape{Pins::Nine, Layout::Landscape};
-constexpr JobKind kTwentyFourPortrait{Pins::TwentyFour, Layout::Portrait};
-constexpr JobKind kTwentyFourOversize{Pins::TwentyFour, Layout::Oversize};
-constexpr JobKind kTwentyFourLandscape{Pins::TwentyFour, Layout::Landscape};
+constexpr JobKind kNinePortrait{formats::Pins::Nine, Layout::Portrait};
+constexpr JobKind kNineOversize{formats::Pins::Nine, Layout::Oversize};
+constexpr JobKind kNineLandscape{formats::Pins::Nine, Layout::Landscape};
+constexpr JobKind kTwentyFourPortrait{formats::Pins::TwentyFour, Layout::Portrait};
+constexpr JobKind kTwentyFourOversize{formats::Pins::TwentyFour, Layout::Oversize};
+constexpr JobKind kTwentyFourLandscape{formats::Pins::TwentyFour, Layout::Landscape};
 
 std::string bytes(std::initializer_list<int> values) {
     std::string s;
@@ -55,15 +55,14 @@ TEST(PrintJobs, EachJobHasItsStartHeaderMarginAndLineLength) {
         int columnBytes;
     };
     const Case cases[] = {
-        {"9 portrait", kNinePortrait, bytes({0x1B, 0x32, 0x1B, 0x41, 0x08}), bytes({0x1B, 0x2A, 0x01, 0x20, 0x03}),
-         160, 24, 640},
+        {"9 portrait", kNinePortrait, bytes({0x1B, 0x32, 0x1B, 0x41, 0x08}), bytes({0x1B, 0x2A, 0x01, 0x20, 0x03}), 160,
+         24, 640},
         {"9 oversize", kNineOversize, bytes({0x1B, 0x41, 0x04}), bytes({0x1B, 0x2A, 0x03, 0x80, 0x07}), 0, 96, 1920},
-        {"9 landscape", kNineLandscape, bytes({0x1B, 0x41, 0x08}), bytes({0x1B, 0x2A, 0x01, 0x60, 0x03}), 96, 80,
-         768},
-        {"24 portrait", kTwentyFourPortrait, bytes({0x1B, 0x41, 0x08}), bytes({0x1B, 0x2A, 0x21, 0x20, 0x03}), 480,
-         24, 1920},
-        {"24 oversize", kTwentyFourOversize, bytes({0x1B, 0x33, 0x12}), bytes({0x1B, 0x2A, 0x27, 0x50, 0x05}), 240,
-         64, 3840},
+        {"9 landscape", kNineLandscape, bytes({0x1B, 0x41, 0x08}), bytes({0x1B, 0x2A, 0x01, 0x60, 0x03}), 96, 80, 768},
+        {"24 portrait", kTwentyFourPortrait, bytes({0x1B, 0x41, 0x08}), bytes({0x1B, 0x2A, 0x21, 0x20, 0x03}), 480, 24,
+         1920},
+        {"24 oversize", kTwentyFourOversize, bytes({0x1B, 0x33, 0x12}), bytes({0x1B, 0x2A, 0x27, 0x50, 0x05}), 240, 64,
+         3840},
         {"24 landscape", kTwentyFourLandscape, bytes({0x1B, 0x41, 0x08}), bytes({0x1B, 0x2A, 0x21, 0x60, 0x03}), 288,
          80, 2304},
     };
@@ -78,7 +77,7 @@ TEST(PrintJobs, EachJobHasItsStartHeaderMarginAndLineLength) {
         }
         // The header's column count covers the margin and the columns.
         const int columns = static_cast<unsigned char>(c.header[3]) + 256 * static_cast<unsigned char>(c.header[4]);
-        const int bytesPerColumn = c.kind.pins == Pins::Nine ? 1 : 3;
+        const int bytesPerColumn = c.kind.pins == formats::Pins::Nine ? 1 : 3;
         EXPECT_EQ(columns * bytesPerColumn, c.margin + c.columnBytes) << c.name;
     }
 }
@@ -119,9 +118,9 @@ TEST(PrintJobs, OnePixelLandsInItsLineAtItsColumnAndNowhereElse) {
 }
 
 TEST(PrintJobs, TwentyFourPinsGiveEachRowOfABandThreePins) {
-    const std::string expected[8] = {bytes({0xE0, 0, 0}), bytes({0x1C, 0, 0}),    bytes({0x03, 0x80, 0}),
-                                     bytes({0, 0x70, 0}),  bytes({0, 0x0E, 0}),    bytes({0, 0x01, 0xC0}),
-                                     bytes({0, 0, 0x38}),  bytes({0, 0, 0x07})};
+    const std::string expected[8] = {bytes({0xE0, 0, 0}), bytes({0x1C, 0, 0}), bytes({0x03, 0x80, 0}),
+                                     bytes({0, 0x70, 0}), bytes({0, 0x0E, 0}), bytes({0, 0x01, 0xC0}),
+                                     bytes({0, 0, 0x38}), bytes({0, 0, 0x07})};
     for (int i = 0; i < 8; ++i) {
         const BlockImage portrait = drawingArea([&](platform::ScreenDevice& s) { s.setPixel(0, 8 + i, 1); });
         EXPECT_EQ(jobLine(kTwentyFourPortrait, portrait, 0).substr(5 + 480, 3), expected[i]) << "row " << i;
@@ -178,11 +177,11 @@ TEST(PrintJobs, TheProgressBandCoversWhatTheLineJustPrinted) {
 }
 
 TEST(PrintJobs, OnlyANineFirstInTheSettingsMeansNinePins) {
-    EXPECT_EQ(printerPins("9 PIN  1"), Pins::Nine);
-    EXPECT_EQ(printerPins("24 PIN 0"), Pins::TwentyFour);
-    EXPECT_EQ(printerPins(std::string(8, '\0')), Pins::TwentyFour) << "a new pattern file";
-    EXPECT_EQ(printerPins(""), Pins::TwentyFour);
-    EXPECT_EQ(printerPins("x9"), Pins::TwentyFour);
+    EXPECT_EQ(printerPins("9 PIN  1"), formats::Pins::Nine);
+    EXPECT_EQ(printerPins("24 PIN 0"), formats::Pins::TwentyFour);
+    EXPECT_EQ(printerPins(std::string(8, '\0')), formats::Pins::TwentyFour) << "a new pattern file";
+    EXPECT_EQ(printerPins(""), formats::Pins::TwentyFour);
+    EXPECT_EQ(printerPins("x9"), formats::Pins::TwentyFour);
 }
 
 }  // namespace

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "host/Headless.h"
-#include "host/PictureConvert.h"
-#include "host/PngCodec.h"
-#include "host/Resample.h"
+#include "formats/PictureFormat.h"
+#include "host/convert/PictureConvert.h"
+#include "host/convert/PngCodec.h"
+#include "host/convert/Resample.h"
+#include "host/headless/Headless.h"
 #include "platform/FrameRenderer.h"
-#include "platform/PictureFile.h"
 #include "tests/platform/ScratchFolder.h"
 #include "tests/scenarios/PictureText.h"
 
@@ -51,10 +51,10 @@ platform::VideoImage videoOfGrid(const PixelGrid& grid) {
 
 // The number of pixels (bits) that differ between a picture and its way through the --aspect PNG.
 int bitsLostThroughAspect(const platform::VideoImage& video) {
-    const std::vector<std::uint8_t> file = platform::encodePictureFile(video);
+    const std::vector<std::uint8_t> file = formats::encodePictureFile(video);
     const std::vector<std::uint8_t> back = host::pngToPictureFile(host::pictureFileToPng(file, true), {});
     int lost = 0;
-    for (std::size_t i = platform::kPictureHeaderBytes; i < file.size(); ++i)
+    for (std::size_t i = formats::kPictureHeaderBytes; i < file.size(); ++i)
         lost += __builtin_popcount(static_cast<unsigned>(file[i] ^ back[i]));
     return lost;
 }
@@ -89,7 +89,7 @@ TEST_P(ScenarioPicture, ComesBackThroughTheAspectPng) {
         ASSERT_TRUE(grid) << GetParam().source;
         video = videoOfGrid(*grid);
     } else {
-        const auto image = platform::decodePictureFile(
+        const auto image = formats::decodePictureFile(
             std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
         ASSERT_TRUE(image) << GetParam().source;
         std::copy(image->begin(), image->end(), video.begin());
@@ -134,7 +134,7 @@ TEST_P(ReadmePicture, ItsScreenComesBackThroughTheAspectPng) {
     platform::Frame frame;
     platform::renderFrame(result.screen, frame);
     const auto png = host::encodeFramePng(host::sharpScale(frame, host::kAspectWidth, host::kAspectHeight), false);
-    EXPECT_EQ(host::pngToPictureFile(png, {}), platform::encodePictureFile(video));
+    EXPECT_EQ(host::pngToPictureFile(png, {}), formats::encodePictureFile(video));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, ReadmePicture, ::testing::ValuesIn(shotNames()), [](const auto& info) {

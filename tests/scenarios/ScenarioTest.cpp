@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "host/Headless.h"
-#include "host/ScreenText.h"
-#include "platform/PictureFile.h"
+#include "formats/PictureFormat.h"
+#include "host/headless/Headless.h"
+#include "host/headless/ScreenText.h"
 #include "tests/platform/ScratchFolder.h"
 #include "tests/scenarios/PictureText.h"
 
@@ -82,6 +82,19 @@ std::string lineDifference(const std::string& expected, const std::string& actua
     return out.str();
 }
 
+// The key script of a keys.txt: a line that begins with # says what the keys do and is no key.
+std::string withoutCommentLines(const std::string& text) {
+    std::string keys;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string::npos ? text.size() : end + 1;
+        if (text[at] != '#') keys.append(text, at, end - at);
+        at = end;
+    }
+    return keys;
+}
+
 fs::path actualBeside(const fs::path& expected) {
     fs::path actual = expected;
     return expected.extension() == ".txt" ? actual.replace_extension(".actual.txt") : actual += ".actual";
@@ -99,7 +112,7 @@ protected:
             fs::copy(source() / "files", folder(), fs::copy_options::recursive, failed);
         if (failed) ADD_FAILURE() << "cannot copy the scenario's files: " << failed.message();
         host::HeadlessOptions options;
-        options.script = keys.value_or("");
+        options.script = withoutCommentLines(keys.value_or(""));
         options.tailWords = {"\xff"};
         options.printer = folder() / "LPT1.PRN";
         return host::runHeadless(options);
@@ -148,10 +161,10 @@ std::string describePicture(const std::string& expected, const std::string& actu
 
 // A picture file read back onto a two-colour screen, to be shown as a picture.
 std::optional<PixelGrid> pictureInFile(const std::string& bytes) {
-    if (bytes.size() != static_cast<std::size_t>(platform::kPictureFileBytes)) return std::nullopt;
+    if (bytes.size() != static_cast<std::size_t>(formats::kPictureFileBytes)) return std::nullopt;
     platform::ScreenDevice screen;
     screen.setScreenMode(2);
-    screen.loadVideoMemory(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()) + platform::kPictureHeaderBytes,
+    screen.loadVideoMemory(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()) + formats::kPictureHeaderBytes,
                                      platform::kVideoMemoryBytes));
     return pixelGrid(screen);
 }
@@ -163,6 +176,13 @@ std::string describeBytes(const std::string& expected, const std::string& actual
     while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
     return std::to_string(actual.size()) + " bytes, expected " + std::to_string(expected.size()) +
            "; the first difference at byte " + std::to_string(at) + "\n";
+}
+
+TEST(ScenarioKeys, ALineThatBeginsWithAHashIsACommentAndNoKey) {
+    EXPECT_EQ(withoutCommentLines("# a stroke to the right\nd66\n"), "d66\n");
+    EXPECT_EQ(withoutCommentLines("d66\r\n# then back\r\n44"), "d66\r\n44");
+    EXPECT_EQ(withoutCommentLines("# only a comment"), "");
+    EXPECT_EQ(withoutCommentLines("d#\n #\n"), "d#\n #\n") << "a # inside a line is the key";
 }
 
 TEST_P(Scenario, GivesTheModelledScreenPictureAndFiles) {

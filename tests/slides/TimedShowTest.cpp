@@ -2,15 +2,15 @@
 // every tick of a wait, which frame the screen shows and when.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <fstream>
 #include <map>
 
-#include "core/program/Startup.h"
+#include "formats/PictureFormat.h"
 #include "platform/DeviceError.h"
 #include "platform/Keyboard.h"
-#include "platform/PictureFile.h"
+#include "program/Startup.h"
 #include "slides/PlaySlides.h"
+#include "tests/support/FakeHost.h"
 #include "tests/support/ProgramFixture.h"
 
 namespace veldris::testing {
@@ -23,42 +23,23 @@ struct Sample {
     int frame;  // the picture on the screen: 1.. for the test's pictures, 0 for anything else
 };
 
-// Every key typed ahead arrives at once, as in the window when the user types during a pause.
-class RecordingHost : public platform::Host {
+// At every look at the keyboard and every tick of a wait: which frame the screen shows, and when.
+class FrameRecorder {
 public:
-    RecordingHost(platform::VirtualClock& clock, const platform::ScreenDevice& screen) : clock_(clock), screen_(screen) {}
-    void pumpEvents(platform::Keyboard& keyboard) override {
-        while (!keys_.empty()) {
-            keyboard.push(keys_.front());
-            keys_.pop_front();
-        }
-        record();
-    }
-    void idle(platform::WaitKind kind) override {
-        if (kind == platform::WaitKind::Key) throw platform::ProgramEnd{0};
-        ++ticks_;
-        clock_.advance(kTick);
-        record();
-    }
-    void present() override {}
-
-    void type(std::initializer_list<std::string> keys) { keys_.insert(keys_.end(), keys); }
+    FrameRecorder(platform::VirtualClock& clock, const platform::ScreenDevice& screen)
+        : clock_(clock), screen_(screen) {}
     void know(const platform::VideoImage& image, int frame) { frames_[image] = frame; }
-    const std::vector<Sample>& samples() const { return samples_; }
-    int ticks() const { return ticks_; }
-
-private:
     void record() {
         const auto found = frames_.find(screen_.videoMemory());
         samples_.push_back({clock_.secondsSinceMidnight(), found == frames_.end() ? 0 : found->second});
     }
+    const std::vector<Sample>& samples() const { return samples_; }
 
+private:
     platform::VirtualClock& clock_;
     const platform::ScreenDevice& screen_;
-    std::deque<std::string> keys_;
     std::map<platform::VideoImage, int> frames_;
     std::vector<Sample> samples_;
-    int ticks_ = 0;
 };
 
 class TimedShowTest : public ::testing::Test {
@@ -66,17 +47,25 @@ protected:
     explicit TimedShowTest(double start = 36000.0) : clock_(start) {}
 
     void SetUp() override {
+        // Every key typed ahead arrives at once, as in the window when the user types during a
+        // pause; a key wait ends the show.
+        host_.arrival = FakeHost::Arrival::AllTypedAhead;
+        host_.whenKeysRunOut = FakeHost::WhenKeysRunOut::End;
+        host_.clock = &clock_;
+        host_.secondsPerTimeWait = kTick;
+        host_.onPump = [this] { recorder_.record(); };
+        host_.onTimeWait = [this] { recorder_.record(); };
         state_ = std::make_unique<core::ProgramState>(machine_);
-        core::startUp(*state_, {"\xff"});
+        program::startUp(*state_, {"\xff"});
         for (int frame = 1; frame <= 3; ++frame) {
             platform::ScreenDevice picture;
             picture.setScreenMode(2);
             picture.fillBox(100, 50, 100 + 10 * frame, 50 + 10 * frame, 1);
-            const auto bytes = platform::encodePictureFile(picture.dumpVideoMemory());
+            const auto bytes = formats::encodePictureFile(picture.dumpVideoMemory());
             const std::string name = "F" + std::to_string(frame) + ".PIK";
             std::ofstream(folder_.path() / name, std::ios::binary)
                 .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            host_.know(picture.dumpVideoMemory(), frame);
+            recorder_.know(picture.dumpVideoMemory(), frame);
             list_.names[static_cast<std::size_t>(frame - 1)] = name;
         }
         list_.count = 3;
@@ -84,8 +73,8 @@ protected:
 
     // Plays the list; the start key is typed, then `keys` wait in the keyboard.
     void play(const std::string& delay, std::initializer_list<std::string> keys = {}) {
-        host_.type({" "});
-        host_.type(keys);
+        host_.press(std::string(" "));
+        for (const std::string& key : keys) host_.press(key);
         slides::playSlides(*state_, list_, delay);
     }
 
@@ -93,7 +82,7 @@ protected:
     // sample showing anything else.
     std::map<int, double> standingTimes() const {
         std::map<int, double> times;
-        const auto& samples = host_.samples();
+        const auto& samples = recorder_.samples();
         for (std::size_t i = 0; i < samples.size(); ++i) {
             if (samples[i].frame == 0 || (i > 0 && samples[i - 1].frame == samples[i].frame)) continue;
             std::size_t j = i;
@@ -108,9 +97,10 @@ protected:
     platform::VirtualClock clock_;
     platform::SilentTone tone_;
     platform::Machine machine_{host_, clock_, tone_, "LPT1.PRN"};
-    RecordingHost host_{clock_, machine_.screen};
+    FakeHost host_;
+    FrameRecorder recorder_{clock_, machine_.screen};
     std::unique_ptr<core::ProgramState> state_;
-    slides::SlideList list_;
+    formats::SlideList list_;
 };
 
 TEST_F(TimedShowTest, EachFrameStaysForThePauseAfterItIsShown) {
@@ -134,13 +124,13 @@ TEST_F(TimedShowTest, FractionsOfASecondCount) {
 
 TEST_F(TimedShowTest, NoPauseForAnEmptyZeroOrNegativeDelay) {
     for (const char* delay : {"", "    ", "    0", "    -3", "    X"}) {
-        const int before = host_.ticks();
-        const std::size_t samplesBefore = host_.samples().size();
+        const int before = host_.timeIdles;
+        const std::size_t samplesBefore = recorder_.samples().size();
         play(delay);
-        EXPECT_EQ(host_.ticks(), before) << "'" << delay << "' waited";
+        EXPECT_EQ(host_.timeIdles, before) << "'" << delay << "' waited";
         std::vector<int> seen;
-        for (std::size_t i = samplesBefore; i < host_.samples().size(); ++i)
-            if (host_.samples()[i].frame != 0) seen.push_back(host_.samples()[i].frame);
+        for (std::size_t i = samplesBefore; i < recorder_.samples().size(); ++i)
+            if (recorder_.samples()[i].frame != 0) seen.push_back(recorder_.samples()[i].frame);
         EXPECT_EQ(seen, (std::vector<int>{1, 2, 3})) << "'" << delay << "': every frame shown";
     }
 }
@@ -149,7 +139,7 @@ TEST_F(TimedShowTest, EscapeEndsTheShowAtOnceAndOtherKeysWaitTheirTurn) {
     play("    100", {"x", "\x1b", "y"});
     const auto times = standingTimes();
     EXPECT_EQ(times.size(), 1u) << "only the first frame was shown";
-    EXPECT_EQ(host_.ticks(), 0) << "Escape was seen before the first tick of the pause";
+    EXPECT_EQ(host_.timeIdles, 0) << "Escape was seen before the first tick of the pause";
     EXPECT_EQ(machine_.keyboard.pollKey(), "x");
     EXPECT_EQ(machine_.keyboard.pollKey(), "y");
 }

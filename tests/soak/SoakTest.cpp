@@ -8,14 +8,15 @@
 
 #include <cstdlib>
 #include <deque>
-#include <iostream>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/PenMode.h"
 #include "platform/FaultInjection.h"
 #include "platform/Keyboard.h"
 #include "platform/NumericValue.h"
@@ -81,9 +82,9 @@ public:
                                 "\x19", "(", "#", "!"})
             control_.push_back(key);
         namespace scan = platform::scan;
-        for (const int code : {scan::Up, scan::Down, scan::Left, scan::Right, scan::Home, scan::End, scan::PgUp,
-                               scan::PgDn, scan::Ins, scan::Del, scan::ShiftTab, scan::CtrlHome, scan::CtrlEnd,
-                               scan::CtrlPgUp, scan::CtrlPgDn})
+        for (const int code :
+             {scan::Up, scan::Down, scan::Left, scan::Right, scan::Home, scan::End, scan::PgUp, scan::PgDn, scan::Ins,
+              scan::Del, scan::ShiftTab, scan::CtrlHome, scan::CtrlEnd, scan::CtrlPgUp, scan::CtrlPgDn})
             extended_.push_back(platform::extendedKey(code));
         for (int n = 0; n < 10; ++n) extended_.push_back(platform::extendedKey(scan::F1 + n));
         for (const int code : {30, 48, 46, 32, 18, 16, 17, 44}) extended_.push_back(platform::extendedKey(code));
@@ -160,31 +161,33 @@ void soak(long keys, long faultEvery) {
         if (failures.size() > 2000) return;
         failures += "after key " + std::to_string(handedOut) + ": " + what + "\n  the last keys:";
         for (const std::string& key : recent)
-            failures += key.size() == 1 && key[0] >= ' ' ? " " + key : " #" + std::to_string(static_cast<unsigned char>(key.back()));
+            failures += key.size() == 1 && key[0] >= ' '
+                            ? " " + key
+                            : " #" + std::to_string(static_cast<unsigned char>(key.back()));
         failures += "\n";
     };
     long failuresReported = 0;
     const KeyRequestCheck check = [&](const core::ProgramState& state, bool mainLoopWaiting) {
         const auto& pen = state.pen;
         if (faultEvery > 0 && rowText(state.screen, 1).rfind("Cannot write", 0) == 0) ++failuresReported;
-        if (pen.penX < 0 || pen.penX > 635 || pen.penY < 8 || pen.penY > 195)
-            fail("pen at " + std::to_string(pen.penX) + "," + std::to_string(pen.penY));
-        if (pen.penMode < 0 || pen.penMode > 2 || pen.penHalfWidth < 0 || pen.penHalfWidth > 2)
-            fail("pen mode " + std::to_string(pen.penMode) + " width " + std::to_string(pen.penHalfWidth));
+        if (pen.x < 0 || pen.x > 635 || pen.y < 8 || pen.y > 195)
+            fail("pen at " + std::to_string(pen.x) + "," + std::to_string(pen.y));
+        const int mode = static_cast<int>(pen.mode);
+        if (mode < 0 || mode > 2 || pen.halfWidth < 0 || pen.halfWidth > 2)
+            fail("pen mode " + std::to_string(mode) + " width " + std::to_string(pen.halfWidth));
         if (state.currentPage < 1 || state.currentPage > 3) fail("page " + std::to_string(state.currentPage));
         if (mainLoopWaiting) {
             ++statusRowsChecked;
             static const char* kLabels[] = {"Move", "Draw", "Erase"};
-            std::string label = pen.modeLabel;
+            std::string label(core::penModeLabel(pen));
             label.erase(label.find_last_not_of(' ') + 1);
             const std::string expected = "    [Esc]: Menu System     [H]: Help Screen      Page: " +
                                          platform::numberPrintForm(static_cast<float>(state.currentPage)) + "   " +
-                                         kLabels[pen.penMode];
+                                         kLabels[mode];
             // The line covers what it covers; beyond its end a long answer to a prompt may stand,
             // as the status line has always left it.
             const std::string row = rowText(state.screen, 1);
-            if (label != kLabels[pen.penMode] || row.rfind(expected, 0) != 0)
-                fail("status row \"" + row + "\"");
+            if (label != kLabels[mode] || row.rfind(expected, 0) != 0) fail("status row \"" + row + "\"");
         }
         if (fs::current_path() != folder.path()) fail("the program left its folder for " + fs::current_path().string());
         if (handedOut % 64 != 0) return;

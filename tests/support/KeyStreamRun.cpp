@@ -1,18 +1,19 @@
 // The program on a stream of keys, for the soak and the fuzzer: see KeyStreamRun.h.
 #include "tests/support/KeyStreamRun.h"
 
+#include <deque>
 #include <memory>
 
 #include "core/ErrorRecovery.h"
-#include "core/program/MainLoop.h"
-#include "core/program/Startup.h"
 #include "platform/Clock.h"
 #include "platform/DeviceError.h"
-#include "platform/Host.h"
 #include "platform/Keyboard.h"
 #include "platform/Machine.h"
 #include "platform/NumericValue.h"
 #include "platform/Tone.h"
+#include "program/MainLoop.h"
+#include "program/Startup.h"
+#include "tests/support/FakeHost.h"
 #include "tests/support/ScreenRows.h"
 
 namespace veldris::testing {
@@ -45,67 +46,55 @@ bool shellPromptShown(const platform::ScreenDevice& screen) {
     return false;
 }
 
-class StreamHost : public platform::Host {
+// The source's keys one at a time, each when the program finds the keyboard empty, with the
+// checks and the shell's "exit" between two of them.
+class StreamKeys {
 public:
-    StreamHost(const KeySource& keys, const KeyRequestCheck& check, platform::VirtualClock& clock)
-        : keys_(keys), check_(check), clock_(clock) {}
+    StreamKeys(const KeySource& keys, const KeyRequestCheck& check) : keys_(keys), check_(check) {}
 
-    void attach(const core::ProgramState* state) { state_ = state; }
-    bool dry() const { return dry_; }
+    void attach(const core::ProgramState* state) {
+        state_ = state;
+        exit_.clear();  // typed into a program that has ended
+    }
     long keysTyped() const { return typed_; }
 
-    void pumpEvents(platform::Keyboard& keyboard) override {
-        if (keyboard.hasKey()) return;
-        if (dry_) {
-            // A loop that polls without ever waiting would spin for ever on a dry source.
-            if (++waits_ > kWaitsAfterKeys) throw platform::ProgramEnd{0};
-            return;
+    std::optional<std::string> next() {
+        if (!exit_.empty()) {
+            std::string key = std::move(exit_.front());
+            exit_.pop_front();
+            return key;
         }
         // Once between two keys of the source: the prompt's text may also stand in a line the
         // keys typed elsewhere (the macro editor's), where "exit" changes nothing.
         if (state_ && !exitTyped_ && shellPromptShown(state_->screen)) {
-            for (const char c : std::string("exit\r")) keyboard.push(std::string(1, c));
+            for (const char c : std::string("xit\r")) exit_.emplace_back(1, c);
             exitTyped_ = true;
-            return;
+            return "e";
         }
         if (state_ && check_) check_(*state_, isMainStatusRow(*state_));
         std::optional<std::string> key = keys_();
-        if (!key) {
-            dry_ = true;
-            return;
-        }
+        if (!key) return std::nullopt;
         ++typed_;
-        waits_ = 0;
         exitTyped_ = false;
-        keyboard.push(std::move(*key));
+        return key;
     }
-
-    void idle(platform::WaitKind kind) override {
-        clock_.advance(kTick);
-        if (!dry_) return;
-        if (kind == platform::WaitKind::Key || ++waits_ > kWaitsAfterKeys) throw platform::ProgramEnd{0};
-    }
-
-    void present() override {}
 
 private:
     const KeySource& keys_;
     const KeyRequestCheck& check_;
-    platform::VirtualClock& clock_;
     const core::ProgramState* state_ = nullptr;
-    bool dry_ = false;
+    std::deque<std::string> exit_;
     bool exitTyped_ = false;
     long typed_ = 0;
-    long waits_ = 0;
 };
 
 // One run of the program, from start-up to its end, as runProgram does it.
-void runOnce(platform::Machine& machine, StreamHost& host) {
+void runOnce(platform::Machine& machine, StreamKeys& keys) {
     auto state = std::make_unique<core::ProgramState>(machine);
-    host.attach(state.get());
+    keys.attach(state.get());
     try {
-        core::startUp(*state, {std::string(1, core::kSkipTitleTail)});
-        core::mainLoop(*state);
+        program::startUp(*state, {std::string(1, program::kSkipTitleTail)});
+        program::mainLoop(*state);
     } catch (const platform::ProgramEnd&) {
     } catch (const platform::DeviceError& failure) {
         try {
@@ -113,7 +102,7 @@ void runOnce(platform::Machine& machine, StreamHost& host) {
         } catch (const platform::ProgramEnd&) {
         }
     }
-    host.attach(nullptr);
+    keys.attach(nullptr);
 }
 
 }  // namespace
@@ -125,15 +114,22 @@ bool isMainStatusRow(const core::ProgramState& state) {
 KeyStreamOutcome runKeyStream(const KeySource& keys, const KeyRequestCheck& check) {
     platform::VirtualClock clock(kStartOfDay);
     Tone tone(clock);
-    StreamHost host(keys, check, clock);
+    StreamKeys stream(keys, check);
+    FakeHost host;
+    host.source = [&] { return stream.next(); };
+    host.arrival = FakeHost::Arrival::OneWhenEmpty;
+    host.whenKeysRunOut = FakeHost::WhenKeysRunOut::End;
+    host.clock = &clock;
+    host.secondsPerKeyWait = host.secondsPerTimeWait = kTick;
+    host.waitsAfterKeys = kWaitsAfterKeys;
     KeyStreamOutcome outcome;
-    while (!host.dry()) {
+    while (!host.keysRanOut()) {
         // The machine holds the screen and the file state: keep it off the stack.
         auto machine = std::make_unique<platform::Machine>(host, clock, tone, "LPT1.PRN");
-        runOnce(*machine, host);
+        runOnce(*machine, stream);
         ++outcome.programRuns;
     }
-    outcome.keysTyped = host.keysTyped();
+    outcome.keysTyped = stream.keysTyped();
     return outcome;
 }
 

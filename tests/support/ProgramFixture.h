@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/Headless.h"
+#include "host/headless/Headless.h"
 #include "tests/support/ScreenRows.h"
 
 namespace veldris::testing {
@@ -43,7 +43,6 @@ protected:
     // The picture file the program saves after `keys`: the drawing alone, without the status row
     // and the marker. What a rescued or kept page must equal.
     std::vector<std::uint8_t> drawnPicture(const std::string& keys);
-
 
 private:
     TempFolder folder_;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/Headless.h"
+#include "host/headless/Headless.h"
 
 namespace veldris::testing {
 

@@ -1,0 +1,30 @@
+#include "core/DrawingArea.h"
+
+namespace veldris::core {
+
+namespace {
+
+constexpr int kTop = 8;
+
+}  // namespace
+
+platform::BlockImage copyDrawingArea(const platform::ScreenDevice& screen) {
+    return screen.getBlock(0, kTop, 639, 199);
+}
+
+void putDrawingArea(platform::ScreenDevice& screen, const platform::BlockImage& image, platform::PutAction action) {
+    screen.putBlock(0, kTop, image, action);
+}
+
+void holdPicture(ProgramState& state) {
+    state.screenSave = copyDrawingArea(state.screen);
+    state.pictureHeld = true;
+}
+
+void releasePicture(ProgramState& state) { state.pictureHeld = false; }
+
+void putHeldPicture(ProgramState& state, platform::PutAction action) {
+    putDrawingArea(state.screen, state.screenSave, action);
+}
+
+}  // namespace veldris::core

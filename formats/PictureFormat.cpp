@@ -1,0 +1,55 @@
+#include "formats/PictureFormat.h"
+
+#include <algorithm>
+
+namespace veldris::formats {
+
+std::vector<std::uint8_t> encodePictureFile(const platform::VideoImage& image) {
+    constexpr std::uint16_t kDisplaySegment = 0xB800;
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(kPictureFileBytes);
+    auto word = [&](std::uint16_t value) {
+        bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(value >> 8));
+    };
+    bytes.push_back(0xFD);
+    word(kDisplaySegment);
+    word(0);
+    word(static_cast<std::uint16_t>(platform::kVideoMemoryBytes));
+    bytes.insert(bytes.end(), image.begin(), image.end());
+    return bytes;
+}
+
+std::optional<std::span<const std::uint8_t>> decodePictureFile(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() != static_cast<std::size_t>(kPictureFileBytes)) return std::nullopt;
+    // The image goes to the start of the video memory whatever segment and offset the header names.
+    return bytes.subspan(kPictureHeaderBytes);
+}
+
+PictureRead readPictureFile(const platform::FileSystem& files, std::string_view name) {
+    PictureRead read;
+    read.head = files.readPart(name, 0, kPictureHeaderBytes);
+    read.length = files.fileLength(name).value_or(0);
+    read.fault = pictureFault(read.length, read.head);
+    if (read.fault != PictureFault::None) return read;
+    const std::vector<std::uint8_t> bytes = files.readWhole(name);
+    const auto image = decodePictureFile(bytes);
+    if (!image) {
+        // The file changed since its length was taken.
+        read.fault = PictureFault::Length;
+        read.length = bytes.size();
+        return read;
+    }
+    read.image.emplace();
+    std::copy(image->begin(), image->end(), read.image->begin());
+    return read;
+}
+
+PictureFault pictureFault(std::uintmax_t length, std::span<const std::uint8_t> head) {
+    constexpr std::uint8_t kKindMark = 0xFD;
+    if (length == static_cast<std::uintmax_t>(kPictureFileBytes)) return PictureFault::None;
+    if (head.empty() || head.front() == kKindMark) return PictureFault::Length;
+    return PictureFault::Header;
+}
+
+}  // namespace veldris::formats

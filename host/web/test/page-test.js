@@ -1,0 +1,429 @@
+// The web page in a real browser: headless Chromium, driven by puppeteer-core, loads the built
+// page from a local server, types key scripts on its canvas and compares the program's frame
+// with the headless host's screenshot of the same keys, pixel for pixel. Between the scripts the
+// page is reloaded, so the picture saved by the first is loaded back from the browser's storage.
+//
+//   node page-test.js --dist host/web/dist --veldris build-test/app/veldris --chromium /usr/bin/chromium
+//
+// Exits 0 when every screen matched, 1 on a difference, 77 (skipped) when the page, the browser
+// or the modules are not there.
+'use strict';
+
+const { spawn, execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+const kSkipped = 77;
+
+// A picture file the page uploads into its folder, and the headless host finds in its own.
+const kUpload = path.join(__dirname, '..', '..', '..', 'tests', 'scenarios', 'load_picture', 'files', 'HOUSE.PIK');
+
+// The key scripts, in the headless host's key-script form, each on a freshly loaded page. The
+// first draws a stroke with the slow and the fast pen keys, jumps into a corner, draws a box
+// there and saves the picture; the second, after the reload, loads it back; the third loads the uploaded picture,
+// the first in the chooser.
+const kScripts = [
+  { name: 'stroke and save', keys: 'd66662222444488889{Right}{Right}{Up}m&d3b 666222 nsstroke{Enter}' },
+  { name: 'load after reload', keys: 'l{Enter}', kept: ['STROKE.PIK'] },
+  { name: 'load an uploaded picture', keys: 'l{Enter}', upload: kUpload, kept: ['HOUSE.PIK', 'STROKE.PIK'] },
+  // The page's print preview of the printed file is the desktop's print-preview PNG.
+  { name: 'print into the folder', keys: 'd66662222pp', printed: 'LPT1.PRN', preview: true },
+  // The mouse as a second pen: a drag draws the stroke the pen keys would.
+  { name: 'drag with the mouse', keys: 'd{mouse 100 50}{press}{mouse 140 80}{release}{mouse 300 20}{press}{release}' },
+  // Ctrl+Z takes the stroke back, and beeps once there is nothing left to take back.
+  { name: 'beep on an empty history', keys: 'd6{chr 26}{chr 26}{chr 26}', tones: true },
+];
+
+function option(name) {
+  const at = process.argv.indexOf(name);
+  return at >= 0 ? process.argv[at + 1] : undefined;
+}
+
+function skip(reason) {
+  console.log('SKIPPED: ' + reason);
+  process.exit(kSkipped);
+}
+
+// Browser key names for the braces of the key-script form.
+const kNamedKeys = {
+  Enter: 'Enter', Esc: 'Escape', Tab: 'Tab', Backspace: 'Backspace', Left: 'ArrowLeft',
+  Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown', Home: 'Home', End: 'End',
+  PgUp: 'PageUp', PgDn: 'PageDown', Ins: 'Insert', Del: 'Delete',
+};
+for (let i = 1; i <= 10; i++) kNamedKeys['F' + i] = 'F' + i;
+
+// The script as keystrokes: {text: 'c'} types a character, {press: 'Enter', alt: bool} a key.
+function keystrokes(script) {
+  const strokes = [];
+  for (let i = 0; i < script.length; i++) {
+    const c = script[i];
+    if (c !== '{') { strokes.push({ text: c }); continue; }
+    const end = script.indexOf('}', i + 2);
+    const name = script.slice(i + 1, end);
+    i = end;
+    if (name === '{') { strokes.push({ text: '{' }); continue; }
+    const mouse = /^mouse (\d+) (\d+)$/.exec(name);
+    if (mouse) { strokes.push({ mouseTo: [Number(mouse[1]), Number(mouse[2])] }); continue; }
+    if (name === 'press' || name === 'release' || name === 'press right') { strokes.push({ button: name }); continue; }
+    const control = /^chr (\d+)$/.exec(name);
+    if (control && control[1] >= 1 && control[1] <= 26) {
+      strokes.push({ press: 'Key' + String.fromCharCode(64 + Number(control[1])), ctrl: true });
+      continue;
+    }
+    const alt = /^Alt\+(.)$/.exec(name);
+    if (alt) { strokes.push({ press: 'Key' + alt[1].toUpperCase(), alt: true }); continue; }
+    if (!kNamedKeys[name]) throw new Error('no browser key for {' + name + '}');
+    strokes.push({ press: kNamedKeys[name] });
+  }
+  return strokes;
+}
+
+// The headless host's last screen after each script, run one after the other in one folder.
+function headlessScreens(veldris, folder) {
+  return kScripts.map((script, index) => {
+    if (script.upload) fs.copyFileSync(script.upload, path.join(folder, path.basename(script.upload)));
+    const png = path.join(folder, 'screen' + index + '.png');
+    const toneFile = path.join(folder, 'tones' + index + '.txt');
+    execFileSync(veldris, ['--no-title', '--headless', '--keys-text', script.keys, '--screenshot', png,
+                           '--tones', toneFile],
+                 { cwd: folder, env: Object.assign({}, process.env, { ASAN_OPTIONS: 'detect_leaks=0' }) });
+    const screen = fs.readFileSync(png).toString('base64');
+    const printed = script.printed ? fs.readFileSync(path.join(folder, script.printed)).toString('base64') : null;
+    const preview = script.preview ? nativePreview(veldris, folder, script.printed) : null;
+    // The tones as the page queues them: silence for what the speaker could not sound.
+    const tones = fs.readFileSync(toneFile, 'utf8').split('\n').filter(Boolean).map((line) => {
+      const [frequency, ticks] = line.split(' ').map(Number);
+      return [frequency >= 37 && frequency <= 20000 ? frequency : 0, ticks / 18.2];
+    });
+    fs.rmSync(toneFile);
+    return { screen, printed, preview, tones };
+  });
+}
+
+// A stream the decoder refuses: ESC * with its mode and length missing.
+const kBadStream = Buffer.from([0x1b, 0x2a]);
+
+function runVeldris(veldris, folder, args) {
+  return execFileSync(veldris, args, { cwd: folder, encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'],
+                                       env: Object.assign({}, process.env, { ASAN_OPTIONS: 'detect_leaks=0' }) });
+}
+
+// The desktop's print-preview of the printed file as a PNG, and what it says of a bad stream.
+function nativePreview(veldris, folder, printed) {
+  const png = path.join(folder, 'preview.png');
+  runVeldris(veldris, folder, ['print-preview', printed, png]);
+  const bad = path.join(folder, 'BAD.PRN');
+  fs.writeFileSync(bad, kBadStream);
+  let refusal = null;
+  try {
+    runVeldris(veldris, folder, ['print-preview', 'BAD.PRN', path.join(folder, 'bad.png')]);
+  } catch (error) {
+    // "veldris: BAD.PRN: printer command cut short at byte 0 (nothing written)"
+    const said = /BAD\.PRN: (.*) \(nothing written\)/.exec(String(error.stderr));
+    refusal = said ? said[1] : String(error.stderr);
+  }
+  fs.rmSync(bad);
+  return { png: fs.readFileSync(png).toString('base64'), refusal };
+}
+
+// Shows the print preview in the page and compares the PNG it made with the desktop's, decoded
+// alike by the browser.
+function comparePreview(page, pngBase64) {
+  return page.evaluate(async (base64) => {
+    async function pixels(blob) {
+      const image = await createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+      const canvas = document.createElement('canvas');
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return { width: image.width, height: image.height, data: context.getImageData(0, 0, image.width, image.height).data };
+    }
+    const shown = await veldris.printPreview();
+    const result = { shown, note: veldris.note(), width: 0, height: 0, wantWidth: 0, wantHeight: 0,
+                     differing: 0, inked: 0, first: null };
+    if (!shown) return result;
+    const sheet = document.getElementById('previewSheet');
+    const got = await pixels(await (await fetch(sheet.src)).blob());
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const want = await pixels(new Blob([bytes], { type: 'image/png' }));
+    Object.assign(result, { width: got.width, height: got.height, wantWidth: want.width, wantHeight: want.height });
+    if (got.width !== want.width || got.height !== want.height) return result;
+    for (let i = 0; i < got.data.length; i += 4) {
+      if (!got.data[i]) result.inked++;
+      if (got.data[i] !== want.data[i] || got.data[i + 1] !== want.data[i + 1] || got.data[i + 2] !== want.data[i + 2]) {
+        result.differing++;
+        if (!result.first) result.first = { x: (i / 4) % got.width, y: Math.floor(i / 4 / got.width) };
+      }
+    }
+    return result;
+  }, pngBase64);
+}
+
+// The preview of a stream the decoder refuses: the page says the decoder's reason.
+function previewRefusal(page, badBase64) {
+  return page.evaluate(async (base64) => {
+    const name = Module.veldrisPage.folder + '/LPT1.PRN';
+    const kept = FS.readFile(name);
+    FS.writeFile(name, Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)));
+    const shown = await veldris.printPreview();
+    FS.writeFile(name, kept);
+    return { shown, note: veldris.note() };
+  }, badBase64);
+}
+
+function serve(folder) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '--directory', folder, '0'],
+                         { stdio: ['ignore', 'pipe', 'pipe'] });
+    let said = '';
+    server.stdout.on('data', (chunk) => {
+      said += chunk;
+      const port = /port (\d+)/.exec(said);
+      if (port) resolve({ server, url: 'http://127.0.0.1:' + port[1] + '/' });
+    });
+    server.stderr.on('data', () => {});
+    server.on('exit', (code) => reject(new Error('the file server ended (' + code + ')')));
+  });
+}
+
+async function loadPage(page, url, again) {
+  if (again) await page.reload({ waitUntil: 'load' });
+  else await page.goto(url + 'index.html?no-title', { waitUntil: 'load' });
+  await page.waitForFunction(() => window.Module && Module.veldrisPage && Module.veldrisPage.firstFrameMs !== null,
+                             { timeout: 20000 });
+  return page.evaluate(() => Module.veldrisPage.firstFrameMs);
+}
+
+// Where the centre of a pixel of the 640 x 200 screen is on the page, through the letterbox.
+function pagePoint(page, x, y) {
+  return page.evaluate((x, y) => {
+    const screen = document.getElementById('screen');
+    const rect = screen.getBoundingClientRect();
+    const perUnit = screen.width / screen.clientWidth;
+    const width = screen.width, height = screen.height;
+    const boxWidth = width * 3 > height * 4 ? Math.floor(height * 4 / 3) : width;
+    const boxHeight = width * 3 > height * 4 ? height : Math.floor(width * 3 / 4);
+    const left = Math.floor((width - boxWidth) / 2), top = Math.floor((height - boxHeight) / 2);
+    return [rect.left + (left + (x + 0.5) * boxWidth / 640) / perUnit,
+            rect.top + (top + (y + 0.5) * boxHeight / 200) / perUnit];
+  }, x, y);
+}
+
+// Types the keystrokes on the canvas and returns once the program has read them all.
+async function type(page, strokes) {
+  await page.focus('#screen');
+  for (const stroke of strokes) {
+    if (stroke.mouseTo) {
+      const [x, y] = await pagePoint(page, stroke.mouseTo[0], stroke.mouseTo[1]);
+      await page.mouse.move(x, y);
+    } else if (stroke.button === 'press') await page.mouse.down();
+    else if (stroke.button === 'release') await page.mouse.up();
+    else if (stroke.button === 'press right') {
+      await page.mouse.down({ button: 'right' });
+      await page.mouse.up({ button: 'right' });
+    } else if (stroke.text !== undefined) await page.keyboard.type(stroke.text);
+    else if (stroke.ctrl) {
+      await page.keyboard.down('ControlLeft');
+      await page.keyboard.press(stroke.press);
+      await page.keyboard.up('ControlLeft');
+    } else if (stroke.alt) {
+      await page.keyboard.down('AltLeft');
+      await page.keyboard.press(stroke.press);
+      await page.keyboard.up('AltLeft');
+    } else await page.keyboard.press(stroke.press);
+  }
+  const waits = await page.evaluate(() => Module.veldrisPage.keyWaits);
+  await page.waitForFunction((before) => Module.veldrisPage.keyWaits > before + 1, { timeout: 20000 }, waits);
+}
+
+// Compares the program's frame in the page with a PNG, in the page itself.
+function compareFrame(page, pngBase64) {
+  return page.evaluate(async (base64) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+                                          { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    const expected = document.createElement('canvas');
+    expected.width = image.width;
+    expected.height = image.height;
+    const context = expected.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const want = context.getImageData(0, 0, image.width, image.height).data;
+    const frame = Module.veldrisPage.frameCanvas;
+    const result = { width: frame.width, height: frame.height, wantWidth: image.width, wantHeight: image.height,
+                     differing: 0, first: null, lit: 0 };
+    if (frame.width !== image.width || frame.height !== image.height) return result;
+    const got = frame.getContext('2d').getImageData(0, 0, frame.width, frame.height).data;
+    for (let i = 0; i < got.length; i += 4) {
+      if (got[i] || got[i + 1] || got[i + 2]) result.lit++;
+      if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2]) {
+        result.differing++;
+        if (!result.first) result.first = { x: (i / 4) % frame.width, y: Math.floor(i / 4 / frame.width) };
+      }
+    }
+    return result;
+  }, pngBase64);
+}
+
+// The canvas on the page: black around the 4:3 letterbox the frame is scaled into, the picture
+// inside it.
+function checkLetterbox(page) {
+  return page.evaluate(() => {
+    const screen = document.getElementById('screen');
+    const width = screen.width, height = screen.height;
+    const boxWidth = width * 3 > height * 4 ? Math.floor(height * 4 / 3) : width;
+    const boxHeight = width * 3 > height * 4 ? height : Math.floor(width * 3 / 4);
+    const left = Math.floor((width - boxWidth) / 2), top = Math.floor((height - boxHeight) / 2);
+    const data = screen.getContext('2d').getImageData(0, 0, width, height).data;
+    let litOutside = 0, litInside = 0;
+    for (let y = 0; y < height; y++) {
+      for (let x = 0; x < width; x++) {
+        const i = (y * width + x) * 4;
+        if (!(data[i] || data[i + 1] || data[i + 2])) continue;
+        if (x >= left && x < left + boxWidth && y >= top && y < top + boxHeight) litInside++;
+        else litOutside++;
+      }
+    }
+    return { width, height, boxWidth, boxHeight, litOutside, litInside };
+  });
+}
+
+async function main() {
+  const dist = option('--dist') && path.resolve(option('--dist'));
+  const veldris = option('--veldris') && path.resolve(option('--veldris'));
+  const chromium = option('--chromium') || '/usr/bin/chromium';
+  if (!dist || !fs.existsSync(path.join(dist, 'index.html')) || !fs.existsSync(path.join(dist, 'veldris.wasm')))
+    skip('no built page in ' + dist + ' (make web builds it)');
+  if (!fs.existsSync(chromium)) skip('no chromium at ' + chromium);
+  let puppeteer;
+  try {
+    puppeteer = require('puppeteer-core');
+  } catch (e) {
+    skip('puppeteer-core is not installed (npm ci in host/web/test)');
+  }
+  if (!veldris || !fs.existsSync(veldris)) throw new Error('no headless program at ' + veldris);
+
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'veldris-web-'));
+  const profile = path.join(scratch, 'profile');
+  const folder = path.join(scratch, 'folder');
+  fs.mkdirSync(folder);
+  const expected = headlessScreens(veldris, folder);
+  const { server, url } = await serve(dist);
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    userDataDir: profile,
+    // Root has no sandbox for the browser's processes; the page is our own. Sound is allowed
+    // before a click, so that the first beep is heard as on the desktop.
+    args: ['--no-sandbox', '--disable-gpu', '--mute-audio', '--autoplay-policy=no-user-gesture-required'],
+  });
+  let failed = false;
+  const problems = [];
+  try {
+    const page = await browser.newPage();
+    page.on('pageerror', (error) => problems.push(error.message));
+    // Wider than 4:3, so that the letterbox leaves black columns at both sides.
+    await page.setViewport({ width: 1200, height: 700 });
+    for (let index = 0; index < kScripts.length; index++) {
+      const readyMs = await loadPage(page, url, index > 0);
+      const script = kScripts[index];
+      if (script.upload) {
+        const input = await page.$('#upload');
+        await input.uploadFile(script.upload);
+        const name = path.basename(script.upload);
+        await page.waitForFunction((wanted) => veldris.files().includes(wanted), { timeout: 20000 }, name);
+      }
+      if (script.kept) {
+        const files = await page.evaluate(() => veldris.files());
+        const kept = script.kept.every((name) => files.includes(name));
+        console.log((kept ? 'ok' : 'FAILED') + ': ' + script.name + ': the folder holds ' + files.join(' '));
+        if (!kept) failed = true;
+      }
+      await type(page, keystrokes(script.keys));
+      const result = await compareFrame(page, expected[index].screen);
+      const same = result.differing === 0 && result.width === result.wantWidth && result.height === result.wantHeight;
+      const latencies = await page.evaluate(() => Module.veldrisPage.keyToFrameMs.splice(0));
+      const slowest = latencies.length ? Math.max(...latencies).toFixed(1) : 'none';
+      const box = await checkLetterbox(page);
+      const boxed = box.litOutside === 0 && box.litInside > 0;
+      console.log((boxed ? 'ok' : 'FAILED') + ': ' + script.name + ': canvas ' + box.width + 'x' + box.height +
+                  ', letterbox ' + box.boxWidth + 'x' + box.boxHeight + ', ' + box.litInside + ' lit inside, ' +
+                  box.litOutside + ' outside');
+      if (!boxed) failed = true;
+      console.log((same ? 'ok' : 'FAILED') + ': ' + script.name + ': frame ' + result.width + 'x' +
+                  result.height + ' against ' + result.wantWidth + 'x' + result.wantHeight + ', ' +
+                  result.differing + ' pixels differ' + (result.first ? ' (first at ' + result.first.x + ',' +
+                  result.first.y + ')' : '') + ', ' + result.lit + ' lit; first frame ' + readyMs.toFixed(0) +
+                  ' ms after loading began; slowest key to canvas ' + slowest + ' ms');
+      if (!same || result.lit === 0) {
+        failed = true;
+        // Both screens stay for a look: the page's frame beside the headless host's.
+        const kept = fs.mkdtempSync(path.join(os.tmpdir(), 'veldris-web-failure-'));
+        const frame = await page.evaluate(() => Module.veldrisPage.frameCanvas.toDataURL('image/png'));
+        fs.writeFileSync(path.join(kept, 'page.png'), Buffer.from(frame.split(',')[1], 'base64'));
+        fs.writeFileSync(path.join(kept, 'headless.png'), Buffer.from(expected[index].screen, 'base64'));
+        console.log('  the two screens are in ' + kept);
+      }
+      if (script.printed) {
+        const bytes = await page.evaluate((name) => {
+          try {
+            const data = FS.readFile(Module.veldrisPage.folder + '/' + name);
+            let text = '';
+            for (let at = 0; at < data.length; at += 8192)
+              text += String.fromCharCode.apply(null, data.subarray(at, at + 8192));
+            return btoa(text);
+          } catch (e) {
+            return null;
+          }
+        }, script.printed);
+        const same = bytes !== null && bytes === expected[index].printed;
+        const size = bytes === null ? 'none' : Buffer.from(bytes, 'base64').length + ' bytes';
+        console.log((same ? 'ok' : 'FAILED') + ': ' + script.name + ': ' + script.printed + ' in the folder (' + size +
+                    ') is the headless host\'s (' + Buffer.from(expected[index].printed, 'base64').length + ' bytes)');
+        if (!same) failed = true;
+      }
+      if (script.preview) {
+        const want = expected[index].preview;
+        const result = await comparePreview(page, want.png);
+        const same = result.shown && result.differing === 0 && result.inked > 0 &&
+                     result.width === result.wantWidth && result.height === result.wantHeight;
+        console.log((same ? 'ok' : 'FAILED') + ': ' + script.name + ': print preview ' + result.width + 'x' +
+                    result.height + ' against print-preview\'s ' + result.wantWidth + 'x' + result.wantHeight + ', ' +
+                    result.differing + ' dots differ' + (result.first ? ' (first at ' + result.first.x + ',' +
+                    result.first.y + ')' : '') + ', ' + result.inked + ' inked; the page says "' + result.note + '"');
+        if (!same) failed = true;
+        const refused = await previewRefusal(page, kBadStream.toString('base64'));
+        const told = !refused.shown && want.refusal !== null &&
+                     refused.note === 'No print preview: LPT1.PRN: ' + want.refusal;
+        console.log((told ? 'ok' : 'FAILED') + ': ' + script.name + ': a bad stream: the page says "' + refused.note +
+                    '", print-preview "' + want.refusal + '"');
+        if (!told) failed = true;
+      }
+      if (script.tones) {
+        const played = await page.evaluate(() => Module.veldrisPage.toneLog.splice(0));
+        const want = expected[index].tones;
+        const same = want.length > 0 && played.length === want.length &&
+                     played.every((tone, i) => tone[0] === want[i][0] && Math.abs(tone[1] - want[i][1]) < 1e-9);
+        console.log((same ? 'ok' : 'FAILED') + ': ' + script.name + ': the page queued ' + JSON.stringify(played) +
+                    ', the headless host played ' + JSON.stringify(want));
+        if (!same) failed = true;
+      }
+      // The saved picture must be in the browser's storage before the page goes away.
+      await page.evaluate(() => veldris.keepFiles());
+    }
+  } finally {
+    await browser.close();
+    server.kill();
+    fs.rmSync(scratch, { recursive: true, force: true });
+  }
+  for (const problem of problems) console.log('page error: ' + problem);
+  if (problems.length) failed = true;
+  console.log(failed ? 'The page differs from the headless host.' : 'The page matches the headless host.');
+  process.exit(failed ? 1 : 0);
+}
+
+main().catch((error) => {
+  console.log('FAILED: ' + (error && error.stack || error));
+  process.exit(1);
+});
