@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/headless/KeyScript.h"
-#include "host/window/CpuSharpScaler.h"
+#include "host/view/CpuSharpScaler.h"
 #include "host/window/FrameScaler.h"
 #include "platform/FrameRenderer.h"
 #include "platform/ScreenDevice.h"

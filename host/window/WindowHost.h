@@ -16,7 +16,7 @@
 #include "host/convert/PictureConvert.h"
 #include "host/keys/KeyTranslator.h"
 #include "host/keys/MouseTranslator.h"
-#include "host/window/CpuSharpScaler.h"
+#include "host/view/CpuSharpScaler.h"
 #include "host/window/FrameLog.h"
 #include "host/window/FrameScaler.h"
 #include "host/window/WindowGeometry.h"

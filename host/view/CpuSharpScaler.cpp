@@ -1,5 +1,5 @@
 // Scales the frame on the processor, changed rows only (see CpuSharpScaler.h).
-#include "host/window/CpuSharpScaler.h"
+#include "host/view/CpuSharpScaler.h"
 
 #include <algorithm>
 #include <cmath>

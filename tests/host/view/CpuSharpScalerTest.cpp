@@ -1,7 +1,7 @@
 // The processor's sharp scaling: one-pixel stripes come out equally heavy with edges soft by
 // one device pixel at most, integer scaling gives exact blocks, and a second draw redraws only
 // the rows that show changed frame rows, giving the same picture as a full draw.
-#include "host/window/CpuSharpScaler.h"
+#include "host/view/CpuSharpScaler.h"
 
 #include <gtest/gtest.h>
 
