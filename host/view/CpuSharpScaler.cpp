@@ -1,7 +1,8 @@
-// Scales the frame on the processor, changed rows only (see CpuSharpScaler.h).
+// Draws the view on the processor, changed pixels only (see CpuSharpScaler.h).
 #include "host/view/CpuSharpScaler.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -16,6 +17,19 @@ inline std::uint32_t blend(std::uint32_t a, std::uint32_t b, unsigned w) {
     const std::uint32_t rb = (((a & 0xFF00FFu) * v + (b & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
     const std::uint32_t g = (((a & 0x00FF00u) * v + (b & 0x00FF00u) * w) >> 8) & 0x00FF00u;
     return 0xFF000000u | rb | g;
+}
+
+// The frame pixel an output pixel shows most of.
+int nearest(const ScaleTap& tap) { return tap.weight >= 128 ? tap.second : tap.first; }
+
+// The lines of the grid along one axis of a band: where the pixel an output pixel shows most of
+// is another than its neighbour's before it, a line; an eighth line where that pixel begins a
+// cell of eight.
+void markGrid(const std::vector<ScaleTap>& taps, std::uint8_t* lines) {
+    for (std::size_t k = 1; k < taps.size(); ++k) {
+        const int pixel = nearest(taps[k]);
+        if (pixel != nearest(taps[k - 1])) lines[k] = pixel % 8 == 0 ? 2 : 1;
+    }
 }
 
 }  // namespace
@@ -41,43 +55,145 @@ std::vector<ScaleTap> scaleTaps(int frame, int factor, int shown, bool smoothed)
     return taps;
 }
 
-void CpuSharpScaler::scaleRow(const platform::Frame& frame, int row) {
+void CpuSharpScaler::Span::add(const Span& other) {
+    if (other.empty()) return;
+    if (empty()) {
+        *this = other;
+        return;
+    }
+    first = std::min(first, other.first);
+    last = std::max(last, other.last);
+}
+
+void CpuSharpScaler::prepare(const platform::Frame& frame, int width, int height, const ViewLayout& layout) {
+    layout_ = layout;
+    layout_.outputWidth = width;
+    layout_.outputHeight = height;
+    prepared_ = true;
+    const PixelRect& shown = layout.shown;
+    const std::size_t across = static_cast<std::size_t>(std::max(shown.width, 0));
+    const std::size_t down = static_cast<std::size_t>(std::max(shown.height, 0));
+    columns_.assign(layout.bands.size(), {});
+    rowBand_.assign(static_cast<std::size_t>(frame.height), -1);
+    rows_.assign(down, {});
+    outputRowBand_.assign(down, -1);
+    gridColumns_.assign(across, 0);
+    gridRows_.assign(down, 0);
+    for (std::size_t b = 0; b < layout.bands.size(); ++b) {
+        const ViewBand& band = layout.bands[b];
+        const FrameScaling& s = band.scaling;
+        // Every band spans the picture's width; they lie one under the other.
+        BandColumns& c = columns_[b];
+        c.taps = scaleTaps(band.columns, s.factorX, std::min(s.shown.width, shown.width), s.smoothed);
+        c.firstOutput.assign(static_cast<std::size_t>(band.columns), INT_MAX);
+        c.lastOutput.assign(static_cast<std::size_t>(band.columns), -1);
+        for (std::size_t k = 0; k < c.taps.size(); ++k) {
+            ScaleTap& t = c.taps[k];
+            for (const int column : {t.first, t.second}) {
+                auto& first = c.firstOutput[static_cast<std::size_t>(column)];
+                auto& last = c.lastOutput[static_cast<std::size_t>(column)];
+                first = std::min(first, static_cast<int>(k));
+                last = std::max(last, static_cast<int>(k));
+            }
+            t.first += band.firstColumn;
+            t.second += band.firstColumn;
+        }
+        for (int r = band.firstRow; r < band.firstRow + band.rows && r < frame.height; ++r)
+            rowBand_[static_cast<std::size_t>(r)] = static_cast<int>(b);
+        const std::vector<ScaleTap> rowTaps = scaleTaps(band.rows, s.factorY, s.shown.height, s.smoothed);
+        const int top = s.shown.y - shown.y;
+        for (std::size_t k = 0; k < rowTaps.size(); ++k) {
+            const int y = top + static_cast<int>(k);
+            if (y < 0 || y >= shown.height) continue;
+            ScaleTap t = rowTaps[k];
+            t.first += band.firstRow;
+            t.second += band.firstRow;
+            rows_[static_cast<std::size_t>(y)] = t;
+            outputRowBand_[static_cast<std::size_t>(y)] = static_cast<int>(b);
+        }
+        if (layout.grid && &band == layout.drawingBand()) {
+            markGrid(c.taps, gridColumns_.data());
+            std::vector<ScaleTap> shifted = rowTaps;
+            for (ScaleTap& t : shifted) {
+                t.first += band.firstRow;
+                t.second += band.firstRow;
+            }
+            if (top >= 0 && top + shifted.size() <= down) markGrid(shifted, gridRows_.data() + top);
+        }
+    }
+    scaledRows_.assign(static_cast<std::size_t>(frame.height) * across, 0);
+}
+
+CpuSharpScaler::Span CpuSharpScaler::outputSpan(int band, int firstColumn, int lastColumn) const {
+    const BandColumns& c = columns_[static_cast<std::size_t>(band)];
+    const int from = layout_.bands[static_cast<std::size_t>(band)].firstColumn;
+    Span span{INT_MAX, -1};
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+        span.first = std::min(span.first, c.firstOutput[static_cast<std::size_t>(column - from)]);
+        span.last = std::max(span.last, c.lastOutput[static_cast<std::size_t>(column - from)]);
+    }
+    return span;
+}
+
+void CpuSharpScaler::scaleRow(const platform::Frame& frame, int row, const Span& span) {
+    const std::vector<ScaleTap>& taps =
+        columns_[static_cast<std::size_t>(rowBand_[static_cast<std::size_t>(row)])].taps;
     const std::uint32_t* src = frame.pixels.data() + static_cast<std::size_t>(row) * frame.width;
-    std::uint32_t* dst = scaledRows_.data() + static_cast<std::size_t>(row) * columns_.size();
-    for (std::size_t x = 0; x < columns_.size(); ++x) {
-        const ScaleTap& t = columns_[x];
+    std::uint32_t* dst = scaledRows_.data() + static_cast<std::size_t>(row) * layout_.shown.width;
+    const int last = std::min(span.last, static_cast<int>(taps.size()) - 1);
+    for (int x = span.first; x <= last; ++x) {
+        const ScaleTap& t = taps[static_cast<std::size_t>(x)];
         dst[x] = blend(src[t.first], src[t.second], static_cast<unsigned>(t.weight));
     }
 }
 
 std::vector<OutputBand> CpuSharpScaler::draw(const platform::Frame& frame, std::uint32_t* pixels, int pitch, int width,
                                              int height, const FrameScaling& scaling, bool full) {
+    ViewLayout layout;
+    layout.frameWidth = frame.width;
+    layout.frameHeight = frame.height;
+    layout.outputWidth = width;
+    layout.outputHeight = height;
+    layout.shown = scaling.shown;
+    layout.bands = {{0, frame.width, 0, frame.height, scaling}};
+    return draw(frame, pixels, pitch, width, height, layout, full);
+}
+
+std::vector<OutputBand> CpuSharpScaler::draw(const platform::Frame& frame, std::uint32_t* pixels, int pitch, int width,
+                                             int height, const ViewLayout& layout, bool full) {
     std::vector<OutputBand> bands;
-    if (frame.width <= 0 || frame.height <= 0) return bands;
-    const PixelRect& shown = scaling.shown;
-    if (full || !(scaling == scaling_) || frame.width != frameWidth_ || frame.height != frameHeight_ ||
-        width != outputWidth_ || height != outputHeight_) {
+    if (frame.width <= 0 || frame.height <= 0 || layout.frameWidth != frame.width || layout.frameHeight != frame.height)
+        return bands;
+    if (full || !prepared_ || !(layout.shown == layout_.shown) || layout.bands != layout_.bands ||
+        layout.grid != layout_.grid || layout.frameWidth != layout_.frameWidth ||
+        layout.frameHeight != layout_.frameHeight || width != layout_.outputWidth || height != layout_.outputHeight) {
         full = true;
-        scaling_ = scaling;
-        frameWidth_ = frame.width;
-        frameHeight_ = frame.height;
-        outputWidth_ = width;
-        outputHeight_ = height;
-        columns_ = scaleTaps(frame.width, scaling.factorX, shown.width, scaling.smoothed);
-        rows_ = scaleTaps(frame.height, scaling.factorY, shown.height, scaling.smoothed);
-        scaledRows_.assign(static_cast<std::size_t>(frame.height) * columns_.size(), 0);
+        prepare(frame, width, height, layout);
     }
-    // Which frame rows differ from the frame drawn last time.
-    std::vector<char> changed(static_cast<std::size_t>(frame.height), full ? 1 : 0);
+    const PixelRect& shown = layout_.shown;
+
+    // For each frame row shown, the output columns that show its pixels which changed since the
+    // frame drawn last time; those are scaled across again.
+    std::vector<Span> changed(static_cast<std::size_t>(frame.height));
     const std::size_t rowPixels = static_cast<std::size_t>(frame.width);
-    if (!full)
-        for (int r = 0; r < frame.height; ++r)
-            changed[static_cast<std::size_t>(r)] = std::memcmp(frame.pixels.data() + r * rowPixels,
-                                                               previous_.data() + r * rowPixels,
-                                                               rowPixels * sizeof(std::uint32_t)) != 0;
+    for (int r = 0; r < frame.height; ++r) {
+        const int b = rowBand_[static_cast<std::size_t>(r)];
+        if (b < 0) continue;
+        const ViewBand& band = layout_.bands[static_cast<std::size_t>(b)];
+        int first = band.firstColumn;
+        int last = band.firstColumn + band.columns - 1;
+        if (!full) {
+            const std::uint32_t* now = frame.pixels.data() + r * rowPixels;
+            const std::uint32_t* before = previous_.data() + r * rowPixels;
+            while (first <= last && now[first] == before[first]) ++first;
+            while (last >= first && now[last] == before[last]) --last;
+            if (first > last) continue;
+        }
+        Span& span = changed[static_cast<std::size_t>(r)];
+        span = outputSpan(b, first, last);
+        scaleRow(frame, r, span);
+    }
     previous_ = frame.pixels;
-    for (int r = 0; r < frame.height; ++r)
-        if (changed[static_cast<std::size_t>(r)]) scaleRow(frame, r);
 
     const auto outputRow = [&](int y) {
         return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(pixels) +
@@ -87,26 +203,50 @@ std::vector<OutputBand> CpuSharpScaler::draw(const platform::Frame& frame, std::
         for (int y = 0; y < height; ++y) std::fill_n(outputRow(y), width, 0xFF000000u);
 
     // Shown rows that take a changed frame row, gathered into bands of neighbouring rows.
-    const std::size_t across = columns_.size();
-    const int left = std::max(shown.x, 0), right = std::min(shown.x + shown.width, width);
+    const std::size_t across = static_cast<std::size_t>(shown.width);
+    const int left = std::max(shown.x, 0) - shown.x;
+    const int right = std::min(shown.x + shown.width, width) - shown.x - 1;
+    const ViewBand* drawing = layout_.grid ? layout_.drawingBand() : nullptr;
+    const int gridBand = drawing ? static_cast<int>(drawing - layout_.bands.data()) : -1;
     for (int y = 0; y < shown.height; ++y) {
         const ScaleTap& t = rows_[static_cast<std::size_t>(y)];
-        if (!changed[static_cast<std::size_t>(t.first)] && !changed[static_cast<std::size_t>(t.second)]) continue;
+        const int b = outputRowBand_[static_cast<std::size_t>(y)];
+        if (b < 0) continue;
+        Span span = changed[static_cast<std::size_t>(t.first)];
+        span.add(changed[static_cast<std::size_t>(t.second)]);
+        span.first = std::max(span.first, left);
+        span.last = std::min(span.last, right);
         const int outY = shown.y + y;
-        if (outY < 0 || outY >= height || left >= right) continue;
+        if (span.empty() || outY < 0 || outY >= height) continue;
         const std::uint32_t* a = scaledRows_.data() + static_cast<std::size_t>(t.first) * across;
-        const std::uint32_t* b = scaledRows_.data() + static_cast<std::size_t>(t.second) * across;
-        std::uint32_t* out = outputRow(outY) + left;
-        const int from = left - shown.x, count = right - left;
+        const std::uint32_t* c = scaledRows_.data() + static_cast<std::size_t>(t.second) * across;
+        std::uint32_t* out = outputRow(outY) + shown.x;
         if (t.weight == 0 || t.first == t.second) {
-            std::memcpy(out, a + from, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+            std::memcpy(out + span.first, a + span.first,
+                        static_cast<std::size_t>(span.last - span.first + 1) * sizeof(std::uint32_t));
         } else {
-            for (int x = 0; x < count; ++x) out[x] = blend(a[from + x], b[from + x], static_cast<unsigned>(t.weight));
+            for (int x = span.first; x <= span.last; ++x) out[x] = blend(a[x], c[x], static_cast<unsigned>(t.weight));
         }
-        if (!bands.empty() && bands.back().y + bands.back().height == outY)
-            ++bands.back().height;
-        else
-            bands.push_back({left, outY, count, 1});
+        if (b == gridBand) {
+            if (const std::uint8_t line = gridRows_[static_cast<std::size_t>(y)]) {
+                for (int x = span.first; x <= span.last; ++x) out[x] = gridPixel(out[x], line == 2);
+            } else {
+                for (int x = span.first; x <= span.last; ++x)
+                    if (const std::uint8_t column = gridColumns_[static_cast<std::size_t>(x)])
+                        out[x] = gridPixel(out[x], column == 2);
+            }
+        }
+        OutputBand row{shown.x + span.first, outY, span.last - span.first + 1, 1};
+        if (!bands.empty() && bands.back().y + bands.back().height == outY) {
+            OutputBand& last = bands.back();
+            const int from = std::min(last.x, row.x);
+            const int to = std::max(last.x + last.width, row.x + row.width);
+            last.x = from;
+            last.width = to - from;
+            ++last.height;
+        } else {
+            bands.push_back(row);
+        }
     }
     if (full) bands.assign(1, OutputBand{0, 0, width, height});
     return bands;
