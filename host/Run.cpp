@@ -57,6 +57,10 @@ int runHeadless(const CommandLine& line) {
     options.printerPdf = line.printerPdf;
     options.paper = line.paper;
     options.outsideChoice = {line.threshold, line.dither};
+    if (line.windowSize) {
+        options.windowWidth = line.windowSize->width;
+        options.windowHeight = line.windowSize->height;
+    }
     const HeadlessResult result = runHeadless(options);
     if (!result.errorMessage.empty()) std::cerr << "veldris: " << result.errorMessage << '\n';
     return result.exitStatus;
@@ -68,7 +72,9 @@ int runWindowed(const CommandLine& line) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::unique_ptr<WindowHost> window;
     try {
-        window = std::make_unique<WindowHost>(line.scale);
+        std::optional<PixelRect> size;
+        if (line.windowSize) size = PixelRect{0, 0, line.windowSize->width, line.windowSize->height};
+        window = std::make_unique<WindowHost>(line.scale, size);
     } catch (const WindowError& failure) {
         std::cerr << "veldris: " << failure.what() << '\n';
         return kFailureStatus;
