@@ -89,7 +89,8 @@ void CpuSharpScaler::prepare(const platform::Frame& frame, int width, int height
         c.lastOutput.assign(static_cast<std::size_t>(band.columns), -1);
         for (std::size_t k = 0; k < c.taps.size(); ++k) {
             ScaleTap& t = c.taps[k];
-            for (const int column : {t.first, t.second}) {
+            // A pixel weighing nothing in the blend does not count for it.
+            for (const int column : {t.first, t.weight > 0 ? t.second : t.first}) {
                 auto& first = c.firstOutput[static_cast<std::size_t>(column)];
                 auto& last = c.lastOutput[static_cast<std::size_t>(column)];
                 first = std::min(first, static_cast<int>(k));
