@@ -6,11 +6,13 @@ Headless: start-up to the end of an empty script, resident memory, and replay sp
 
 Window, under Xvfb (a display without a GPU: OpenGL there is Mesa's software rasteriser):
 start-up to first frame, processor time and resident memory while idle and while keys arrive 20
-times a second, and the latency from each key's arrival in the window to the presented frame
-that shows it, over 1,000 keys of pen moves, menu steps and tile fills.
+times a second, the latency from each key's arrival in the window to the presented frame that
+shows it, over 1,000 keys of pen moves, menu steps and tile fills, and what each presented frame
+cost to draw; at each zoom of the view asked for (F12 pressed before the keys).
 
     bench/measure.py [--program build/app/veldris] [--only headless|window]
-                     [--keys 1000] [--rate 20] [--idle 10] [--wrap 'perf record -g -o w.data']
+                     [--keys 1000] [--rate 20] [--idle 10] [--zoom 1,2,4,8]
+                     [--wrap 'perf record -g -o w.data']
 
 The program must be built (make build). Latency and start-up need the program's measuring log
 (VELDRIS_FRAME_LOG, see host/window/FrameLog.h); a program without it still gets its load measured.
@@ -56,7 +58,7 @@ def percentile(values, p):
 
 
 def latencies(log_path):
-    keys, presents, opened, first_present = [], [], None, None
+    keys, presents, opened, first_present, costs = [], [], None, None, []
     with open(log_path) as f:
         for line in f:
             parts = line.split()
@@ -64,10 +66,14 @@ def latencies(log_path):
                 opened = (int(parts[1]), parts[2] if len(parts) > 2 else "?")
             elif parts[0] == "key":
                 keys.append((int(parts[1]), int(parts[2])))
-            elif parts[0] == "present":
+            elif parts[0] in ("present", "unchanged"):
+                # A frame that showed nothing new still shows the keys' effect: it was already there.
                 t = int(parts[1])
-                first_present = first_present or t
+                if parts[0] == "present":
+                    first_present = first_present or t
                 presents.append((t, int(parts[2]), parts[3] == "1"))
+                if len(parts) > 4:
+                    costs.append(int(parts[4]) / 1000.0)
     result, i = [], 0
     for t, queued in keys:
         while i < len(presents) and presents[i][0] < t:
@@ -77,7 +83,7 @@ def latencies(log_path):
             j += 1
         if j < len(presents):
             result.append((presents[j][0] - t) / 1000.0)
-    return result, opened, first_present, len(presents)
+    return result, opened, first_present, len(presents), costs
 
 
 def run_headless(program, script, work):
@@ -122,6 +128,7 @@ def main():
     ap.add_argument("--rate", type=float, default=20.0)
     ap.add_argument("--idle", type=float, default=10.0)
     ap.add_argument("--size", default="1920x1080x24")
+    ap.add_argument("--zoom", default="1", help="the view's zooms to measure the window at, e.g. 1,2,4,8")
     ap.add_argument("--wrap", default="", help="a command to run the program under, e.g. 'perf record -g -o w.data'")
     args = ap.parse_args()
     print(f"program        {os.path.abspath(args.program)}")
@@ -131,10 +138,13 @@ def main():
             sys.exit("/usr/bin/time is missing: tools/ensure-deps.sh --with-window-test")
         headless(os.path.abspath(args.program))
     if args.only != "headless":
-        window(args)
+        for zoom in (int(z) for z in args.zoom.split(",")):
+            if zoom not in (1, 2, 4, 8):
+                sys.exit(f"--zoom takes 1, 2, 4 and 8, not {zoom}")
+            window(args, zoom)
 
 
-def window(args):
+def window(args, zoom):
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
             sys.exit(f"{tool} is missing: tools/ensure-deps.sh --with-window-test")
@@ -155,10 +165,20 @@ def window(args):
         started = time.time()
         program = subprocess.Popen(args.wrap.split() + [os.path.abspath(args.program), "--no-title"], cwd=work, env=env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "VELDRIS"], env=env,
+        # By its class: xdotool matches no name set as UTF-8, as the window's title is.
+        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "veldris"], env=env,
                                 capture_output=True, text=True, timeout=30).stdout.split()[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, timeout=10)
         time.sleep(1.0)  # past start-up
+        # F12 once for 2x, twice for 4x, three times for 8x.
+        steps = {1: 0, 2: 1, 4: 2, 8: 3}[zoom]
+        if steps:
+            subprocess.run(["xdotool", "key", "--delay", "100"] + ["F12"] * steps, env=env, timeout=10)
+            time.sleep(0.5)
+            title = subprocess.run(["xdotool", "getwindowname", window], env=env, capture_output=True,
+                                   text=True, timeout=10).stdout.strip()
+            if not title.endswith(f"{zoom}\u00d7"):
+                sys.exit(f"the window's title is {title!r}, not at {zoom}x")
 
         idle_from = cpu_seconds(program.pid)
         time.sleep(args.idle)
@@ -187,11 +207,12 @@ def window(args):
         xvfb.terminate()
         xvfb.wait()
 
+    print(f"--- window at {zoom}x")
     print(f"idle           {idle_cpu:.2f} % of one core, {idle_rss:.1f} MB resident")
     print(f"{args.rate:g} keys/s     {busy_cpu:.2f} % of one core, {peak_rss:.1f} MB resident at most, "
           f"{threads} threads")
     if os.path.exists(log_path) and os.path.getsize(log_path):
-        lat, opened, first_present, presents = latencies(log_path)
+        lat, opened, first_present, presents, costs = latencies(log_path)
         if opened:
             print(f"renderer       {opened[1]}")
         if first_present:
@@ -200,6 +221,10 @@ def window(args):
             print(f"key to frame   {len(lat)} keys: median {percentile(lat, 50):.2f} ms, "
                   f"99th percentile {percentile(lat, 99):.2f} ms, worst {max(lat):.2f} ms "
                   f"({presents} presents)")
+        if costs:
+            print(f"frame cost     {len(costs)} frames: median {percentile(costs, 50):.2f} ms, "
+                  f"99th percentile {percentile(costs, 99):.2f} ms, worst {max(costs):.2f} ms, "
+                  f"mean {sum(costs) / len(costs):.2f} ms")
     shutil.rmtree(work, ignore_errors=True)
 
 

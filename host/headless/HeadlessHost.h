@@ -67,7 +67,6 @@ public:
         windowWidth_ = width;
         windowHeight_ = height;
     }
-    const ScreenView& view() const { return view_; }
 
 private:
     // The view follows the pen whenever the program asks for a key or waits, as the window's does.

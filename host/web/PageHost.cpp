@@ -3,6 +3,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstring>
+
 #include "host/web/PageCalls.h"
 #include "host/window/WindowGeometry.h"
 #include "platform/Keyboard.h"
@@ -259,25 +261,27 @@ void PageHost::showZoomed(const ViewLayout& layout, bool full) {
     const int width = layout.outputWidth, height = layout.outputHeight;
     if (width <= 0 || height <= 0) return;
     const std::size_t size = static_cast<std::size_t>(width) * height;
-    if (viewPixels_.size() != size) {
-        viewPixels_.assign(size, 0xFF000000u);
-        viewRgba_.assign(size * 4, 0xFF);
+    if (viewImage_.size() != size) {
+        viewImage_.assign(size, 0xFF000000u);
         full = true;
     }
-    const std::vector<OutputBand> bands = viewScaler_.draw(frame_, viewPixels_.data(), width * 4, width, height, layout,
+    const std::vector<OutputBand> bands = viewScaler_.draw(frame_, viewImage_.data(), width * 4, width, height, layout,
                                                            full);
+    // The scaler writes each pixel once and never reads back another band's: what it drew turns
+    // into the canvas's byte order where it lies.
     for (const OutputBand& band : bands) {
         for (int y = band.y; y < band.y + band.height; ++y) {
-            const std::size_t row = static_cast<std::size_t>(y) * width;
+            std::uint32_t* row = viewImage_.data() + static_cast<std::size_t>(y) * width;
             for (int x = band.x; x < band.x + band.width; ++x) {
-                const std::uint32_t pixel = viewPixels_[row + x];
-                std::uint8_t* rgba = viewRgba_.data() + (row + x) * 4;
-                rgba[0] = static_cast<std::uint8_t>(pixel >> 16);
-                rgba[1] = static_cast<std::uint8_t>(pixel >> 8);
-                rgba[2] = static_cast<std::uint8_t>(pixel);
+                const std::uint32_t pixel = row[x];
+                const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(pixel >> 16),
+                                              static_cast<std::uint8_t>(pixel >> 8), static_cast<std::uint8_t>(pixel),
+                                              0xFF};
+                std::memcpy(&row[x], rgba, sizeof rgba);
             }
         }
-        pageDrawView(viewRgba_.data(), width, height, band.x, band.y, band.width, band.height);
+        pageDrawView(reinterpret_cast<const std::uint8_t*>(viewImage_.data()), width, height, band.x, band.y,
+                     band.width, band.height);
     }
 }
 

@@ -78,8 +78,8 @@ private:
     bool viewDamaged_ = false;  // the zoom or the grid changed since the canvas was drawn
     double wheelTravel_ = 0;    // the wheel's small movements, until they make a step
     CpuSharpScaler viewScaler_;
-    std::vector<std::uint32_t> viewPixels_;  // the zoomed view, in the frame's channel order
-    std::vector<std::uint8_t> viewRgba_;     // and in the canvas's byte order
+    // The zoomed view, drawn in the frame's channel order and then turned into the canvas's.
+    std::vector<std::uint32_t> viewImage_;
     double lastYieldMs_ = 0;
 };
 

@@ -5,10 +5,15 @@
 // time in microseconds, one line each:
 //   open <us> <renderer>       the window exists, drawing with that SDL renderer
 //   key <us> <keys queued>     a key event arrived and gave keys; keys queued so far, with its own
-//   present <us> <keys handed> <taken>
-//                              a frame was presented; keys handed to the program so far, and 1
+//   present <us> <keys handed> <taken> <cost us>
+//                              a frame was presented; keys handed to the program so far, 1
 //                              when the program had taken every one of them (so their effect
-//                              is in this frame), else 0
+//                              is in this frame), else 0, and the microseconds the frame took
+//                              from the screen's pixels to the display
+//   unchanged <us> <keys handed> <taken> <cost us>
+//                              a new frame was drawn that showed nothing new (its changes lay
+//                              outside the zoomed part of the view): the display already shows
+//                              what the keys handed did
 // Without the variable the log is closed and every call returns at once.
 #include <cstdio>
 #include <string>
@@ -25,10 +30,16 @@ public:
     bool open() const { return file_ != nullptr; }
     void windowOpened(const std::string& renderer);
     void keyArrived(unsigned long long keysQueued);
+    // The window begins to draw a frame; the next presented() tells what it cost.
+    void frameBegins();
     void presented(unsigned long long keysHanded, bool allTaken);
+    void unchanged(unsigned long long keysHanded, bool allTaken);
 
 private:
+    void frameDone(const char* kind, unsigned long long keysHanded, bool allTaken);
+
     std::FILE* file_ = nullptr;
+    long long frameBegan_ = 0;
 };
 
 }  // namespace veldris::host

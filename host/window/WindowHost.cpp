@@ -378,6 +378,7 @@ void WindowHost::presentIfDue() {
     if (screen_->revision() != drawnRevision_ || phase != drawnCursorPhase_) textureStale_ = true;
     if (!textureStale_ && !windowDamaged_) return;
     lastPresentMs_ = now;
+    log_.frameBegins();
     if (textureStale_) {
         platform::renderFrame(*screen_, frame_, phase);
         drawnRevision_ = screen_->revision();
@@ -391,10 +392,12 @@ void WindowHost::draw() {
     if (!(layout == shownLayout_)) windowDamaged_ = true;
     shownLayout_ = layout;
     if (surfaceOnly_) {
-        const bool presented = drawIntoSurface(layout);
+        const SurfaceDraw drawn = drawIntoSurface(layout);
         textureStale_ = false;
         windowDamaged_ = false;
-        if (presented && log_.open()) log_.presented(keysHanded_, keys_.empty() && keyboard_ && !keyboard_->hasInput());
+        const bool allTaken = keys_.empty() && keyboard_ && !keyboard_->hasInput();
+        if (drawn == SurfaceDraw::Presented && log_.open()) log_.presented(keysHanded_, allTaken);
+        if (drawn == SurfaceDraw::Unchanged && log_.open()) log_.unchanged(keysHanded_, allTaken);
         return;
     }
     int width = 0, height = 0;
@@ -454,21 +457,22 @@ void WindowHost::drawZoomed(const ViewLayout& layout, int width, int height) {
     if (log_.open()) log_.presented(keysHanded_, keys_.empty() && keyboard_ && !keyboard_->hasInput());
 }
 
-bool WindowHost::drawIntoSurface(const ViewLayout& layout) {
+WindowHost::SurfaceDraw WindowHost::drawIntoSurface(const ViewLayout& layout) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface) return false;
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    if (!surface) return SurfaceDraw::Failed;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return SurfaceDraw::Failed;
     const std::vector<OutputBand> bands = cpuScaler_.draw(frame_, static_cast<std::uint32_t*>(surface->pixels),
                                                           surface->pitch, surface->w, surface->h, layout,
                                                           windowDamaged_);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    // A new frame whose pixels are those already shown is not presented again.
-    if (bands.empty()) return false;
+    // A new frame whose pixels are those already shown (its changes lie outside the zoomed
+    // part, or undo one another) is not presented again.
+    if (bands.empty()) return SurfaceDraw::Unchanged;
     std::vector<SDL_Rect> rects;
     rects.reserve(bands.size());
     for (const OutputBand& b : bands) rects.push_back({b.x, b.y, b.width, b.height});
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
-    return true;
+    return SurfaceDraw::Presented;
 }
 
 bool WindowHost::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }

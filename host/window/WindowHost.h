@@ -77,8 +77,9 @@ private:
     // How long a key wait may sleep before the window has something to do.
     std::uint64_t keyWaitMs() const;
     void draw();
-    // Draws into the window's own pixels, the changed rows only; true when it presented.
-    bool drawIntoSurface(const ViewLayout& layout);
+    // Draws into the window's own pixels, the changed pixels only.
+    enum class SurfaceDraw { Presented, Unchanged, Failed };
+    SurfaceDraw drawIntoSurface(const ViewLayout& layout);
     bool openWindowSurface();
     void outputSize(int& width, int& height);
     void toggleFullScreen();
