@@ -72,7 +72,8 @@ def latencies(log_path):
                 if parts[0] == "present":
                     first_present = first_present or t
                 presents.append((t, int(parts[2]), parts[3] == "1"))
-                if len(parts) > 4:
+                # The frames of the keys measured: not the first ones, nor those of F12's zooms.
+                if len(parts) > 4 and keys:
                     costs.append(int(parts[4]) / 1000.0)
     result, i = [], 0
     for t, queued in keys:

@@ -78,6 +78,7 @@ void CpuSharpScaler::prepare(const platform::Frame& frame, int width, int height
     rows_.assign(down, {});
     outputRowBand_.assign(down, -1);
     gridColumns_.assign(across, 0);
+    gridColumnList_.clear();
     gridRows_.assign(down, 0);
     for (std::size_t b = 0; b < layout.bands.size(); ++b) {
         const ViewBand& band = layout.bands[b];
@@ -114,6 +115,9 @@ void CpuSharpScaler::prepare(const platform::Frame& frame, int width, int height
         }
         if (layout.grid && &band == layout.drawingBand()) {
             markGrid(c.taps, gridColumns_.data());
+            gridColumnList_.clear();
+            for (std::size_t x = 0; x < across; ++x)
+                if (gridColumns_[x]) gridColumnList_.push_back(static_cast<int>(x));
             std::vector<ScaleTap> shifted = rowTaps;
             for (ScaleTap& t : shifted) {
                 t.first += band.firstRow;
@@ -232,9 +236,9 @@ std::vector<OutputBand> CpuSharpScaler::draw(const platform::Frame& frame, std::
             if (const std::uint8_t line = gridRows_[static_cast<std::size_t>(y)]) {
                 for (int x = span.first; x <= span.last; ++x) out[x] = gridPixel(out[x], line == 2);
             } else {
-                for (int x = span.first; x <= span.last; ++x)
-                    if (const std::uint8_t column = gridColumns_[static_cast<std::size_t>(x)])
-                        out[x] = gridPixel(out[x], column == 2);
+                const auto from = std::lower_bound(gridColumnList_.begin(), gridColumnList_.end(), span.first);
+                for (auto x = from; x != gridColumnList_.end() && *x <= span.last; ++x)
+                    out[*x] = gridPixel(out[*x], gridColumns_[static_cast<std::size_t>(*x)] == 2);
             }
         }
         OutputBand row{shown.x + span.first, outY, span.last - span.first + 1, 1};
