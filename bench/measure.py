@@ -56,7 +56,7 @@ def percentile(values, p):
 
 
 def latencies(log_path):
-    keys, presents, opened, first_present = [], [], None, None
+    keys, presents, opened, first_present, count = [], [], None, None, 0
     with open(log_path) as f:
         for line in f:
             parts = line.split()
@@ -68,6 +68,10 @@ def latencies(log_path):
                 t = int(parts[1])
                 first_present = first_present or t
                 presents.append((t, int(parts[2]), parts[3] == "1"))
+                count += 1
+            elif parts[0] == "same":
+                # The keys' frame was the one on the display already: from then on it shows them.
+                presents.append((int(parts[1]), int(parts[2]), parts[3] == "1"))
     result, i = [], 0
     for t, queued in keys:
         while i < len(presents) and presents[i][0] < t:
@@ -77,7 +81,7 @@ def latencies(log_path):
             j += 1
         if j < len(presents):
             result.append((presents[j][0] - t) / 1000.0)
-    return result, opened, first_present, len(presents)
+    return result, opened, first_present, count
 
 
 def run_headless(program, script, work):
@@ -122,6 +126,7 @@ def main():
     ap.add_argument("--rate", type=float, default=20.0)
     ap.add_argument("--idle", type=float, default=10.0)
     ap.add_argument("--size", default="1920x1080x24")
+    ap.add_argument("--frame-log", help="keep the window's measuring log in this file")
     ap.add_argument("--wrap", default="", help="a command to run the program under, e.g. 'perf record -g -o w.data'")
     args = ap.parse_args()
     print(f"program        {os.path.abspath(args.program)}")
@@ -155,7 +160,8 @@ def window(args):
         started = time.time()
         program = subprocess.Popen(args.wrap.split() + [os.path.abspath(args.program), "--no-title"], cwd=work, env=env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "VELDRIS"], env=env,
+        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--classname",
+                                 os.path.basename(args.program)], env=env,
                                 capture_output=True, text=True, timeout=30).stdout.split()[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, timeout=10)
         time.sleep(1.0)  # past start-up
@@ -200,6 +206,8 @@ def window(args):
             print(f"key to frame   {len(lat)} keys: median {percentile(lat, 50):.2f} ms, "
                   f"99th percentile {percentile(lat, 99):.2f} ms, worst {max(lat):.2f} ms "
                   f"({presents} presents)")
+    if args.frame_log and os.path.exists(log_path):
+        shutil.copyfile(log_path, args.frame_log)
     shutil.rmtree(work, ignore_errors=True)
 
 
