@@ -17,6 +17,17 @@ namespace {
 
 std::string reason(int error) { return std::strerror(error); }
 
+// The file-creation mask, read once: reading it means setting it for a moment, which threads
+// that write files at the same time must not see.
+mode_t creationMask() {
+    static const mode_t mask = [] {
+        const mode_t current = ::umask(0);
+        ::umask(current);
+        return current;
+    }();
+    return mask;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& file) {
@@ -63,9 +74,7 @@ void writeFileBytes(const std::filesystem::path& file, std::span<const std::uint
     }
     // New files get the permissions an ordinary create would give them.
     if (error == 0) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        if (::fchmod(fd, 0666 & ~mask) != 0) error = errno;
+        if (::fchmod(fd, 0666 & ~creationMask()) != 0) error = errno;
     }
     // The bytes reach the disk before the rename: after a crash the name holds the old file
     // or the whole new one.

@@ -8,20 +8,21 @@
 #include <string>
 
 #include <SDL.h>
+#include <unistd.h>
 
-#include "program/Program.h"
 #include "host/ConvertVerb.h"
-#include "host/headless/Headless.h"
 #include "host/OwnFolder.h"
 #include "host/PdfPrinter.h"
 #include "host/PrintPreviewVerb.h"
 #include "host/convert/ScreenshotWriter.h"
+#include "host/headless/Headless.h"
 #include "host/window/SdlTone.h"
 #include "host/window/WindowHost.h"
 #include "platform/Clock.h"
 #include "platform/DeviceError.h"
 #include "platform/Machine.h"
 #include "platform/Signals.h"
+#include "program/Program.h"
 
 namespace veldris::host {
 
@@ -164,7 +165,7 @@ bool enterPictureFolder(CommandLine& line) {
 }
 
 int runFromCommandLine(CommandLine line) {
-    if (line.verb == Verb::Convert) return runConvert(line, std::cout, std::cerr);
+    if (line.verb == Verb::Convert) return runConvert(line, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
     if (line.verb == Verb::PrintPreview) return runPrintPreview(line, std::cerr);
     if (line.picture && !enterPictureFolder(line)) return kFailureStatus;
     if (line.ownFolder && !line.picture) {
