@@ -41,7 +41,6 @@ bool isFullScreenKey(const SDL_Keysym& key) {
 }  // namespace
 
 WindowHost::WindowHost(ScaleMode scale, Clock clock) : scale_(scale), clock_(clock) {
-    platform::installProgramSignals();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
     // Without a display SDL falls back to drawing nowhere; a user would wait for a window that
