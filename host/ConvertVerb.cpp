@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/FileBytes.h"
@@ -49,9 +50,11 @@ Kind kindOf(const std::filesystem::path& file) {
     return Kind::Unknown;
 }
 
+// Kept for every file of the run, so kept small: the input is the command line's, the output
+// named within the --to folder.
 struct Conversion {
-    std::filesystem::path input;
-    std::filesystem::path output;
+    const std::filesystem::path* input = nullptr;
+    std::string output;               // a file name in the --to folder, else the path given
     bool needsAlias = false;          // a picture for the --to folder whose stem is no 8.3 name
     std::vector<std::uint8_t> bytes;  // what the output gets, until it is written
     std::string failure;              // why it was not converted or not written
@@ -60,9 +63,9 @@ struct Conversion {
     std::optional<std::size_t> turn;
 };
 
-Conversion conversionOf(std::filesystem::path input, std::filesystem::path output, bool needsAlias = false) {
+Conversion conversionOf(const std::filesystem::path& input, std::string output, bool needsAlias = false) {
     Conversion conversion;
-    conversion.input = std::move(input);
+    conversion.input = &input;
     conversion.output = std::move(output);
     conversion.needsAlias = needsAlias;
     return conversion;
@@ -71,16 +74,20 @@ Conversion conversionOf(std::filesystem::path input, std::filesystem::path outpu
 // What a file becomes in the --to folder: pictures and part images .png files of their stem,
 // PNGs pictures under 8.3 names as the program's own files are (an alias's name is given once
 // the picture is made).
-Conversion conversionInto(const std::filesystem::path& input, const std::filesystem::path& folder) {
-    if (kindOf(input) != Kind::Png) return conversionOf(input, folder / (input.stem().string() + ".png"));
-    if (const auto own = FolderPictureNames::ownName(input)) return conversionOf(input, folder / *own);
-    return conversionOf(input, folder / "alias.PIK", true);
+Conversion conversionInto(const std::filesystem::path& input) {
+    if (kindOf(input) != Kind::Png) return conversionOf(input, input.stem().string() + ".png");
+    if (const auto own = FolderPictureNames::ownName(input)) return conversionOf(input, *own);
+    return conversionOf(input, "alias.PIK", true);
+}
+
+std::filesystem::path outputPath(const Conversion& conversion, const CommandLine& line) {
+    return line.toFolder ? *line.toFolder / conversion.output : std::filesystem::path(conversion.output);
 }
 
 std::vector<std::uint8_t> convertBytes(const Conversion& conversion, const CommandLine& line) {
-    const std::vector<std::uint8_t> input = readFileBytes(conversion.input);
+    const std::vector<std::uint8_t> input = readFileBytes(*conversion.input);
     const TwoColourChoice choice{line.threshold, line.dither};
-    switch (kindOf(conversion.input)) {
+    switch (kindOf(*conversion.input)) {
         case Kind::Picture: return pictureFileToPng(input, line.aspect);
         case Kind::PartImage: return partImageToPng(input, line.aspect);
         default: break;
@@ -91,17 +98,19 @@ std::vector<std::uint8_t> convertBytes(const Conversion& conversion, const Comma
 
 // The refusals that need no file read: kinds that do not convert, two files for one output,
 // names no alias can be made of. Returns the message, empty when the run may go on.
-std::string planFault(const std::vector<Conversion>& conversions) {
-    std::set<std::filesystem::path> outputs;
+std::string planFault(const std::vector<Conversion>& conversions, const CommandLine& line) {
+    // Within the --to folder the names alone tell the files apart.
+    std::set<std::string_view> outputs;
     for (const Conversion& conversion : conversions) {
-        const Kind from = kindOf(conversion.input), to = kindOf(conversion.output);
+        const Kind from = kindOf(*conversion.input), to = kindOf(conversion.output);
         if (from == Kind::Unknown || to == Kind::Unknown || (from == Kind::Png) == (to == Kind::Png))
             return "convert makes .PIK pictures and .CGA part images into .png, and .png into either, not " +
-                   conversion.input.filename().string() + " into " + conversion.output.filename().string();
-        if (!conversion.needsAlias && !outputs.insert(conversion.output.lexically_normal()).second)
-            return "two files would both be written to " + conversion.output.string();
-        if (conversion.needsAlias && !FolderPictureNames::canAlias(conversion.input))
-            return "no 8.3 name can stand for " + conversion.input.filename().string() + " (nothing written)";
+                   conversion.input->filename().string() + " into " +
+                   std::filesystem::path(conversion.output).filename().string();
+        if (!conversion.needsAlias && !outputs.insert(conversion.output).second)
+            return "two files would both be written to " + outputPath(conversion, line).string();
+        if (conversion.needsAlias && !FolderPictureNames::canAlias(*conversion.input))
+            return "no 8.3 name can stand for " + conversion.input->filename().string() + " (nothing written)";
     }
     return {};
 }
@@ -123,7 +132,7 @@ public:
             // No alias takes a name this run writes.
             for (const Conversion& conversion : conversions)
                 if (!conversion.needsAlias && kindOf(conversion.output) == Kind::Picture)
-                    names_->take(conversion.output.filename().string());
+                    names_->take(conversion.output);
             nameBeforeConverting();
         }
     }
@@ -176,7 +185,7 @@ void ConvertRun::convert(Conversion& conversion) {
         try {
             conversion.bytes = convertBytes(conversion, line_);
         } catch (const std::exception& failure) {
-            conversion.failure = conversion.input.string() + ": " + failure.what();
+            conversion.failure = conversion.input->string() + ": " + failure.what();
         }
     }
     std::lock_guard<std::mutex> lock(printing_);
@@ -189,13 +198,13 @@ void ConvertRun::nameBeforeConverting() {
     for (Conversion& conversion : conversions_) {
         if (!conversion.needsAlias) continue;
         if (later == 0) {
-            const FolderPictureNames::Choice choice = names_->aliasBeforeConverting(conversion.input);
+            const FolderPictureNames::Choice choice = names_->aliasBeforeConverting(*conversion.input);
             if (choice.alias) {
-                conversion.output = *line_.toFolder / *choice.alias;
+                conversion.output = *choice.alias;
                 continue;
             }
             if (!choice.needsPicture) {
-                conversion.failure = "no 8.3 name can stand for " + conversion.input.filename().string();
+                conversion.failure = "no 8.3 name can stand for " + conversion.input->filename().string();
                 conversion.nameFailed = true;
                 continue;
             }
@@ -206,18 +215,18 @@ void ConvertRun::nameBeforeConverting() {
 
 void ConvertRun::name(Conversion& conversion) {
     if (!conversion.turn || !conversion.failure.empty()) return;
-    if (const auto alias = names_->aliasFor(conversion.input, conversion.bytes)) {
-        conversion.output = *line_.toFolder / *alias;
+    if (const auto alias = names_->aliasFor(*conversion.input, conversion.bytes)) {
+        conversion.output = *alias;
         return;
     }
-    conversion.failure = "no 8.3 name can stand for " + conversion.input.filename().string();
+    conversion.failure = "no 8.3 name can stand for " + conversion.input->filename().string();
     conversion.nameFailed = true;
 }
 
 void ConvertRun::write(Conversion& conversion) {
     if (conversion.failure.empty()) {
         try {
-            writeFileBytes(conversion.output, conversion.bytes);
+            writeFileBytes(outputPath(conversion, line_), conversion.bytes);
         } catch (const FileBytesError& failure) {
             conversion.failure = failure.what();
         }
@@ -242,7 +251,7 @@ void ConvertRun::report(const Conversion& conversion) {
     } else if (line_.toFolder && kindOf(conversion.output) == Kind::Picture) {
         // A picture's name in the folder is made, not given: the user learns what it is.
         clearProgress();
-        output_ << conversion.input.string() << " -> " << conversion.output.string() << '\n';
+        output_ << conversion.input->string() << " -> " << outputPath(conversion, line_).string() << '\n';
     }
 }
 
@@ -321,11 +330,12 @@ int ConvertRun::oneByOne() {
 int runConvert(const CommandLine& line, std::ostream& output, std::ostream& messages, bool onTerminal) {
     std::vector<Conversion> conversions;
     if (line.toFolder) {
-        for (const auto& input : line.files) conversions.push_back(conversionInto(input, *line.toFolder));
+        conversions.reserve(line.files.size());
+        for (const auto& input : line.files) conversions.push_back(conversionInto(input));
     } else {
-        conversions.push_back(conversionOf(line.files[0], line.files[1]));
+        conversions.push_back(conversionOf(line.files[0], line.files[1].string()));
     }
-    if (const std::string fault = planFault(conversions); !fault.empty()) {
+    if (const std::string fault = planFault(conversions, line); !fault.empty()) {
         messages << "veldris: " << fault << '\n';
         return kUsage;
     }
