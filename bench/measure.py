@@ -13,8 +13,9 @@ Start (--only start): headless start-up and --version against /bin/true, timed b
 without a shell, 200 runs a command in each of --rounds rounds.
 
 Batch (--only batch): `convert pik/*.PIK --to out/` of 1,000 pictures, against `xargs -P4` of one
-conversion a process, timed by hyperfine (3 runs a command in each of --rounds rounds, a fresh
-folder before each run); and the peak resident memory of a run of 1,000 and of 4,000 pictures.
+conversion a process, timed by hyperfine (3 runs a command in each of --rounds rounds; before
+each run a fresh folder and a sync, so that no run pays for the deletions of the one before);
+and the peak resident memory of a run of 1,000 and of 4,000 pictures.
 
 --anchor PROGRAM measures another build (today's, say) beside the program in the same run: the
 start-up, the batch and the window, each round taking them in turn, so that the ratios come
@@ -259,7 +260,7 @@ def batch(args):
         if args.anchor:
             names.append("anchor batch")
             commands.append(f"{args.anchor} convert pik/*.PIK --to out/")
-        median, per_round = rounds_of(args, names, commands, work, 3, 0, shell=True, prepare="rm -rf out")
+        median, per_round = rounds_of(args, names, commands, work, 3, 0, shell=True, prepare="rm -rf out && sync")
         print("batch          1,000 pictures to PNG, medians of the rounds (hyperfine, 3 runs each):")
         for name in names:
             print(f"  {name:16} {median[name]:.3f} s")
