@@ -115,6 +115,42 @@ TEST_F(HeadlessTest, DirectivesActWhenTheProgramNextAsksForAKey) {
     EXPECT_EQ(after[7], "");
 }
 
+// A timed show of two frames, two seconds each: a key typed during it waits its turn, and so
+// does a directive after that key, until the program has read the key.
+class TimedShowDirectives : public HeadlessTest {
+protected:
+    void SetUp() override {
+        run("d6666sF1{Enter}{Ctrl+PgDn}d2222sF2{Enter}");
+        writeFile("SHOW.SLD", std::string("\"2\"\r\n\"F1.PIK\"\r\n\"F2.PIK\"\r\n"));
+        ASSERT_FALSE(pictureIn("F1.PIK").empty());
+        ASSERT_NE(pictureIn("F1.PIK"), pictureIn("F2.PIK"));
+    }
+    std::vector<std::uint8_t> pictureOf(const platform::ScreenDevice& screen) const {
+        const platform::VideoImage video = screen.dumpVideoMemory();
+        return {video.begin(), video.end()};
+    }
+    std::vector<std::uint8_t> pictureIn(const std::string& name) const {
+        const std::vector<std::uint8_t> bytes = readFile(name);
+        if (bytes.size() != 16391) return {};
+        return {bytes.begin() + 7, bytes.end()};
+    }
+};
+
+TEST_F(TimedShowDirectives, ADirectiveAfterAKeyTypedAheadWaitsUntilTheKeyIsRead) {
+    // x ends the slide menu once the show is over; the picture is written when the program
+    // asks for the key after it, which is when the script runs out.
+    const HeadlessResult result = run("yd{Enter}b x{pik a.pik}");
+    ASSERT_EQ(result.exitStatus, 0) << result.errorMessage;
+    EXPECT_NE(pictureIn("a.pik"), pictureIn("F1.PIK"));
+    EXPECT_EQ(pictureIn("a.pik"), pictureOf(result.screen));
+}
+
+TEST_F(TimedShowDirectives, ADirectiveBeforeTheKeysIsTakenWhenTheShowLooksAtTheKeyboard) {
+    const HeadlessResult result = run("yd{Enter}b {pik one.pik}x");
+    ASSERT_EQ(result.exitStatus, 0) << result.errorMessage;
+    EXPECT_EQ(pictureIn("one.pik"), pictureIn("F1.PIK"));
+}
+
 TEST_F(HeadlessTest, TheTonesFileIsWrittenEvenWhenNothingSounded) {
     HeadlessOptions options = optionsFor("d66");
     options.tonesFile = folder() / "tones.txt";
