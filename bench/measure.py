@@ -2,7 +2,8 @@
 """Measures the program from outside, as a user meets it.
 
 Headless: start-up to the end of an empty script, resident memory, and replay speed of
-1,000,000 pen keys (fast digit moves and single-pixel cursor keys), best of three runs.
+1,000,000 pen keys (fast digit moves and single-pixel cursor keys) and of a 10 MB script of
+10,000,000 keys, best of three runs.
 
 Window, under Xvfb (a display without a GPU: OpenGL there is Mesa's software rasteriser):
 start-up to first frame, processor time and resident memory while idle and while keys arrive 20
@@ -104,8 +105,10 @@ def headless(program):
     try:
         start, start_rss = run_headless(program, "", work)
         print(f"headless start {start * 1000:.1f} ms to the end of an empty script, {start_rss:.1f} MB resident")
+        # The script is read as the program goes: a script ten times as long takes no more memory.
         for name, script, keys in (("fast pen keys", "64" * 500000, 1000000),
-                                   ("cursor pen keys", "{Right}{Left}" * 500000, 1000000)):
+                                   ("cursor pen keys", "{Right}{Left}" * 500000, 1000000),
+                                   ("10 MB script", "64" * 5000000, 10000000)):
             elapsed, rss = run_headless(program, script, work)
             print(f"{name:15} {keys / (elapsed - start) / 1e6:.2f} million a second ({keys} keys in "
                   f"{elapsed:.2f} s), {rss:.1f} MB resident at most")
