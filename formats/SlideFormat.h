@@ -18,7 +18,7 @@ constexpr int kMaxSlides = 40;
 // The slide list of one visit to the slide show: up to 40 picture-file names in display order.
 struct SlideList {
     std::array<std::string, kMaxSlides> names{};  // frame i is names[i - 1]; "" = no file
-    int count = 0;                                 // frames that play
+    int count = 0;                                // frames that play
 };
 
 struct SlideFile {
@@ -26,7 +26,8 @@ struct SlideFile {
     SlideList list;  // count = the names read, at most 40
 };
 
-// The bytes of the file: the delay line and the lines of the names of frames 1..count.
+// The bytes of the file: the delay line and the lines of the names of frames 1..count, each
+// written as the graph files write a text field (no control characters, no double quotes).
 std::vector<std::uint8_t> encodeSlideFile(const std::string& delay, const SlideList& list);
 
 // Nothing when the bytes hold no field at all (an empty file, or only line ends and blanks).

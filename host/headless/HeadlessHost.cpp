@@ -40,7 +40,7 @@ void RecordedTone::playTone(double frequency, double ticks) {
 HeadlessHost::HeadlessHost(KeyScriptReader& script, platform::VirtualClock& clock) : script_(script), clock_(clock) {}
 
 ScriptItem* HeadlessHost::front() {
-    while (ahead_.empty() && !scriptEnded_) {
+    while (!ahead_ && !scriptEnded_) {
         std::optional<ScriptItem> item;
         try {
             item = script_.next();
@@ -53,26 +53,30 @@ ScriptItem* HeadlessHost::front() {
             scriptEnded_ = true;
             break;
         }
-        // What the mouse sends depends on the mouse alone, never on the program.
-        std::vector<std::string> keys;
+        // The mouse of a script turns into the events it tells the program, as the window's
+        // does: what it tells depends on the mouse alone, never on the program.
+        std::optional<platform::MouseEvent> event;
         switch (item->kind) {
             case ScriptItem::Kind::MouseMove: {
                 const bool inside = item->x >= 0 && item->x < 640 && item->y >= 0 && item->y < 200;
-                keys = mouse_.moveTo({std::clamp(item->x, 0, 639), std::clamp(item->y, 0, 199), inside});
+                event = mouse_.moveTo({std::clamp(item->x, 0, 639), std::clamp(item->y, 0, 199), inside});
                 break;
             }
-            case ScriptItem::Kind::MousePress: keys = mouse_.pressLeft(); break;
-            case ScriptItem::Kind::MouseRelease: keys = mouse_.releaseLeft(); break;
-            case ScriptItem::Kind::MouseRightPress: keys = mouse_.pressRight(); break;
-            default: ahead_.push_back(std::move(*item)); continue;
+            case ScriptItem::Kind::MousePress: event = mouse_.pressLeft(); break;
+            case ScriptItem::Kind::MouseRelease: event = mouse_.releaseLeft(); break;
+            case ScriptItem::Kind::MouseRightPress: event = mouse_.pressRight(); break;
+            default: ahead_ = std::move(item); continue;
         }
-        for (std::string& key : keys) ahead_.push_back({ScriptItem::Kind::Key, std::move(key), {}});
+        if (!event) continue;
+        ScriptItem told{ScriptItem::Kind::Mouse, {}, {}};
+        told.mouse = *event;
+        ahead_ = std::move(told);
     }
-    return ahead_.empty() ? nullptr : &ahead_.front();
+    return ahead_ ? &*ahead_ : nullptr;
 }
 
 void HeadlessHost::pumpEvents(platform::Keyboard& keyboard) {
-    if (keyboard.hasKey()) return;
+    if (keyboard.hasInput()) return;
     // Directives act when the program next asks for a key, on the screen as it is then.
     if (runDirectivesAtFront()) return;
     ScriptItem* item = front();
@@ -82,8 +86,11 @@ void HeadlessHost::pumpEvents(platform::Keyboard& keyboard) {
         if (++emptyPollsSinceScriptEnd_ > kMaxEmptyPollsAfterScript) throw platform::ProgramEnd{0};
         return;
     }
-    keyboard.push(std::move(item->key));
-    ahead_.pop_front();
+    if (item->kind == ScriptItem::Kind::Mouse)
+        keyboard.push(item->mouse);
+    else
+        keyboard.push(std::move(item->key));
+    ahead_.reset();
     waitsSinceScriptEnd_ = 0;
     emptyPollsSinceScriptEnd_ = 0;
 }
@@ -105,9 +112,10 @@ std::optional<platform::VideoImage> HeadlessHost::readOutsidePicture(const std::
 }
 
 bool HeadlessHost::runDirectivesAtFront() {
-    for (ScriptItem* next = front(); next && next->kind != ScriptItem::Kind::Key; next = front()) {
+    for (ScriptItem* next = front();
+         next && next->kind != ScriptItem::Kind::Key && next->kind != ScriptItem::Kind::Mouse; next = front()) {
         const ScriptItem item = std::move(*next);
-        ahead_.pop_front();
+        ahead_.reset();
         if (item.kind == ScriptItem::Kind::Close) {
             // As in the window: the first request waits for the program, a second one insists.
             if (closePending_)
@@ -153,7 +161,8 @@ void HeadlessHost::runDirective(const ScriptItem& item) {
         case ScriptItem::Kind::Key:
         case ScriptItem::Kind::Close:
         case ScriptItem::Kind::Drop:
-        // The mouse became keys when the script was read.
+        // The mouse was translated when the script was read.
+        case ScriptItem::Kind::Mouse:
         case ScriptItem::Kind::MouseMove:
         case ScriptItem::Kind::MousePress:
         case ScriptItem::Kind::MouseRelease:

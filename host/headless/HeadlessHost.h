@@ -2,7 +2,6 @@
 // The host without a window: keys come from a key script, read as the program asks for them,
 // time from a virtual clock that moves one tick on every wait, and the program ends when it
 // asks for a key the script does not have.
-#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -72,8 +71,8 @@ private:
     ScriptItem* front();
 
     KeyScriptReader& script_;
-    // Read and not yet used: one item, or the keys one mouse item sends.
-    std::deque<ScriptItem> ahead_;
+    // Read and not yet used: the next item, mouse items as the events they tell.
+    std::optional<ScriptItem> ahead_;
     bool scriptEnded_ = false;
     // The mouse of a script turns into the keys it sends, as the window's does.
     MouseTranslator mouse_;
