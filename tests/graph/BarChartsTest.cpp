@@ -43,10 +43,12 @@ TEST_F(BarChartsTest, TwoAxisVerticalBarsOfOneValue) {
     EXPECT_EQ(pixel(screen(), 138, 32), 1);
     EXPECT_EQ(pixel(screen(), 578, 159), 1);
     EXPECT_EQ(litPixels(screen(), 138, 32, 578, 159), 441 * 128) << "the whole bar is filled";
-    // Grid rows at 2, 4, 6, 8 (rows 134, 108, 83, 57): a dot in 8 from x = 80.
+    // Grid rows at 2, 4, 6, 8 (rows 134, 108, 83, 57): a dot in 8, counted from x = 636, the
+    // second end given, where a level line starts.
     for (const int row : {134, 108, 83, 57}) {
-        EXPECT_EQ(pixelRow(screen(), row, 80, 96), "#.......#.......#") << row;
-        EXPECT_EQ(pixelRow(screen(), row, 584, 600), "#.......#.......#") << row;
+        EXPECT_EQ(pixelRow(screen(), row, 80, 96), "....#.......#....") << row;
+        EXPECT_EQ(pixelRow(screen(), row, 584, 600), "....#.......#....") << row;
+        EXPECT_EQ(pixel(screen(), 636, row), 1) << row;
     }
     EXPECT_EQ(litPixels(screen(), 80, 135, 137, 158), 0);
     expectChartEnded();
@@ -94,7 +96,7 @@ TEST_F(BarChartsTest, TwoAxisVerticalBarsOfZerosAreFlatLinesOnTheBottomEdge) {
     EXPECT_EQ(graph().rangeMax, 1);
     // Gap 116 / 3, width 220: the first bar from 118.67 to 338.67, the second from 377.33 on.
     EXPECT_EQ(pixelRow(screen(), 159, 117, 121), "..###");
-    EXPECT_EQ(pixelRow(screen(), 159, 337, 341), "###..");
+    EXPECT_EQ(pixelRow(screen(), 159, 337, 341), "####.") << "340 is a dot of the zero line";
     EXPECT_EQ(litPixels(screen(), 80, 135, 636, 158), 0) << "nothing above the zero line";
     const char* labels[] = {" 0", " .2", " .4", " .6", " .8", " 1"};
     const int rows[] = {156, 131, 105, 80, 54, 29};
@@ -172,8 +174,10 @@ TEST_F(BarChartsTest, OneAxisVerticalBarsOfOneItem) {
     EXPECT_EQ(pixelRow(screen(), 33, 618, 622), "..#..");
     EXPECT_EQ(pixelRow(screen(), 32, 105, 620), std::string(516, '#'));
     EXPECT_EQ(pixelColumn(screen(), 300, 32, 38), "#.#.#.#");
-    // Grid rows at 2 (row 112): a dot in 16 from the fourth pixel; the zero line (row 132) one in 16.
-    EXPECT_EQ(pixelRow(screen(), 112, 100, 104), "...#.");
+    // Grid rows at 2 (row 112): a dot in 16, the fourth counted from x = 625, the second end
+    // given: at 622 - 16 k, so none left of the bar, which covers 105 ... 620.
+    EXPECT_EQ(pixelRow(screen(), 112, 100, 104), ".....");
+    EXPECT_EQ(pixelRow(screen(), 112, 621, 625), ".#...");
     expectChartEnded();
 }
 
@@ -365,8 +369,8 @@ TEST_F(BarChartsTest, AnEmptyLabelPlacesNothing) {
 TEST_F(BarChartsTest, DataAtTheLimitsOfSinglePrecisionDrawSoundCharts) {
     constexpr float kMost = std::numeric_limits<float>::max();
     constexpr float kLeast = std::numeric_limits<float>::denorm_min();
-    const std::vector<std::vector<float>> sets{{kMost, -kMost}, {kMost, kMost}, {-kMost, 1}, {kLeast, 0},
-                                               {-kLeast, kLeast}, {1e-30f, 1e30f}};
+    const std::vector<std::vector<float>> sets{{kMost, -kMost}, {kMost, kMost},    {-kMost, 1},
+                                               {kLeast, 0},     {-kLeast, kLeast}, {1e-30f, 1e30f}};
     for (const auto& chart : kBarCharts) {
         for (const auto& values : sets) {
             screen().clearScreen();

@@ -45,16 +45,18 @@ TEST_F(LinePlotsTest, TwoAxisLinePlotOfOneValueIsOneMarkerInTheMiddle) {
     EXPECT_EQ(pixel(screen(), 300, 31), 1);
     EXPECT_EQ(pixel(screen(), 300, 153), 1);
     // The filled box at (0.5, 10): x 340 -+ 3.47, rows 32 ... 37; the grid line of 10 (row 35)
-    // runs through it, a dot in 16 from x = 80.
+    // runs through it, a dot in 16 counted from x = 600, the second end given (344 is one).
     const auto row = [](double v) { return windowRow(v, 0, 10, 32, 152); };
     EXPECT_EQ(row(10.2), 32);
     EXPECT_EQ(row(9.8), 37);
     EXPECT_EQ(litPixels(screen(), 337, 32, 343, 37), 42);
-    EXPECT_EQ(pixelRow(screen(), 35, 334, 345), "..########..");
+    EXPECT_EQ(pixelRow(screen(), 35, 334, 345), "...########.");
     EXPECT_EQ(pixelRow(screen(), 38, 334, 345), "............");
-    // Grid lines at 0, 2, 4, 6, 8.
-    for (const double v : {0.0, 2.0, 4.0, 6.0, 8.0})
-        EXPECT_EQ(pixelRow(screen(), row(v), 80, 96), "#...............#") << v;
+    // Grid lines at 0, 2, 4, 6, 8: dots at 600 - 16 k.
+    for (const double v : {0.0, 2.0, 4.0, 6.0, 8.0}) {
+        EXPECT_EQ(pixelRow(screen(), row(v), 80, 96), "........#........") << v;
+        EXPECT_EQ(pixelRow(screen(), row(v), 584, 600), "#...............#") << v;
+    }
     expectChartEnded();
 }
 
@@ -104,10 +106,11 @@ TEST_F(LinePlotsTest, TwoAxisLinePlotDrawsEachSeriesWithItsOwnMarker) {
     EXPECT_EQ(pixel(screen(), 340, row(30 - hy) - 1), 0);
     EXPECT_EQ(pixel(screen(), 340, row(30 + hy)), 1);
     // 7, diagonal cross: its four ends; 8, upright cross.
-    for (const auto& [x, v] : std::vector<std::pair<int, double>>{{337, 35 + hy}, {343, 35 + hy}, {337, 35 - hy}, {343, 35 - hy}})
+    for (const auto& [x, v] :
+         std::vector<std::pair<int, double>>{{337, 35 + hy}, {343, 35 + hy}, {337, 35 - hy}, {343, 35 - hy}})
         EXPECT_EQ(pixel(screen(), x, row(v)), 1) << x << " " << v;
     EXPECT_EQ(pixel(screen(), 340, row(35 + hy)), 0);
-    EXPECT_EQ(pixelRow(screen(), row(40), 336, 344), "########.") << "a grid dot at 336";
+    EXPECT_EQ(pixelRow(screen(), row(40), 336, 344), ".########") << "a grid dot at 344";
     EXPECT_EQ(pixelColumn(screen(), 340, row(40 + hy), row(40 - hy)),
               std::string(static_cast<std::size_t>(row(40 - hy) - row(40 + hy) + 1), '#'));
     EXPECT_EQ(pixel(screen(), 337, row(40 + hy)), 0);
@@ -158,7 +161,7 @@ TEST_F(LinePlotsTest, AllNegativeValuesPutTheZeroLineAMarginBelowTheTop) {
     EXPECT_EQ(graph().rangeMax, 0);
     const int zero = windowRow(0, -9, 0, 32, 152);
     EXPECT_EQ(zero, 32 + 3);
-    EXPECT_EQ(pixelRow(screen(), zero, 80, 96), "#...............#");
+    EXPECT_EQ(pixelRow(screen(), zero, 80, 96), "........#........");
     EXPECT_EQ(litPixels(screen(), 80, 32, 600, zero - 1), 0);
 }
 
@@ -249,8 +252,8 @@ TEST_F(LinePlotsTest, ValuesAllZeroDrawOnTheScaleZeroToOne) {
 TEST_F(LinePlotsTest, DataAtTheLimitsOfSinglePrecisionDrawSoundPlots) {
     constexpr float kMost = std::numeric_limits<float>::max();
     constexpr float kLeast = std::numeric_limits<float>::denorm_min();
-    const std::vector<std::vector<float>> sets{{kMost, -kMost}, {kMost, kMost}, {-kMost, 1}, {kLeast, 0},
-                                               {-kLeast, kLeast}, {1e-30f, 1e30f}};
+    const std::vector<std::vector<float>> sets{{kMost, -kMost}, {kMost, kMost},    {-kMost, 1},
+                                               {kLeast, 0},     {-kLeast, kLeast}, {1e-30f, 1e30f}};
     for (const auto draw : {graph::twoAxisLinePlot, graph::oneAxisLinePlot}) {
         for (const auto& values : sets) {
             screen().clearScreen();
