@@ -328,15 +328,23 @@ TEST_F(BarChartsTest, OneAxisValuesAllZeroDrawOnTheScaleZeroToOne) {
     EXPECT_EQ(litPixels(screen(), 101, 113, 624, 131), 0);
 }
 
-TEST_F(BarChartsTest, ValueLabelsWiderThanTheirFieldAreCutToTenCharacters) {
+// A label cut to its field's width would read as another number (" 1.234568E" for 1.234568E+07):
+// it is written with as many significant digits as the field holds instead.
+TEST_F(BarChartsTest, ValueLabelsWiderThanTheirFieldAreWrittenWithFewerDigits) {
     state().graphBorder = 0;
     twoAxis({"A"}, {"B"}, {{12345670}});
     graph::twoAxisVerticalBars(state());
-    EXPECT_EQ(textAt(screen(), 0, 29, 10), " 1.234567E");
+    EXPECT_EQ(textAt(screen(), 0, 29, 10), " 1.235E+07") << "a field of 10 from pixel 0";
     oneAxis({{"A", -12345670}});
     screen().clearScreen();
     graph::oneAxisVerticalBars(state());
-    EXPECT_EQ(textAt(screen(), 11, 128, 10), "-1.234567E") << "ending at the field's end, column 90";
+    EXPECT_EQ(textAt(screen(), 19, 128, 9), "-1.23E+07") << "a field of 9 from pixel 19, ending at column 90";
+    EXPECT_EQ(litPixels(screen(), 0, 128, 18, 135), 0) << "nothing left of the field";
+    oneAxis({{"A", -12345670}});
+    screen().clearScreen();
+    graph::oneAxisHorizontalBars(state());
+    EXPECT_EQ(textAt(screen(), 36, 187, 9), "-1.23E+07") << "the lowest label, ending at column 107";
+    EXPECT_EQ(litPixels(screen(), 0, 187, 35, 194), 0) << "nothing left of the field";
 }
 
 TEST_F(BarChartsTest, ALongTitleKeepsItsBoxWholeUnderTheLabelsScratchCells) {
@@ -394,7 +402,7 @@ TEST_F(BarChartsTest, BarsAtBothEndsOfSinglePrecisionFillTheirHalves) {
     EXPECT_EQ(pixel(screen(), 600, 50), 1);
     EXPECT_EQ(pixel(screen(), 100, 130), 1);
     EXPECT_EQ(pixelRow(screen(), 130, 200, 203), "#.#.");
-    EXPECT_EQ(textAt(screen(), 28, 187, 10), "-3.402823E") << "the lowest label, cut, ending at column 107";
+    EXPECT_EQ(textAt(screen(), 28, 187, 10), "  -3.4E+38") << "the lowest label, ending at column 107";
 }
 
 }  // namespace

@@ -208,6 +208,20 @@ TEST_F(LinePlotsTest, OneAxisTwentyItemsStepTwentySixPixels) {
 
 // --- what both share.
 
+// A label cut to its field's width would read as another number (" 1.234568E" for 1.234568E+07):
+// it is written with as many significant digits as the field holds instead.
+TEST_F(LinePlotsTest, ValueLabelsWiderThanTheirFieldAreWrittenWithFewerDigits) {
+    state().graphBorder = 0;
+    twoAxis({"A"}, {"B"}, {{12345670}});
+    graph::twoAxisLinePlot(state());
+    EXPECT_EQ(textAt(screen(), 0, 31, 10), " 1.235E+07") << "a field of 10 from pixel 0";
+    oneAxis({{"A", -12345670}, {"B", 1}});
+    screen().clearScreen();
+    graph::oneAxisLinePlot(state());
+    EXPECT_EQ(textAt(screen(), 20, 127, 9), "-1.23E+07") << "a field of 9 from pixel 20";
+    EXPECT_EQ(litPixels(screen(), 0, 127, 19, 134), 0) << "nothing left of the field";
+}
+
 TEST_F(LinePlotsTest, TheTwoAxisPlotRefusesMoreThanEightLabels) {
     screen().fillBox(300, 100, 310, 110, 1);
     const auto before = screen().dumpVideoMemory();

@@ -139,12 +139,13 @@ TEST_F(ThreeDBarChartTest, TheHeightLabelsEndAtPixelNinetyFourLevelWithTheWallLi
     EXPECT_EQ(rowText(device, 2), "");  // the scratch row is blank again
 }
 
-TEST_F(ThreeDBarChartTest, ALongHeightLabelIsCutToTenCharacters) {
+TEST_F(ThreeDBarChartTest, ALongHeightLabelIsWrittenWithFewerDigits) {
     draw({{1.234567e-20f}});
-    // " 1.234567E-20" cut to " 1.234567E": ten cells from pixel 15 to 94 on row 74.
+    // " 1.234567E-20" as " 1.235E-20": ten cells from pixel 15 to 94 on row 74, not cut to
+    // " 1.234567E", which would read as another number.
     auto& device = this->device();
     device.locate(25, 1);
-    device.printText(" 1.234567E");
+    device.printText(" 1.235E-20");
     EXPECT_EQ(device.getBlock(15, 74, 94, 81), device.getBlock(0, 192, 79, 199));
 }
 
