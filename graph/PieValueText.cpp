@@ -2,11 +2,11 @@
 // or loses its place: a single-precision number has at most 39 digits before the point.
 #include "graph/PieValueText.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
-#include <system_error>
 
 namespace veldris::graph {
 
@@ -22,17 +22,22 @@ struct Decimal {
 };
 
 Decimal shortestDecimal(double magnitude) {
+    const bool inRange = magnitude <= static_cast<double>(std::numeric_limits<float>::max());
+    const float single = inRange ? static_cast<float>(magnitude) : 0;
+    const bool isSingle = inRange && static_cast<double>(single) == magnitude;
+    // Ever more digits, each time the nearest decimal of that length, until one reads back as
+    // the same number: nine digits always do for single precision, seventeen for double.
     char text[64];
-    const float single = static_cast<float>(magnitude);
-    const auto result = static_cast<double>(single) == magnitude
-                            ? std::to_chars(text, text + sizeof text, single, std::chars_format::scientific)
-                            : std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
+    for (int places = 0; places <= 16; ++places) {
+        std::snprintf(text, sizeof text, "%.*e", places, magnitude);
+        if (isSingle ? std::strtof(text, nullptr) == single : std::strtod(text, nullptr) == magnitude) break;
+    }
     Decimal d;
-    if (result.ec != std::errc()) return d;
     const char* p = text;
-    for (; p != result.ptr && *p != 'e'; ++p)
+    for (; *p && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9') d.digits += *p;
-    d.leadPower = std::atoi(std::string(p + 1, static_cast<const char*>(result.ptr)).c_str());
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    d.leadPower = *p ? std::atoi(p + 1) : 0;
     return d;
 }
 
@@ -41,7 +46,6 @@ Decimal shortestDecimal(double magnitude) {
 std::string hundredths(double magnitude) {
     if (!(magnitude > 0)) return "0";
     const Decimal d = shortestDecimal(magnitude);
-    if (d.digits.empty()) return "0";
     const int count = static_cast<int>(d.digits.size());
     // value = digits x 10^(leadPower - count + 1), so hundredths = digits x 10^(leadPower - count + 3).
     const int shift = d.leadPower - count + 3;
