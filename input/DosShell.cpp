@@ -93,7 +93,8 @@ void dosShell(core::ProgramState& state) {
     core::releasePicture(state);
     core::toggleMarker(state);
     if (failure) {
-        core::writeStatusRow(state, platform::padded("The command shell failed: " + failure->cause() + ".  Strike a key...", 79));
+        core::writeStatusRow(
+            state, platform::padded("The command shell failed: " + failure->cause() + ".  Strike a key...", 79));
         state.machine.keyboard.waitKey();
         core::clearStatusRow(state);
     }

@@ -2,15 +2,15 @@
 
 #include <fstream>
 
-#include "program/Program.h"
-#include "host/headless/HeadlessHost.h"
-#include "host/headless/KeyScript.h"
 #include "host/PdfPrinter.h"
 #include "host/convert/ScreenshotWriter.h"
+#include "host/headless/HeadlessHost.h"
+#include "host/headless/KeyScript.h"
 #include "host/headless/ToneLog.h"
 #include "platform/DeviceError.h"
 #include "platform/Machine.h"
 #include "platform/Signals.h"
+#include "program/Program.h"
 
 namespace veldris::host {
 

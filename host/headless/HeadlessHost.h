@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "host/convert/PictureConvert.h"
 #include "host/headless/Headless.h"
 #include "host/headless/KeyScript.h"
-#include "host/convert/PictureConvert.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
 #include "platform/Machine.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "host/web/BrowserKeys.h"
 #include "host/keys/MouseTranslator.h"
+#include "host/web/BrowserKeys.h"
 #include "platform/FrameRenderer.h"
 #include "platform/Host.h"
 #include "platform/ScreenDevice.h"

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "program/Program.h"
 #include "host/web/PageCalls.h"
 #include "host/web/PageHost.h"
 #include "host/web/PageTone.h"
 #include "platform/Clock.h"
 #include "platform/DeviceError.h"
 #include "platform/Machine.h"
+#include "program/Program.h"
 
 namespace veldris::host::web {
 
