@@ -17,9 +17,10 @@ for flag in "$@"; do
       # The tests also build the package, check it with lintian, and check the desktop entry,
       # the metainfo and the manual page; poppler-utils: pdftoppm renders the printer PDFs back;
       # file: CPack's shlibdeps step asks it what each installed file is; clang-format checks that
-      # every tracked source keeps the layout of .clang-format.
+      # every tracked source keeps the layout of .clang-format; python3-pcbasic: the BASIC
+      # interpreter of the same machine, the line tests' oracle.
       packages+=(xvfb xdotool xauth time python3 dpkg-dev file lintian desktop-file-utils appstream man-db
-                 poppler-utils clang-format) ;;
+                 poppler-utils clang-format python3-pcbasic) ;;
     --with-packaging)
       packages+=(dpkg-dev file) ;;
     --with-opencv-bench)
