@@ -2,15 +2,15 @@
 
 #include <fstream>
 
-#include "program/Program.h"
-#include "host/headless/HeadlessHost.h"
-#include "host/headless/KeyScript.h"
 #include "host/PdfPrinter.h"
 #include "host/convert/ScreenshotWriter.h"
+#include "host/headless/HeadlessHost.h"
+#include "host/headless/KeyScript.h"
 #include "host/headless/ToneLog.h"
 #include "platform/DeviceError.h"
 #include "platform/Machine.h"
 #include "platform/Signals.h"
+#include "program/Program.h"
 
 namespace veldris::host {
 
@@ -59,6 +59,7 @@ HeadlessResult runHeadless(const HeadlessOptions& options) {
     HeadlessHost host(std::move(script), clock);
     host.setPngAspect(options.aspect);
     host.setOutsideChoice(options.outsideChoice);
+    host.setCommandShell(options.commandShell);
     // The machine holds the screen and the file state: keep it off the stack.
     auto machine = std::make_unique<platform::Machine>(host, clock, tone,
                                                        pdfPrinter ? pdfPrinter->streamFile() : options.printer);

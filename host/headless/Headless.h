@@ -21,9 +21,10 @@ struct HeadlessOptions {
     std::optional<std::filesystem::path> screenshot;  // PNG of the last screen
     std::string startPicture;                         // a picture file (or PNG, part image) shown on page 1
     TwoColourChoice outsideChoice;                    // how PNGs from outside become two colours
-    bool aspect = false;  // screenshots and {png FILE} at the monitor's 4:3
+    bool aspect = false;                              // screenshots and {png FILE} at the monitor's 4:3
     std::optional<std::filesystem::path> printerPdf;  // the print jobs as a PDF instead of `printer`
     print::Paper paper = print::Paper::Letter;
+    bool commandShell = true;  // false: a host without one, as the web page is
 };
 
 struct Tone {
@@ -33,9 +34,9 @@ struct Tone {
 
 struct HeadlessResult {
     int exitStatus = 0;
-    std::string errorMessage;        // what went to standard error (script errors)
-    platform::ScreenDevice screen;   // the screen as the program left it
-    std::string windowTitle;         // the title as the program left it (UTF-8)
+    std::string errorMessage;       // what went to standard error (script errors)
+    platform::ScreenDevice screen;  // the screen as the program left it
+    std::string windowTitle;        // the title as the program left it (UTF-8)
     std::vector<Tone> tones;
 };
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "host/web/BrowserKeys.h"
 #include "host/keys/MouseTranslator.h"
+#include "host/web/BrowserKeys.h"
 #include "platform/FrameRenderer.h"
 #include "platform/Host.h"
 #include "platform/ScreenDevice.h"
@@ -28,6 +28,8 @@ public:
     void pumpEvents(platform::Keyboard& keyboard) override;
     void idle(platform::WaitKind kind) override;
     void present() override;
+    // A page cannot start the system's command interpreter.
+    bool hasCommandShell() const override { return false; }
 
     // The browser's events, as its callbacks deliver them.
     bool keyDown(const BrowserKeyEvent& event);
