@@ -22,6 +22,8 @@ var veldrisPage = {
   keyWaits: 0,          // how often the program found no key waiting
   preview: null,        // the last print preview: {canvas, number, count, problem}
   ended: null,
+  running: false,       // the runtime is up: the folder and the program's calls are there
+  filesKept: null,      // called after each write of the folder, to show what it holds
 };
 Module['veldrisPage'] = veldrisPage;
 
@@ -43,9 +45,27 @@ veldrisPage.keepFiles = function (done) {
     veldrisPage.syncing = false;
     if (error) veldrisPage.storageProblem = String(error);
     if (veldrisPage.filesDirty) { veldrisPage.keepFiles(); return; }
+    if (veldrisPage.filesKept) veldrisPage.filesKept();
     var waiting = veldrisPage.syncWaiters.splice(0);
     waiting.forEach(function (f) { f(veldrisPage.storageProblem); });
   });
+};
+
+// Asks the program one of its text questions (a C function of a text, or of nothing, that
+// gives a text back), as the page may while the program waits. Not through ccall: under
+// Asyncify that waits for the program to end before it answers.
+veldrisPage.ask = function (name, text) {
+  var argument = 0;
+  if (text !== undefined) {
+    var size = lengthBytesUTF8(text) + 1;
+    argument = _malloc(size);
+    stringToUTF8(text, argument, size);
+  }
+  try {
+    return UTF8ToString(Module['_' + name](argument));
+  } finally {
+    if (argument) _free(argument);
+  }
 };
 
 Module['preRun'] = [].concat(Module['preRun'] || []);
