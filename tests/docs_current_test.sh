@@ -19,8 +19,9 @@ done
 # The pictures of the web page (web-page-WIDTHxHEIGHT.png) are photographs of the page in
 # Chromium, taken by the page's test: the browser draws the page's text with the machine's fonts
 # and its own version's rasteriser, so their bytes differ between machines though the page is the
-# same. The page's test compares them with what it photographs, allowing for that; here they only
-# have to be there, PNGs of their sizes.
+# same. The page's test compares them with what it photographs, to the pixel under the browser and
+# fonts written beside them (web-page-browser.txt), else allowing for that; here they only have
+# to be there, PNGs of their sizes.
 for size in 1280x800 412x915; do
     shot="$source/docs/images/web-page-$size.png"
     if [ ! -e "$shot" ]; then

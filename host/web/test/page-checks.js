@@ -5,6 +5,7 @@
 // `report(ok, text)`, as the key-script comparisons of page-test.js do.
 'use strict';
 
+const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 
@@ -13,10 +14,12 @@ const kShots = [
   { width: 1280, height: 800, file: 'web-page-1280x800.png', keyCardOpen: true },
   { width: 412, height: 915, file: 'web-page-412x915.png', keyCardOpen: false },
 ];
-// A fresh photograph and the README's differ in at most this share of their pixels (a pixel
-// differs when a channel is off by more than kShotChannelSlack): the browser's text is drawn
-// with the machine's fonts and its version's rasteriser, which may move the edges of letters,
-// while a change to the page moves whole words, boxes and colours.
+// The browser and fonts the README's pictures were taken with are written beside them. Taken
+// with the same, a fresh photograph must be the same to the pixel. With another Chromium or other
+// fonts the edges of letters may fall otherwise, so then the two may differ in at most
+// kShotSlack of their pixels (a pixel differs when a channel is off by more than
+// kShotChannelSlack): enough to see a box, a colour or a line of text moved, not a word changed.
+const kShotMaker = 'web-page-browser.txt';
 const kShotSlack = 0.01;
 const kShotChannelSlack = 24;
 
@@ -223,8 +226,9 @@ function layout(page) {
   });
 }
 
-// How much a photograph differs from the README's, compared in the browser.
-function shotDifference(page, fresh, kept) {
+// The share of the pixels in which a photograph differs from the README's, compared in the
+// browser; a channel may be off by `channelSlack`.
+function shotDifference(page, fresh, kept, channelSlack) {
   return page.evaluate(async (freshBase64, keptBase64, channelSlack) => {
     async function pixels(base64) {
       const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
@@ -245,13 +249,26 @@ function shotDifference(page, fresh, kept) {
           Math.abs(a.data[i + 2] - b.data[i + 2]) > channelSlack) differing++;
     }
     return differing / (a.width * a.height);
-  }, fresh.toString('base64'), kept.toString('base64'), kShotChannelSlack);
+  }, fresh.toString('base64'), kept.toString('base64'), channelSlack);
+}
+
+// The browser and the fonts that draw the page's text, as the pictures' maker is written down.
+async function shotMaker(browser) {
+  let fonts = 'fonts unknown';
+  try {
+    fonts = execFileSync('dpkg-query', ['-W', '-f', '${Package} ${Version}', 'fonts-dejavu-core'], { encoding: 'utf8' });
+  } catch (e) {}
+  return (await browser.version()) + ', ' + fonts + '\n';
 }
 
 // The page at each size: its layout checked and photographed. With `shotsFolder` the pictures
 // are written there (make docs); without, they are compared with the README's in docs/images.
 async function photographs(page, report, checkLetterbox, shotsFolder, docsImages) {
   const viewport = page.viewport();
+  const maker = await shotMaker(page.browser());
+  if (shotsFolder) fs.writeFileSync(path.join(shotsFolder, kShotMaker), maker);
+  const keptMaker = fs.existsSync(path.join(docsImages, kShotMaker)) ? fs.readFileSync(path.join(docsImages, kShotMaker), 'utf8') : '';
+  const sameMaker = keptMaker === maker;
   for (const shot of kShots) {
     await page.setViewport({ width: shot.width, height: shot.height });
     await settled(page);
@@ -275,9 +292,12 @@ async function photographs(page, report, checkLetterbox, shotsFolder, docsImages
       report(false, 'docs/images/' + shot.file + ' is missing: run make docs');
       continue;
     }
-    const difference = await shotDifference(page, fresh, fs.readFileSync(kept));
-    report(difference <= kShotSlack, 'docs/images/' + shot.file + ' is current: ' + (difference * 100).toFixed(2) +
-           '% of its pixels differ (at most ' + kShotSlack * 100 + '%)' + (difference <= kShotSlack ? '' : ': run make docs'));
+    const slack = sameMaker ? 0 : kShotSlack;
+    const difference = await shotDifference(page, fresh, fs.readFileSync(kept), sameMaker ? 0 : kShotChannelSlack);
+    report(difference <= slack, 'docs/images/' + shot.file + ' is current: ' + (difference * 100).toFixed(3) +
+           '% of its pixels differ, ' + (sameMaker ? 'taken by the same browser and fonts' :
+           'allowing ' + kShotSlack * 100 + '% as it was taken by ' + (keptMaker.trim() || 'an unknown browser')) +
+           (difference <= slack ? '' : ': run make docs'));
   }
   await page.setViewport(viewport);
   await settled(page);
