@@ -44,7 +44,7 @@ var veldrisFolder = (function () {
   function exists(name) { return FS.analyzePath(pathOf(name)).exists; }
 
   // The name the program gives a file of the user's in the folder; '' when none can stand for it.
-  function folderName(hostName) { return page().ask('veldrisFolderName', hostName); }
+  function folderName(hostName, bytes) { return page().ask('veldrisFolderName', hostName, bytes || new Uint8Array(0)); }
 
   function offer(blob, name) {
     const link = document.createElement('a');
@@ -155,10 +155,20 @@ var veldrisFolder = (function () {
       hooks.say(file.name + ': too large for a VELDRIS file (' + sizeText(file.size) + ').', true);
       return null;
     }
-    let name = folderName(file.name);
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    let name = folderName(file.name, bytes);
     if (!name) {
       hooks.say(file.name + ': no 8.3 name can stand for it.', true);
       return null;
+    }
+    const same = function () {
+      const held = FS.readFile(pathOf(name));
+      return held.length === bytes.length && held.every(function (b, i) { return b === bytes[i]; });
+    };
+    if (exists(name) && same()) {
+      hooks.say(file.name + ' is in the folder already' + (name === file.name.toUpperCase() ? '' : ' as ' + name) +
+                ', the same to the byte.');
+      return name;
     }
     if (name !== file.name.toUpperCase()) {
       name = await ask('“' + file.name + '” is longer than the 8.3 names VELDRIS knows its files by. ' +
@@ -168,10 +178,9 @@ var veldrisFolder = (function () {
         return null;
       }
     }
-    const bytes = new Uint8Array(await file.arrayBuffer());
     if (exists(name)) {
       const held = FS.readFile(pathOf(name));
-      if (held.length === bytes.length && held.every(function (b, i) { return b === bytes[i]; })) {
+      if (same()) {
         hooks.say(name + ' is in the folder already, the same to the byte.');
         return name;
       }

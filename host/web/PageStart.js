@@ -51,20 +51,32 @@ veldrisPage.keepFiles = function (done) {
   });
 };
 
-// Asks the program one of its text questions (a C function of a text, or of nothing, that
-// gives a text back), as the page may while the program waits. Not through ccall: under
-// Asyncify that waits for the program to end before it answers.
-veldrisPage.ask = function (name, text) {
-  var argument = 0;
-  if (text !== undefined) {
-    var size = lengthBytesUTF8(text) + 1;
-    argument = _malloc(size);
-    stringToUTF8(text, argument, size);
+// Asks the program one of its questions: a C function of a text (or of nothing) and, where
+// given, of some bytes (a pointer and a length), that gives a text back. The page may ask while
+// the program waits; not through ccall, which under Asyncify waits for the program to end.
+veldrisPage.ask = function (name, text, bytes) {
+  var held = [];
+  function hold(size) {
+    var at = _malloc(Math.max(size, 1));
+    held.push(at);
+    return at;
   }
   try {
-    return UTF8ToString(Module['_' + name](argument));
+    var args = [];
+    if (text !== undefined) {
+      var size = lengthBytesUTF8(text) + 1;
+      var textAt = hold(size);
+      stringToUTF8(text, textAt, size);
+      args.push(textAt);
+    }
+    if (bytes !== undefined) {
+      var bytesAt = hold(bytes.length);
+      HEAPU8.set(bytes, bytesAt);
+      args.push(bytesAt, bytes.length);
+    }
+    return UTF8ToString(Module['_' + name].apply(null, args));
   } finally {
-    if (argument) _free(argument);
+    held.forEach(function (at) { _free(at); });
   }
 };
 

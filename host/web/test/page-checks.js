@@ -154,6 +154,18 @@ async function dropFile(page, report, file, alias) {
   report(held.equals(fs.readFileSync(file)), alias + ' is in the folder, byte for byte the dropped file');
 }
 
+// The same file put in again is the one in the folder already: no question, no second alias.
+async function dropAgain(page, report, file, alias) {
+  const base64 = fs.readFileSync(file).toString('base64');
+  const again = await page.evaluate(async (name, base64) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const names = await veldris.put([new File([bytes], name)]);
+    return { names, files: veldris.files(), note: veldris.note() };
+  }, path.basename(file), base64);
+  report(again.names[0] === alias && again.files.filter((name) => name.startsWith(alias.slice(0, 6))).length === 1,
+         'the same file dropped again is the one in the folder: "' + again.note + '"');
+}
+
 // Deleting asks first: No keeps the file, Yes deletes it and the list follows.
 async function deleteFile(page, report, name) {
   const row = '#fileList li[data-name="' + name + '"] .delete';
@@ -303,4 +315,5 @@ async function photographs(page, report, checkLetterbox, shotsFolder, docsImages
   await settled(page);
 }
 
-module.exports = { pageText, focusHint, folderList, uploadOverAFile, dropFile, deleteFile, installable, photographs };
+module.exports = { pageText, focusHint, folderList, uploadOverAFile, dropFile, dropAgain, deleteFile, installable,
+                   photographs };

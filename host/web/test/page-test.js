@@ -502,6 +502,7 @@ async function main() {
       await checks.folderList(page, report, script.name);
       if (script.shots) {
         await checks.photographs(page, report, checkLetterbox, shotsFolder, path.join(kSource, 'docs', 'images'));
+        await checks.dropAgain(page, report, dropped, script.alias);
         await checks.deleteFile(page, report, script.alias);
       }
       // The saved picture must be in the browser's storage before the page goes away.
