@@ -63,6 +63,23 @@ async function focusHint(page, report) {
          (away ? 'shown' : 'hidden') + ' with them elsewhere, and a click on it gives them to "' + back + '"');
 }
 
+// F11 shows the screen alone, with the keys still on it, and F11 again comes back.
+async function fullScreen(page, report) {
+  await page.focus('#screen');
+  await page.keyboard.press('F11');
+  await page.waitForFunction(() => document.fullscreenElement, { timeout: 5000 }).catch(() => {});
+  const full = await page.evaluate(() => ({
+    shown: document.fullscreenElement && document.fullscreenElement.id,
+    keys: document.activeElement.id,
+  }));
+  await page.keyboard.press('F11');
+  await page.waitForFunction(() => !document.fullscreenElement, { timeout: 5000 }).catch(() => {});
+  const back = await page.evaluate(() => !document.fullscreenElement && document.activeElement.id === 'screen');
+  report(full.shown === 'stage' && full.keys === 'screen' && back,
+         'F11 shows "' + full.shown + '" alone with the keys on "' + full.keys + '", and F11 again ' +
+         (back ? 'comes back' : 'does not come back'));
+}
+
 // The list of the folder, as it shows after every step: each file with its size.
 async function folderList(page, report, step) {
   await page.waitForFunction(() => {
@@ -315,5 +332,5 @@ async function photographs(page, report, checkLetterbox, shotsFolder, docsImages
   await settled(page);
 }
 
-module.exports = { pageText, focusHint, folderList, uploadOverAFile, dropFile, dropAgain, deleteFile, installable,
+module.exports = { pageText, focusHint, fullScreen, folderList, uploadOverAFile, dropFile, dropAgain, deleteFile, installable,
                    photographs };

@@ -476,6 +476,7 @@ async function main() {
       if (index === 0) {
         await checks.pageText(page, report);
         await checks.focusHint(page, report);
+        await checks.fullScreen(page, report);
       }
       if (script.upload) {
         const input = await page.$('#upload');
