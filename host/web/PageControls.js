@@ -119,6 +119,7 @@
           'LPT1.PRN, page ' + shown.number + ' of ' + shown.count + ' (' + shown.canvas.width + ' × ' +
           shown.canvas.height + ' dots)';
         preview.hidden = false;
+        document.getElementById('previewClose').focus();
         say('Print preview of LPT1.PRN.');
         resolve(true);
       }, 'image/png');
@@ -129,10 +130,12 @@
   document.getElementById('previewDownload').addEventListener('click', function () {
     if (previewPng) veldrisFolder.offer(previewPng, 'LPT1.PNG');
   });
-  document.getElementById('previewClose').addEventListener('click', function () {
+  function closePreview() {
     preview.hidden = true;
     screen.focus();
-  });
+  }
+  document.getElementById('previewClose').addEventListener('click', closePreview);
+  preview.addEventListener('keydown', function (event) { if (event.key === 'Escape') closePreview(); });
 
   window.addEventListener('pagehide', function () { if (window.Module && Module.veldrisPage) Module.veldrisPage.keepFiles(); });
 
