@@ -7,7 +7,7 @@ WEB_BUILD ?= build-web
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: run test bench deps build clean scenarios-update deb docs web fuzz fuzz-build soak
+.PHONY: run test check bench deps build clean scenarios-update deb docs web fuzz fuzz-build soak
 
 deps:
 	@tools/ensure-deps.sh
@@ -32,6 +32,14 @@ test:
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELDRIS_SANITIZE=ON -DVELDRIS_REQUIRE_TEST_TOOLS=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The quick loop while working: the native tests and the scenarios (the tests labelled "check"),
+# built with the sanitizers in the same folder as `make test`, without the web page, the
+# browser, the package, the window under Xvfb and the fuzz corpora.
+check: deps
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELDRIS_SANITIZE=ON -DVELDRIS_REQUIRE_TEST_TOOLS=OFF
+	cmake --build $(TEST_BUILD) -j $(JOBS) --target veldris_check
+	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS) -L check
 
 # The fuzz targets (clang, libFuzzer, ASan, UBSan), each for FUZZ_SECONDS. New inputs go to
 # $(FUZZ_BUILD)/found/<target>, inputs that break a target to $(FUZZ_BUILD)/crashes/; copy a

@@ -8,7 +8,9 @@ constexpr int kTop = 8;
 
 }  // namespace
 
-platform::BlockImage copyDrawingArea(const platform::ScreenDevice& screen) { return screen.getBlock(0, kTop, 639, 199); }
+platform::BlockImage copyDrawingArea(const platform::ScreenDevice& screen) {
+    return screen.getBlock(0, kTop, 639, 199);
+}
 
 void putDrawingArea(platform::ScreenDevice& screen, const platform::BlockImage& image, platform::PutAction action) {
     screen.putBlock(0, kTop, image, action);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/GraphData.h"
 #include "core/UndoHistory.h"
+#include "formats/GraphData.h"
 #include "platform/BlockImage.h"
 #include "platform/Machine.h"
 
@@ -43,7 +43,7 @@ constexpr int kPrinterRetryFlag = 2;      // ... with any other key
 
 // The picture file a page was last loaded from or saved to, and the page as it was then.
 struct PageFile {
-    std::string name;         // its short name; "" for a page never loaded or saved
+    std::string name;          // its short name; "" for a page never loaded or saved
     PictureRows picture = {};  // blank until then, as every page begins
 };
 

@@ -29,7 +29,8 @@ void toggleMarkerIn(PictureRows& rows, const PenState& pen) {
             if (!(marker.row(my)[mx / 8] & (0x80 >> (mx % 8)))) continue;
             const int x = pen.x + mx;
             if (x < 0 || x >= 640) continue;
-            rows[static_cast<std::size_t>(row * kPictureRowBytes + x / 8)] ^= static_cast<std::uint8_t>(0x80 >> (x % 8));
+            rows[static_cast<std::size_t>(row * kPictureRowBytes + x / 8)] ^= static_cast<std::uint8_t>(0x80 >>
+                                                                                                        (x % 8));
         }
     }
 }

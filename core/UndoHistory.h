@@ -12,7 +12,7 @@ namespace veldris::core {
 
 struct ProgramState;
 
-constexpr int kPictureRows = 192;   // the drawing area, pixel rows 8 to 199
+constexpr int kPictureRows = 192;  // the drawing area, pixel rows 8 to 199
 constexpr int kPictureRowBytes = 80;
 constexpr std::size_t kDefaultUndoBytes = 8u << 20;
 

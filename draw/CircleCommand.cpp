@@ -2,10 +2,10 @@
 // and the circle looks round. It neither moves the pen nor changes its mode.
 #include "draw/CircleCommand.h"
 
-#include "platform/Keyboard.h"
 #include "core/StatusRow.h"
 #include "draw/ShapeQuestions.h"
 #include "input/KeyReader.h"
+#include "platform/Keyboard.h"
 
 namespace veldris::draw {
 

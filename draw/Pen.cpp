@@ -36,9 +36,9 @@ constexpr PenKey kLowerLeft = corner(kPenMinX, kPenMaxY);
 
 const PenKey* extendedPenKey(int scanCode) {
     using namespace platform::scan;
-    static constexpr PenKey up = straight(0, -1), down = straight(0, 1), left = straight(-1, 0),
-                            right = straight(1, 0), upLeft = diagonal(-1, -1), upRight = diagonal(1, -1),
-                            downLeft = diagonal(-1, 1), downRight = diagonal(1, 1);
+    static constexpr PenKey up = straight(0, -1), down = straight(0, 1), left = straight(-1, 0), right = straight(1, 0),
+                            upLeft = diagonal(-1, -1), upRight = diagonal(1, -1), downLeft = diagonal(-1, 1),
+                            downRight = diagonal(1, 1);
     switch (scanCode) {
         case Up: return &up;
         case Down: return &down;
@@ -59,10 +59,10 @@ const PenKey* extendedPenKey(int scanCode) {
 // The digits follow the numeric keypad: 7 8 9 above, 4 6 at the sides, 1 2 3 below; the shifted
 // top-row digits & ( # ! stand for the corners at the keypad positions 7 9 3 1.
 const PenKey* characterPenKey(char c) {
-    static constexpr PenKey fastUp = straight(0, -1, 5), fastDown = straight(0, 1, 5),
-                            fastLeft = straight(-1, 0, 12), fastRight = straight(1, 0, 12),
-                            fastUpLeft = diagonal(-1, -1, 10), fastUpRight = diagonal(1, -1, 10),
-                            fastDownLeft = diagonal(-1, 1, 10), fastDownRight = diagonal(1, 1, 10);
+    static constexpr PenKey fastUp = straight(0, -1, 5), fastDown = straight(0, 1, 5), fastLeft = straight(-1, 0, 12),
+                            fastRight = straight(1, 0, 12), fastUpLeft = diagonal(-1, -1, 10),
+                            fastUpRight = diagonal(1, -1, 10), fastDownLeft = diagonal(-1, 1, 10),
+                            fastDownRight = diagonal(1, 1, 10);
     switch (c) {
         case '8': return &fastUp;
         case '2': return &fastDown;

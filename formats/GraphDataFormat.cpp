@@ -101,9 +101,7 @@ std::optional<GraphData> decodeTwoAxisFile(const std::vector<std::string>& lines
     if (!counts) return std::nullopt;
     const auto xCount = integerOf((*counts)[0]);
     const auto yCount = integerOf((*counts)[1]);
-    auto inRange = [](const std::optional<int>& count) {
-        return count && *count >= 0 && *count <= kMaxAxisLabels;
-    };
+    auto inRange = [](const std::optional<int>& count) { return count && *count >= 0 && *count <= kMaxAxisLabels; };
     if (!inRange(xCount) || !inRange(yCount)) return std::nullopt;
     data.xCount = *xCount;
     data.yCount = *yCount;

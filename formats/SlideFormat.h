@@ -18,7 +18,7 @@ constexpr int kMaxSlides = 40;
 // The slide list of one visit to the slide show: up to 40 picture-file names in display order.
 struct SlideList {
     std::array<std::string, kMaxSlides> names{};  // frame i is names[i - 1]; "" = no file
-    int count = 0;                                 // frames that play
+    int count = 0;                                // frames that play
 };
 
 struct SlideFile {

@@ -26,7 +26,7 @@ inline void enterEmptyScratchFolder() {
     static const std::filesystem::path folder = [] {
         // In memory where the host has it: every save flushes to the disk.
         const auto base = std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                                     : std::filesystem::temp_directory_path();
+                                                                    : std::filesystem::temp_directory_path();
         auto path = base / ("veldris-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
         std::filesystem::current_path(path);

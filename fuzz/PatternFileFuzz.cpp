@@ -8,6 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const formats::PatternTable table = formats::decodePatternFile(fuzz::bytesOf(data, size));
     const std::vector<std::uint8_t> written = formats::encodePatternFile(table);
     fuzz::require(written.size() == formats::kPatternRecords * formats::kPatternRecordLength, "168 bytes written");
-    fuzz::require(formats::encodePatternFile(formats::decodePatternFile(written)) == written, "written table reads back");
+    fuzz::require(formats::encodePatternFile(formats::decodePatternFile(written)) == written,
+                  "written table reads back");
     return 0;
 }

@@ -3,9 +3,9 @@
 // any other is refused for its length or its header.
 #include <algorithm>
 
+#include "formats/PictureFormat.h"
 #include "fuzz/FuzzSupport.h"
 #include "host/convert/PictureConvert.h"
-#include "formats/PictureFormat.h"
 #include "platform/ScreenDevice.h"
 
 using namespace veldris;

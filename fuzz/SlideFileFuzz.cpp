@@ -1,6 +1,6 @@
 // A slide file of any bytes: at most 40 names, and what is read writes back to the same list.
-#include "fuzz/FuzzSupport.h"
 #include "formats/SlideFormat.h"
+#include "fuzz/FuzzSupport.h"
 
 using namespace veldris;
 

@@ -70,7 +70,8 @@ void twoAxisVerticalBars(core::ProgramState& state) {
     }
     leavePlotArea(state);
 
-    for (int d = 0; d <= 5; ++d) valueStamp(screen, platform::numberText(scale.grid(d)), 10, 0, 156 - 25.4f * static_cast<float>(d));
+    for (int d = 0; d <= 5; ++d)
+        valueStamp(screen, platform::numberText(scale.grid(d)), 10, 0, 156 - 25.4f * static_cast<float>(d));
     if (hasData) {
         const float slot = 556.0f / static_cast<float>(xCount);
         float p = 80;
@@ -160,11 +161,13 @@ void oneAxisVerticalBars(core::ProgramState& state) {
     }
     leavePlotArea(state);
 
-    for (int d = 1; d <= 5; ++d) valueStamp(screen, platform::numberText(scale.grid(d)), 9, 19, 128 - 19.5f * static_cast<float>(d));
+    for (int d = 1; d <= 5; ++d)
+        valueStamp(screen, platform::numberText(scale.grid(d)), 9, 19, 128 - 19.5f * static_cast<float>(d));
     valueStamp(screen, platform::numberText(scale.low), 9, 19, 128);
     q = 0;
     for (int i = 0; i < count; ++i) {
-        columnStamp(screen, graph.itemLabel[static_cast<std::size_t>(i)], q + 105 + 0.3f * static_cast<float>(step), 134);
+        columnStamp(screen, graph.itemLabel[static_cast<std::size_t>(i)], q + 105 + 0.3f * static_cast<float>(step),
+                    134);
         q += step;
     }
     endOfChart(state);

@@ -8,8 +8,8 @@
 #include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "core/WriteFailure.h"
-#include "graph/FileNamePrompt.h"
 #include "formats/GraphDataFormat.h"
+#include "graph/FileNamePrompt.h"
 #include "input/FileChooser.h"
 #include "input/KeyReader.h"
 #include "platform/DeviceError.h"
@@ -20,8 +20,7 @@ namespace {
 
 constexpr const char* kOneAxisExtension = ".2AX";
 constexpr const char* kTwoAxisExtension = ".3AX";
-constexpr const char* kNotAGraphFile =
-    "This is not a valid graph file.  Strike any key to return to program.        ";
+constexpr const char* kNotAGraphFile = "This is not a valid graph file.  Strike any key to return to program.        ";
 
 using Reader = std::optional<formats::GraphData> (*)(const platform::FileSystem&, std::string_view);
 

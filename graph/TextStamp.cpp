@@ -37,8 +37,8 @@ void stamp(ScreenDevice& screen, Rect scratch, Rect source, double x, double y, 
     const int shownBottom = std::min(top + height - 1, screen.pixelHeight() - 1);
     platform::BlockImage label;
     if (shownLeft <= shownRight && shownTop <= shownBottom)
-        label = screen.getBlock(source.x1 + shownLeft - left, source.y1 + shownTop - top,
-                                source.x1 + shownRight - left, source.y1 + shownBottom - top);
+        label = screen.getBlock(source.x1 + shownLeft - left, source.y1 + shownTop - top, source.x1 + shownRight - left,
+                                source.y1 + shownBottom - top);
 
     screen.putBlock(scratch.x1, scratch.y1, kept, PutAction::Pset);
     if (!label.empty()) screen.putBlock(shownLeft, shownTop, label, action);
@@ -84,8 +84,7 @@ void columnStamp(ScreenDevice& screen, std::string_view text, double x, double y
     });
 }
 
-void characterStamp(ScreenDevice& screen, std::string_view characters, double x, double y, double stepX,
-                    double stepY) {
+void characterStamp(ScreenDevice& screen, std::string_view characters, double x, double y, double stepX, double stepY) {
     const Rect cell{0, 16, 7, 23};
     for (const char c : characters) {
         stamp(screen, cell, cell, x, y, PutAction::Xor, [&] {

@@ -23,18 +23,18 @@ namespace scan = platform::scan;
 
 constexpr int kLabelColumn = 25;
 constexpr int kLabelWidth = 10;
-constexpr int kCutLabelWidth = 8;      // X-axis labels when there are more than 6 of them
+constexpr int kCutLabelWidth = 8;  // X-axis labels when there are more than 6 of them
 constexpr int kCutAbove = 6;
-constexpr int kGridWidth = 8;          // value cells of a grid field
-constexpr int kGridStride = 9;         // value cells and the gap after them
+constexpr int kGridWidth = 8;   // value cells of a grid field
+constexpr int kGridStride = 9;  // value cells and the gap after them
 constexpr int kFirstGridRow = 5;
-constexpr int kFirstGridField = 10;    // the field of Y-axis label 1
+constexpr int kFirstGridField = 10;  // the field of Y-axis label 1
 constexpr int kLastScreenColumn = 80;
 
 bool isExtended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
 
-int labelRow(int n) { return n + 4; }                       // label 0 on row 4
-int gridRow(int x) { return 2 * x + 5; }                    // X-axis label 0 on row 5
+int labelRow(int n) { return n + 4; }                        // label 0 on row 4
+int gridRow(int x) { return 2 * x + 5; }                     // X-axis label 0 on row 5
 int gridColumn(int y) { return kGridStride * (y + 1) + 1; }  // Y-axis label 0 at column 10
 
 // The label key loop: one field of 10 cells on each of rows 4..count + 3.

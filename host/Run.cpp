@@ -9,19 +9,19 @@
 
 #include <SDL.h>
 
-#include "program/Program.h"
 #include "host/ConvertVerb.h"
-#include "host/headless/Headless.h"
 #include "host/OwnFolder.h"
 #include "host/PdfPrinter.h"
 #include "host/PrintPreviewVerb.h"
 #include "host/convert/ScreenshotWriter.h"
+#include "host/headless/Headless.h"
 #include "host/window/SdlTone.h"
 #include "host/window/WindowHost.h"
 #include "platform/Clock.h"
 #include "platform/DeviceError.h"
 #include "platform/Machine.h"
 #include "platform/Signals.h"
+#include "program/Program.h"
 
 namespace veldris::host {
 

@@ -177,33 +177,20 @@ std::string errorCauseFor(const std::error_code& code) {
     }
     switch (code.value()) {
         case EACCES:
-        case EPERM:
-            return "permission denied";
-        case EROFS:
-            return "read-only disk";
-        case EISDIR:
-            return "a folder is in the way";
-        case ENOTDIR:
-            return "not a folder";
-        case ENOENT:
-            return "not found";
-        case ENOSPC:
-            return "disk full";
-        case EDQUOT:
-            return "disk quota exceeded";
-        case EFBIG:
-            return "file too large";
-        case ENAMETOOLONG:
-            return "name too long";
-        case ELOOP:
-            return "link loop";
-        case EEXIST:
-            return "already exists";
+        case EPERM: return "permission denied";
+        case EROFS: return "read-only disk";
+        case EISDIR: return "a folder is in the way";
+        case ENOTDIR: return "not a folder";
+        case ENOENT: return "not found";
+        case ENOSPC: return "disk full";
+        case EDQUOT: return "disk quota exceeded";
+        case EFBIG: return "file too large";
+        case ENAMETOOLONG: return "name too long";
+        case ELOOP: return "link loop";
+        case EEXIST: return "already exists";
         case EMFILE:
-        case ENFILE:
-            return "too many open files";
-        case EIO:
-            return "input/output error";
+        case ENFILE: return "too many open files";
+        case EIO: return "input/output error";
         default: {
             std::string text = std::generic_category().message(code.value());
             if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
@@ -216,28 +203,21 @@ int errorNumberFor(const std::error_code& code) {
     if (code.category() != std::generic_category() && code.category() != std::system_category())
         return error::PathFileAccessError;
     switch (code.value()) {
-        case ENOENT:
-            return error::FileNotFound;
+        case ENOENT: return error::FileNotFound;
         case ENAMETOOLONG:
         case EINVAL:
-        case EILSEQ:
-            return error::BadFileName;
+        case EILSEQ: return error::BadFileName;
         case ENOSPC:
         case EDQUOT:
-        case EFBIG:
-            return error::DiskFull;
+        case EFBIG: return error::DiskFull;
         case EACCES:
         case EPERM:
-        case EROFS:
-            return error::PermissionDenied;
+        case EROFS: return error::PermissionDenied;
         case EMFILE:
-        case ENFILE:
-            return error::TooManyFiles;
+        case ENFILE: return error::TooManyFiles;
         case ENXIO:
-        case ENODEV:
-            return error::DeviceUnavailable;
-        case EIO:
-            return error::DeviceIoError;
+        case ENODEV: return error::DeviceUnavailable;
+        case EIO: return error::DeviceIoError;
         default:
             // A folder in the way (EISDIR, ENOTDIR, EEXIST, ...) and whatever else the host
             // refuses: the old machine's general path/file access error.
@@ -394,8 +374,7 @@ void FileSystem::deleteFile(std::string_view name) {
 
 std::vector<std::uint8_t> FileSystem::readWhole(std::string_view name) const { return readFileBytes(resolve(name)); }
 
-std::vector<std::uint8_t> FileSystem::readPart(std::string_view name, std::uintmax_t offset,
-                                               std::size_t length) const {
+std::vector<std::uint8_t> FileSystem::readPart(std::string_view name, std::uintmax_t offset, std::size_t length) const {
     const fs::path path = resolve(name);
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0) failFromErrno(path.string());
@@ -481,7 +460,8 @@ void FileSystem::changeDirectory(std::string_view path) {
     if (given.empty()) fail(error::PathNotFound, "no folder given");
     if (::chdir(given.c_str()) == 0) return;
     const int first = errno;
-    if (first != ENOENT && first != ENOTDIR) fail(errorNumberFor(std::error_code(first, std::generic_category())), given);
+    if (first != ENOENT && first != ENOTDIR)
+        fail(errorNumberFor(std::error_code(first, std::generic_category())), given);
 
     // Not there as written: try it the old system's way, backslashes as separators and each
     // folder name matched without regard to case.

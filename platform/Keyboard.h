@@ -42,9 +42,7 @@ inline constexpr std::string_view Backspace = "\b";
 }  // namespace key
 
 // Extended keys are built from their scan codes.
-inline std::string extendedKey(int scanCode) {
-    return std::string(1, '\0') + static_cast<char>(scanCode);
-}
+inline std::string extendedKey(int scanCode) { return std::string(1, '\0') + static_cast<char>(scanCode); }
 
 // The mouse speaks to the program through the keyboard buffer, as extended keys no keyboard
 // sends: a left click at a pixel of the screen, and the right button.

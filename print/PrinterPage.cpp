@@ -10,8 +10,8 @@ namespace veldris::print {
 
 namespace {
 
-constexpr int kAcrossUnits = 720;   // per inch
-constexpr int kDownUnits = 1080;    // per inch
+constexpr int kAcrossUnits = 720;  // per inch
+constexpr int kDownUnits = 1080;   // per inch
 constexpr int kDownUnitsPerDot = kDownUnits / kPageDotsPerInch;
 constexpr int kAcrossUnitsPerDot = kAcrossUnits / kPageDotsPerInch;
 constexpr int kStartSpacing = kDownUnits / 6;
@@ -50,10 +50,12 @@ std::vector<formats::Pins> printerOfEach(const std::vector<formats::PrinterComma
 int downUnits(const formats::PrinterCommand& command, formats::Pins pins) {
     const bool nine = pins == formats::Pins::Nine;
     switch (command.unit) {
-    case formats::PrinterCommand::Unit::Fixed: return command.amount;
-    case formats::PrinterCommand::Unit::Per72Or60: return command.amount * (nine ? kDownUnits / 72 : kDownUnits / 60);
-    case formats::PrinterCommand::Unit::Per216Or180: return command.amount * (nine ? kDownUnits / 216 : kDownUnits / 180);
-    case formats::PrinterCommand::Unit::Per360: return command.amount * (kDownUnits / 360);
+        case formats::PrinterCommand::Unit::Fixed: return command.amount;
+        case formats::PrinterCommand::Unit::Per72Or60:
+            return command.amount * (nine ? kDownUnits / 72 : kDownUnits / 60);
+        case formats::PrinterCommand::Unit::Per216Or180:
+            return command.amount * (nine ? kDownUnits / 216 : kDownUnits / 180);
+        case formats::PrinterCommand::Unit::Per360: return command.amount * (kDownUnits / 360);
     }
     return 0;
 }
@@ -118,45 +120,49 @@ std::vector<PrintedPage> printStreamPages(std::span<const std::uint8_t> stream, 
         const formats::PrinterCommand& command = commands[i];
         using Kind = formats::PrinterCommand::Kind;
         switch (command.kind) {
-        case Kind::BitImage: {
-            const int pitch = command.pins == 24 ? kTwentyFourPinPitch : kNinePinPitch;
-            const int dotSize = pitch / kDownUnitsPerDot;
-            const int columnUnits = kAcrossUnits / command.dotsPerInch;
-            const int bytesPerColumn = command.pins / 8;
-            for (int column = 0; column < command.columns; ++column) {
-                const std::uint8_t* bytes = stream.data() + command.data + static_cast<std::size_t>(column) * bytesPerColumn;
-                const int x = static_cast<int>((across + static_cast<long long>(column) * columnUnits) / kAcrossUnitsPerDot);
-                for (int pin = 0; pin < command.pins; ++pin) {
-                    if (!((bytes[pin / 8] >> (7 - pin % 8)) & 1)) continue;
-                    const long long top = (down + static_cast<long long>(pin) * pitch) / kDownUnitsPerDot;
-                    sheets.dot(x, static_cast<int>(top), dotSize);
+            case Kind::BitImage: {
+                const int pitch = command.pins == 24 ? kTwentyFourPinPitch : kNinePinPitch;
+                const int dotSize = pitch / kDownUnitsPerDot;
+                const int columnUnits = kAcrossUnits / command.dotsPerInch;
+                const int bytesPerColumn = command.pins / 8;
+                for (int column = 0; column < command.columns; ++column) {
+                    const std::uint8_t* bytes = stream.data() + command.data +
+                                                static_cast<std::size_t>(column) * bytesPerColumn;
+                    const int x = static_cast<int>((across + static_cast<long long>(column) * columnUnits) /
+                                                   kAcrossUnitsPerDot);
+                    for (int pin = 0; pin < command.pins; ++pin) {
+                        if (!((bytes[pin / 8] >> (7 - pin % 8)) & 1)) continue;
+                        const long long top = (down + static_cast<long long>(pin) * pitch) / kDownUnitsPerDot;
+                        sheets.dot(x, static_cast<int>(top), dotSize);
+                    }
                 }
+                across += static_cast<long long>(command.columns) * columnUnits;
+                break;
             }
-            across += static_cast<long long>(command.columns) * columnUnits;
-            break;
-        }
-        case Kind::CarriageReturn: across = 0; break;
-        case Kind::LineFeed: down += spacing; break;
-        case Kind::FormFeed:
-            down = (down / sheetUnits + 1) * sheetUnits;
-            across = 0;
-            break;
-        case Kind::SetSpacing: spacing = downUnits(command, printers[i]); break;
-        case Kind::FeedNow: down += downUnits(command, printers[i]); break;
-        case Kind::HeadTo: across = static_cast<long long>(command.amount) * (kAcrossUnits / 60); break;
-        case Kind::HeadBy:
-            across = std::max(0LL, across + static_cast<long long>(command.amount) *
-                                                (printers[i] == formats::Pins::Nine ? kAcrossUnits / 120 : kAcrossUnits / 180));
-            break;
-        case Kind::Character: across += kCharacterWidth; break;
-        case Kind::Reset: spacing = kStartSpacing; break;
-        case Kind::Ignored: break;
+            case Kind::CarriageReturn: across = 0; break;
+            case Kind::LineFeed: down += spacing; break;
+            case Kind::FormFeed:
+                down = (down / sheetUnits + 1) * sheetUnits;
+                across = 0;
+                break;
+            case Kind::SetSpacing: spacing = downUnits(command, printers[i]); break;
+            case Kind::FeedNow: down += downUnits(command, printers[i]); break;
+            case Kind::HeadTo: across = static_cast<long long>(command.amount) * (kAcrossUnits / 60); break;
+            case Kind::HeadBy:
+                across = std::max(
+                    0LL, across + static_cast<long long>(command.amount) *
+                                      (printers[i] == formats::Pins::Nine ? kAcrossUnits / 120 : kAcrossUnits / 180));
+                break;
+            case Kind::Character: across += kCharacterWidth; break;
+            case Kind::Reset: spacing = kStartSpacing; break;
+            case Kind::Ignored: break;
         }
         // Each sheet is held whole: a stream that would feed the paper on past the last sheet
         // anyone prints (a long run of form feeds takes a few bytes a sheet) is refused where it
         // does so, before it takes the memory of thousands of sheets.
         if (down > kMaxSheets * sheetUnits)
-            throw formats::PrinterStreamError(command.offset, "the paper runs on past " + std::to_string(kMaxSheets) + " sheets");
+            throw formats::PrinterStreamError(command.offset,
+                                              "the paper runs on past " + std::to_string(kMaxSheets) + " sheets");
     }
     return sheets.finish(down);
 }

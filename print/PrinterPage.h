@@ -18,7 +18,7 @@ inline constexpr int kPageDotsPerInch = 360;
 enum class Paper { Letter, A4 };
 
 struct PageSize {
-    int width = 0;   // in page dots
+    int width = 0;  // in page dots
     int height = 0;
 };
 PageSize pageSize(Paper paper);

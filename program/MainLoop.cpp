@@ -1,16 +1,16 @@
 #include "program/MainLoop.h"
 
-#include "program/Dispatcher.h"
 #include "core/ErrorRecovery.h"
 #include "core/PageFiles.h"
 #include "core/PenMode.h"
 #include "core/UndoHistory.h"
 #include "draw/Pen.h"
 #include "files/OutsidePictures.h"
-#include "input/KeyReader.h"
 #include "formats/MacroFormat.h"
+#include "input/KeyReader.h"
 #include "macros/PlayMacro.h"
 #include "platform/NumericValue.h"
+#include "program/Dispatcher.h"
 
 namespace veldris::program {
 

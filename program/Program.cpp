@@ -3,15 +3,14 @@
 #include <memory>
 
 #include "core/ErrorRecovery.h"
-#include "program/MainLoop.h"
 #include "core/ProgramState.h"
-#include "program/Startup.h"
 #include "platform/Signals.h"
+#include "program/MainLoop.h"
+#include "program/Startup.h"
 
 namespace veldris::program {
 
-int runProgram(platform::Machine& machine, const std::vector<std::string>& tailWords,
-               const std::string& startPicture) {
+int runProgram(platform::Machine& machine, const std::vector<std::string>& tailWords, const std::string& startPicture) {
     // The state holds three pages and several full-screen images: keep it off the stack.
     auto state = std::make_unique<core::ProgramState>(machine);
     try {
@@ -23,7 +22,7 @@ int runProgram(platform::Machine& machine, const std::vector<std::string>& tailW
     } catch (const platform::Terminated& signal) {
         try {
             core::endWithRescue(*state, "was ended by signal " + std::to_string(signal.signal), "",
-                          platform::kSignalStatusBase + signal.signal);
+                                platform::kSignalStatusBase + signal.signal);
         } catch (const platform::ProgramEnd& end) {
             return end.status;
         }

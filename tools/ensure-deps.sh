@@ -16,9 +16,10 @@ for flag in "$@"; do
     --with-window-test)
       # The tests also build the package, check it with lintian, and check the desktop entry,
       # the metainfo and the manual page; poppler-utils: pdftoppm renders the printer PDFs back;
-      # file: CPack's shlibdeps step asks it what each installed file is.
+      # file: CPack's shlibdeps step asks it what each installed file is; clang-format checks that
+      # every tracked source keeps the layout of .clang-format.
       packages+=(xvfb xdotool xauth time python3 dpkg-dev file lintian desktop-file-utils appstream man-db
-                 poppler-utils) ;;
+                 poppler-utils clang-format) ;;
     --with-packaging)
       packages+=(dpkg-dev file) ;;
     --with-opencv-bench)

@@ -5,9 +5,9 @@
 #include <cctype>
 
 #include "formats/PartImageFormat.h"
+#include "formats/PictureFormat.h"
 #include "host/FileBytes.h"
 #include "host/convert/PngCodec.h"
-#include "formats/PictureFormat.h"
 
 namespace veldris::host {
 

@@ -47,8 +47,8 @@ std::vector<std::uint8_t> encodePagesPdf(const std::vector<print::PrintedPage>& 
     std::vector<std::uint8_t> out;
     if (pages.empty()) throw PdfError("no pages to write");
     const double scale = kPointsPerInch / print::kPageDotsPerInch;
-    cairo_surface_t* document =
-        cairo_pdf_surface_create_for_stream(collect, &out, pages[0].width * scale, pages[0].height * scale);
+    cairo_surface_t* document = cairo_pdf_surface_create_for_stream(collect, &out, pages[0].width * scale,
+                                                                    pages[0].height * scale);
     cairo_t* cr = cairo_create(document);
     for (const print::PrintedPage& page : pages) {
         cairo_pdf_surface_set_size(document, page.width * scale, page.height * scale);

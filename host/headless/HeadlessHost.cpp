@@ -4,14 +4,14 @@
 #include <fstream>
 #include <iostream>
 
-#include "host/keys/MouseTranslator.h"
+#include "formats/PictureFormat.h"
 #include "host/convert/OutsidePicture.h"
-#include "host/headless/ScreenText.h"
 #include "host/convert/ScreenshotWriter.h"
+#include "host/headless/ScreenText.h"
+#include "host/keys/MouseTranslator.h"
 #include "platform/DeviceError.h"
 #include "platform/FrameRenderer.h"
 #include "platform/Keyboard.h"
-#include "formats/PictureFormat.h"
 
 namespace veldris::host {
 
@@ -47,15 +47,15 @@ std::deque<ScriptItem> withMouseAsKeys(std::vector<ScriptItem> script) {
     for (ScriptItem& item : script) {
         std::vector<std::string> keys;
         switch (item.kind) {
-        case ScriptItem::Kind::MouseMove: {
-            const bool inside = item.x >= 0 && item.x < 640 && item.y >= 0 && item.y < 200;
-            keys = mouse.moveTo({std::clamp(item.x, 0, 639), std::clamp(item.y, 0, 199), inside});
-            break;
-        }
-        case ScriptItem::Kind::MousePress: keys = mouse.pressLeft(); break;
-        case ScriptItem::Kind::MouseRelease: keys = mouse.releaseLeft(); break;
-        case ScriptItem::Kind::MouseRightPress: keys = mouse.pressRight(); break;
-        default: items.push_back(std::move(item)); continue;
+            case ScriptItem::Kind::MouseMove: {
+                const bool inside = item.x >= 0 && item.x < 640 && item.y >= 0 && item.y < 200;
+                keys = mouse.moveTo({std::clamp(item.x, 0, 639), std::clamp(item.y, 0, 199), inside});
+                break;
+            }
+            case ScriptItem::Kind::MousePress: keys = mouse.pressLeft(); break;
+            case ScriptItem::Kind::MouseRelease: keys = mouse.releaseLeft(); break;
+            case ScriptItem::Kind::MouseRightPress: keys = mouse.pressRight(); break;
+            default: items.push_back(std::move(item)); continue;
         }
         for (std::string& key : keys) items.push_back({ScriptItem::Kind::Key, std::move(key), {}});
     }
@@ -124,36 +124,34 @@ void HeadlessHost::runDirective(const ScriptItem& item) {
     if (!machine_) throw ScriptFailure{"key script: no screen to record"};
     const platform::ScreenDevice& screen = machine_->screen;
     switch (item.kind) {
-    case ScriptItem::Kind::Png:
-        try {
-            writeScreenshot(item.file, screen, pngAspect_);
-        } catch (const ScreenshotError& failure) {
-            throw ScriptFailure{std::string("key script: ") + failure.what()};
+        case ScriptItem::Kind::Png: try { writeScreenshot(item.file, screen, pngAspect_);
+            } catch (const ScreenshotError& failure) {
+                throw ScriptFailure{std::string("key script: ") + failure.what()};
+            }
+            break;
+        case ScriptItem::Kind::Pik: {
+            const auto bytes = formats::encodePictureFile(screen.dumpVideoMemory());
+            writeBytes(item.file, bytes.data(), bytes.size());
+            break;
         }
-        break;
-    case ScriptItem::Kind::Pik: {
-        const auto bytes = formats::encodePictureFile(screen.dumpVideoMemory());
-        writeBytes(item.file, bytes.data(), bytes.size());
-        break;
-    }
-    case ScriptItem::Kind::Text: {
-        const std::string text = screenText(screen);
-        writeBytes(item.file, text.data(), text.size());
-        break;
-    }
-    case ScriptItem::Kind::Title: {
-        const std::string line = title_ + "\n";
-        writeBytes(item.file, line.data(), line.size());
-        break;
-    }
-    case ScriptItem::Kind::Key:
-    case ScriptItem::Kind::Close:
-    case ScriptItem::Kind::Drop:
-    // The mouse became keys when the script was taken.
-    case ScriptItem::Kind::MouseMove:
-    case ScriptItem::Kind::MousePress:
-    case ScriptItem::Kind::MouseRelease:
-    case ScriptItem::Kind::MouseRightPress: break;
+        case ScriptItem::Kind::Text: {
+            const std::string text = screenText(screen);
+            writeBytes(item.file, text.data(), text.size());
+            break;
+        }
+        case ScriptItem::Kind::Title: {
+            const std::string line = title_ + "\n";
+            writeBytes(item.file, line.data(), line.size());
+            break;
+        }
+        case ScriptItem::Kind::Key:
+        case ScriptItem::Kind::Close:
+        case ScriptItem::Kind::Drop:
+        // The mouse became keys when the script was taken.
+        case ScriptItem::Kind::MouseMove:
+        case ScriptItem::Kind::MousePress:
+        case ScriptItem::Kind::MouseRelease:
+        case ScriptItem::Kind::MouseRightPress: break;
     }
 }
 

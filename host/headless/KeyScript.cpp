@@ -81,7 +81,8 @@ ScriptItem braced(std::string_view inside, Place at) {
         int x = 0, y = 0;
         char extra = 0;
         const std::string numbers(inside.substr(5));
-        if (std::sscanf(numbers.c_str(), " %d %d %c", &x, &y, &extra) != 2) fail("bad position in " + shown + " (X Y)", at);
+        if (std::sscanf(numbers.c_str(), " %d %d %c", &x, &y, &extra) != 2)
+            fail("bad position in " + shown + " (X Y)", at);
         ScriptItem item{ScriptItem::Kind::MouseMove, {}, {}};
         item.x = x;
         item.y = y;
@@ -101,7 +102,8 @@ ScriptItem braced(std::string_view inside, Place at) {
         if (startsWithWord(inside, word)) {
             const auto value = byteValue(inside.substr(std::string_view(word).size()));
             if (!value) fail("bad code in " + shown + " (0 to 255)", at);
-            const std::string key = extended ? platform::extendedKey(*value) : std::string(1, static_cast<char>(*value));
+            const std::string key = extended ? platform::extendedKey(*value)
+                                             : std::string(1, static_cast<char>(*value));
             return {ScriptItem::Kind::Key, key, {}};
         }
     }

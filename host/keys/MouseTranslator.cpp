@@ -16,14 +16,22 @@ constexpr int kFirstDrawingRow = 8;
 std::string stepKey(int dx, int dy) {
     namespace scan = platform::scan;
     int code = 0;
-    if (dx < 0 && dy < 0) code = scan::Home;
-    else if (dx > 0 && dy < 0) code = scan::PgUp;
-    else if (dx < 0 && dy > 0) code = scan::End;
-    else if (dx > 0 && dy > 0) code = scan::PgDn;
-    else if (dx < 0) code = scan::Left;
-    else if (dx > 0) code = scan::Right;
-    else if (dy < 0) code = scan::Up;
-    else code = scan::Down;
+    if (dx < 0 && dy < 0)
+        code = scan::Home;
+    else if (dx > 0 && dy < 0)
+        code = scan::PgUp;
+    else if (dx < 0 && dy > 0)
+        code = scan::End;
+    else if (dx > 0 && dy > 0)
+        code = scan::PgDn;
+    else if (dx < 0)
+        code = scan::Left;
+    else if (dx > 0)
+        code = scan::Right;
+    else if (dy < 0)
+        code = scan::Up;
+    else
+        code = scan::Down;
     return platform::extendedKey(code);
 }
 

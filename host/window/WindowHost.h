@@ -13,12 +13,12 @@
 #include <string>
 #include <utility>
 
+#include "host/convert/PictureConvert.h"
+#include "host/keys/KeyTranslator.h"
+#include "host/keys/MouseTranslator.h"
 #include "host/window/CpuSharpScaler.h"
 #include "host/window/FrameLog.h"
 #include "host/window/FrameScaler.h"
-#include "host/keys/KeyTranslator.h"
-#include "host/keys/MouseTranslator.h"
-#include "host/convert/PictureConvert.h"
 #include "host/window/WindowGeometry.h"
 #include "platform/FrameRenderer.h"
 #include "platform/Host.h"
@@ -109,8 +109,8 @@ private:
 
     // The measuring log (closed unless asked for) and what it counts.
     FrameLog log_;
-    unsigned long long keysQueued_ = 0;   // keys ever put in keys_
-    unsigned long long keysHanded_ = 0;   // keys ever handed to the program's keyboard
+    unsigned long long keysQueued_ = 0;  // keys ever put in keys_
+    unsigned long long keysHanded_ = 0;  // keys ever handed to the program's keyboard
     const platform::Keyboard* keyboard_ = nullptr;
 };
 

@@ -44,8 +44,8 @@ TEST_F(ErrorRecoveryTest, PrinterErrorsAskForAKeyAndPutTheMarkerBack) {
         std::string key;
         int flag;
     };
-    for (const Case& c : {Case{57, "\x1b", 1}, Case{24, "x", 2}, Case{25, "\x1b", 1}, Case{27, " ", 2},
-                          Case{68, "\r", 2}}) {
+    for (const Case& c :
+         {Case{57, "\x1b", 1}, Case{24, "x", 2}, Case{25, "\x1b", 1}, Case{27, " ", 2}, Case{68, "\r", 2}}) {
         const auto withMarker = machine.screen().dumpVideoMemory();
         // The print job took the marker away before it failed.
         core::toggleMarker(state);

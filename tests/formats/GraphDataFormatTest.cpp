@@ -71,8 +71,9 @@ TEST(GraphDataFormatTest, TheOneAxisRangeAlwaysIncludesZero) {
         std::vector<std::string> lines;
         float rangeMin, rangeMax;
     };
-    for (const Case& c : {Case{{"\"t\"", "\"a\",5", "\"b\",-2", "\"c\",7"}, -2, 7}, Case{{"\"t\"", "\"a\",3", "\"b\",4"}, 0, 4},
-                          Case{{"\"t\"", "\"a\",-1", "\"b\",-6"}, -6, 0}, Case{{"\"t\""}, 0, 0}}) {
+    for (const Case& c :
+         {Case{{"\"t\"", "\"a\",5", "\"b\",-2", "\"c\",7"}, -2, 7}, Case{{"\"t\"", "\"a\",3", "\"b\",4"}, 0, 4},
+          Case{{"\"t\"", "\"a\",-1", "\"b\",-6"}, -6, 0}, Case{{"\"t\""}, 0, 0}}) {
         const auto data = formats::decodeOneAxisFile(c.lines);
         ASSERT_TRUE(data);
         EXPECT_EQ(data->rangeMin, c.rangeMin);

@@ -8,8 +8,8 @@
 namespace veldris::testing {
 namespace {
 
-using graph::columnStamp;
 using graph::characterStamp;
+using graph::columnStamp;
 using graph::rowStamp;
 using graph::valueStamp;
 

@@ -9,9 +9,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "host/headless/Headless.h"
-#include "host/convert/PngCodec.h"
 #include "formats/PictureFormat.h"
+#include "host/convert/PngCodec.h"
+#include "host/headless/Headless.h"
 #include "tests/host/convert/PngFixtures.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/RunBinary.h"
@@ -80,7 +80,8 @@ class VerbLine : public VerbsTest, public ::testing::WithParamInterface<BadLine>
 TEST_P(VerbLine, IsRefusedWithItsStatusAndWritesNothing) {
     writeFile("A.PIK", somePicture(2));
     writeFile("bad.png", std::string("\x89PNG\r\n\x1a\nnot really"));
-    writeFile("LPT1.PRN", std::string("\x1b" "A\x08\r\n\x1b~"));
+    writeFile("LPT1.PRN", std::string("\x1b"
+                                      "A\x08\r\n\x1b~"));
     writeFile("VELDRIS.PAT", std::string());
     const auto before = std::distance(std::filesystem::directory_iterator(folder()), {});
     const auto outcome = runBinary(GetParam().arguments);
@@ -208,7 +209,9 @@ TEST_F(VerbsTest, ScreenshotsAndPngDirectivesTakeTheAspectChoice) {
 
 // A 24-pin portrait job of a few bands with a pattern in them.
 std::string someJob() {
-    std::string job = "\x1b" "A\x08";
+    std::string job =
+        "\x1b"
+        "A\x08";
     for (int band = 0; band < 4; ++band) {
         job += std::string("\x1b*\x21\x20\x03", 5) + std::string(480, '\0');
         for (int x = 0; x < 640; ++x) {
@@ -217,7 +220,9 @@ std::string someJob() {
         }
         job += "\r\n";
     }
-    return job + "\x1b" "2";
+    return job +
+           "\x1b"
+           "2";
 }
 
 struct GreyMap {
@@ -248,8 +253,8 @@ struct Comparison {
 Comparison compareRendering(const std::filesystem::path& folder, const std::string& pdf,
                             const std::vector<std::string>& pngs) {
     Comparison comparison;
-    const std::string render =
-        "cd '" + folder.string() + "' && pdftoppm -r 360 -gray -aa no -aaVector no '" + pdf + "' rendered";
+    const std::string render = "cd '" + folder.string() + "' && pdftoppm -r 360 -gray -aa no -aaVector no '" + pdf +
+                               "' rendered";
     if (std::system(render.c_str()) != 0) return comparison;
     while (std::filesystem::exists(folder / ("rendered-" + std::to_string(comparison.pages + 1) + ".pgm")))
         ++comparison.pages;

@@ -83,7 +83,8 @@ TEST_F(RescueFilesTest, FoldersThatCannotTakeThemFallBackToHomeThenTheTemporaryF
         if (!writeRescueFiles(kPictures).empty()) failures += "wrote into a read-only folder; ";
         for (const char* name : {"RESCUE1.PIK", "RESCUE2.PIK", "RESCUE3.PIK"}) {
             std::error_code code;
-            if (fs::exists(fs::symlink_status(here / name, code))) failures += std::string(name) + " in the read-only folder; ";
+            if (fs::exists(fs::symlink_status(here / name, code)))
+                failures += std::string(name) + " in the read-only folder; ";
         }
         return failures;
     });

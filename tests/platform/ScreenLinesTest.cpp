@@ -186,29 +186,28 @@ TEST_P(ScreenLineOctantTest, WalksFromTheUpperEndAndTiesGoToTheStartsSide) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Octants, ScreenLineOctantTest,
-    ::testing::Values(
-        // shallow, one pixel across over four steps: the tie at step 2 stays on the start's row
-        OctantCase{14, 11, {10, 10}, {{10, 10}, {11, 10}, {12, 10}, {13, 11}, {14, 11}}},
-        OctantCase{6, 11, {10, 10}, {{10, 10}, {9, 10}, {8, 10}, {7, 11}, {6, 11}}},
-        OctantCase{14, 9, {14, 9}, {{14, 9}, {13, 9}, {12, 9}, {11, 10}, {10, 10}}},
-        OctantCase{6, 9, {6, 9}, {{6, 9}, {7, 9}, {8, 9}, {9, 10}, {10, 10}}},
-        // steep: the tie stays in the start's column
-        OctantCase{11, 14, {10, 10}, {{10, 10}, {10, 11}, {10, 12}, {11, 13}, {11, 14}}},
-        OctantCase{9, 14, {10, 10}, {{10, 10}, {10, 11}, {10, 12}, {9, 13}, {9, 14}}},
-        OctantCase{11, 6, {11, 6}, {{11, 6}, {11, 7}, {11, 8}, {10, 9}, {10, 10}}},
-        OctantCase{9, 6, {9, 6}, {{9, 6}, {9, 7}, {9, 8}, {10, 9}, {10, 10}}},
-        // three across over four steps: 0, .75, 1.5 (tie), 2.25, 3
-        OctantCase{14, 13, {10, 10}, {{10, 10}, {11, 11}, {12, 11}, {13, 12}, {14, 13}}},
-        OctantCase{6, 7, {6, 7}, {{6, 7}, {7, 8}, {8, 8}, {9, 9}, {10, 10}}},
-        OctantCase{13, 14, {10, 10}, {{10, 10}, {11, 11}, {11, 12}, {12, 13}, {13, 14}}},
-        OctantCase{7, 6, {7, 6}, {{7, 6}, {8, 7}, {8, 8}, {9, 9}, {10, 10}}},
-        // level and upright lines start at the left and at the top
-        OctantCase{6, 10, {6, 10}, {{6, 10}, {7, 10}, {8, 10}, {9, 10}, {10, 10}}},
-        OctantCase{10, 6, {10, 6}, {{10, 6}, {10, 7}, {10, 8}, {10, 9}, {10, 10}}},
-        // the exact diagonal has no ties
-        OctantCase{6, 14, {10, 10}, {{10, 10}, {9, 11}, {8, 12}, {7, 13}, {6, 14}}}));
+INSTANTIATE_TEST_SUITE_P(Octants, ScreenLineOctantTest,
+                         ::testing::Values(
+                             // shallow, one pixel across over four steps: the tie at step 2 stays on the start's row
+                             OctantCase{14, 11, {10, 10}, {{10, 10}, {11, 10}, {12, 10}, {13, 11}, {14, 11}}},
+                             OctantCase{6, 11, {10, 10}, {{10, 10}, {9, 10}, {8, 10}, {7, 11}, {6, 11}}},
+                             OctantCase{14, 9, {14, 9}, {{14, 9}, {13, 9}, {12, 9}, {11, 10}, {10, 10}}},
+                             OctantCase{6, 9, {6, 9}, {{6, 9}, {7, 9}, {8, 9}, {9, 10}, {10, 10}}},
+                             // steep: the tie stays in the start's column
+                             OctantCase{11, 14, {10, 10}, {{10, 10}, {10, 11}, {10, 12}, {11, 13}, {11, 14}}},
+                             OctantCase{9, 14, {10, 10}, {{10, 10}, {10, 11}, {10, 12}, {9, 13}, {9, 14}}},
+                             OctantCase{11, 6, {11, 6}, {{11, 6}, {11, 7}, {11, 8}, {10, 9}, {10, 10}}},
+                             OctantCase{9, 6, {9, 6}, {{9, 6}, {9, 7}, {9, 8}, {10, 9}, {10, 10}}},
+                             // three across over four steps: 0, .75, 1.5 (tie), 2.25, 3
+                             OctantCase{14, 13, {10, 10}, {{10, 10}, {11, 11}, {12, 11}, {13, 12}, {14, 13}}},
+                             OctantCase{6, 7, {6, 7}, {{6, 7}, {7, 8}, {8, 8}, {9, 9}, {10, 10}}},
+                             OctantCase{13, 14, {10, 10}, {{10, 10}, {11, 11}, {11, 12}, {12, 13}, {13, 14}}},
+                             OctantCase{7, 6, {7, 6}, {{7, 6}, {8, 7}, {8, 8}, {9, 9}, {10, 10}}},
+                             // level and upright lines start at the left and at the top
+                             OctantCase{6, 10, {6, 10}, {{6, 10}, {7, 10}, {8, 10}, {9, 10}, {10, 10}}},
+                             OctantCase{10, 6, {10, 6}, {{10, 6}, {10, 7}, {10, 8}, {10, 9}, {10, 10}}},
+                             // the exact diagonal has no ties
+                             OctantCase{6, 14, {10, 10}, {{10, 10}, {9, 11}, {8, 12}, {7, 13}, {6, 14}}}));
 
 TEST(ScreenLines, ShallowLineWithATieKeepsTheStartsRow) {
     for (const bool reversed : {false, true}) {
@@ -255,20 +254,18 @@ std::vector<Pixel> joined(std::initializer_list<std::vector<Pixel>> parts) {
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Phases, ScreenLinePhaseTest,
-    ::testing::Values(
-        // 36 pixels: the mask's four lit bits fall on 5-8, 21-24 and 37-40
-        PhaseCase{5, 5, 40, 5, 0xF000, joined({run(5, 8, 5), run(21, 24, 5), run(37, 40, 5)})},
-        // upright: from the top down
-        PhaseCase{30, 40, 30, 3, 0x8000, {{30, 3}, {30, 19}, {30, 35}}},
-        // steep, drawn upwards from the lower end: the mask still starts at the top
-        PhaseCase{20, 37, 18, 3, 0x8000, {{18, 3}, {19, 19}, {20, 35}}},
-        // shallow, running up to the right: the upper end is the right one
-        PhaseCase{3, 12, 37, 10, 0x8000, {{37, 10}, {21, 11}, {5, 12}}},
-        // the last bit of the mask falls on the last pixel only when the length fits
-        PhaseCase{0, 0, 15, 0, 0x0001, {{15, 0}}},
-        PhaseCase{0, 0, 16, 0, 0x0001, {{15, 0}}}));
+INSTANTIATE_TEST_SUITE_P(Phases, ScreenLinePhaseTest,
+                         ::testing::Values(
+                             // 36 pixels: the mask's four lit bits fall on 5-8, 21-24 and 37-40
+                             PhaseCase{5, 5, 40, 5, 0xF000, joined({run(5, 8, 5), run(21, 24, 5), run(37, 40, 5)})},
+                             // upright: from the top down
+                             PhaseCase{30, 40, 30, 3, 0x8000, {{30, 3}, {30, 19}, {30, 35}}},
+                             // steep, drawn upwards from the lower end: the mask still starts at the top
+                             PhaseCase{20, 37, 18, 3, 0x8000, {{18, 3}, {19, 19}, {20, 35}}},
+                             // shallow, running up to the right: the upper end is the right one
+                             PhaseCase{3, 12, 37, 10, 0x8000, {{37, 10}, {21, 11}, {5, 12}}},
+                             // the last bit of the mask falls on the last pixel only when the length fits
+                             PhaseCase{0, 0, 15, 0, 0x0001, {{15, 0}}}, PhaseCase{0, 0, 16, 0, 0x0001, {{15, 0}}}));
 
 // A dotted box is four dotted lines; each side's mask starts at its top or left corner, so the
 // box is the same pixels whichever way round its sides are given.

@@ -17,16 +17,18 @@
 namespace veldris::testing {
 namespace {
 
+using formats::Pins;
 using print::JobKind;
 using print::Layout;
-using formats::Pins;
 
 // The print menu past its first item, which lies under the highlight bar.
 const std::string kMenuAfterBar = "Oversize   Landscape  Configure  Form feed    eXit";
 const std::string kStatusLine = "    [Esc]: Menu System     [H]: Help Screen      Page:  1    Move";
 const std::string kOffLine = "Printer is off line. Strike any key to continue program.";
 
-std::string menuRow(const platform::ScreenDevice& screen) { return rowText(screen, 1).substr(std::min<std::size_t>(12, rowText(screen, 1).size())); }
+std::string menuRow(const platform::ScreenDevice& screen) {
+    return rowText(screen, 1).substr(std::min<std::size_t>(12, rowText(screen, 1).size()));
+}
 
 std::string bytes(std::initializer_list<int> values) {
     std::string s;
@@ -94,12 +96,12 @@ TEST_F(PrintCommandTest, EveryLayoutSendsItsJobAndPutsThePictureBack) {
         const char* key;
         JobKind kind;
     };
-    for (const Case& c : {Case{"9 PIN  0", "p", {Pins::Nine, Layout::Portrait}},
-                          Case{"9 PIN  0", "o", {Pins::Nine, Layout::Oversize}},
-                          Case{"9 PIN  0", "l", {Pins::Nine, Layout::Landscape}},
-                          Case{"24 PIN 0", "P", {Pins::TwentyFour, Layout::Portrait}},
-                          Case{"24 PIN 0", "O", {Pins::TwentyFour, Layout::Oversize}},
-                          Case{"24 PIN 0", "L", {Pins::TwentyFour, Layout::Landscape}}}) {
+    for (const Case& c :
+         {Case{"9 PIN  0", "p", {Pins::Nine, Layout::Portrait}}, Case{"9 PIN  0", "o", {Pins::Nine, Layout::Oversize}},
+          Case{"9 PIN  0", "l", {Pins::Nine, Layout::Landscape}},
+          Case{"24 PIN 0", "P", {Pins::TwentyFour, Layout::Portrait}},
+          Case{"24 PIN 0", "O", {Pins::TwentyFour, Layout::Oversize}},
+          Case{"24 PIN 0", "L", {Pins::TwentyFour, Layout::Landscape}}}) {
         std::filesystem::remove(folder() / "LPT1.PRN");
         settings(c.settings);
         const auto result = run(loadFixture() + "p" + c.key);
@@ -298,9 +300,9 @@ TEST(PrinterTypeMenu, NinePinsOrTwentyFourKeepTheEighthCharacter) {
         std::string key;
         std::string after;
     };
-    for (const Case& c : {Case{"24 PIN 1", "9", "9 PIN  1"}, Case{"9 PIN  0", "2", "24 PIN 0"},
-                          Case{"9 PIN  1", "x", "9 PIN  1"}, Case{"24 PIN 0", "\x1b", "24 PIN 0"},
-                          Case{std::string(8, '\0'), "9", std::string("9 PIN  ") + '\0'}}) {
+    for (const Case& c :
+         {Case{"24 PIN 1", "9", "9 PIN  1"}, Case{"9 PIN  0", "2", "24 PIN 0"}, Case{"9 PIN  1", "x", "9 PIN  1"},
+          Case{"24 PIN 0", "\x1b", "24 PIN 0"}, Case{std::string(8, '\0'), "9", std::string("9 PIN  ") + '\0'}}) {
         TempFolder folder;
         TestMachine machine;
         machine.state().patternTable[0] = c.before;

@@ -27,13 +27,13 @@ void append(Bytes& to, const Bytes& more) { to.insert(to.end(), more.begin(), mo
 struct Layout {
     const char* name;
     Bytes start;
-    Bytes header;             // ESC * m lo hi
-    int marginColumns;        // zero columns after the header
-    int pins;                 // 8 or 24
-    int stepColumns;          // columns sent for one pixel step (the same column repeated)
-    int steps;                // pixel steps in a line
-    double columnsPerInch;    // of the mode
-    double lineInches;        // the paper's move per line
+    Bytes header;           // ESC * m lo hi
+    int marginColumns;      // zero columns after the header
+    int pins;               // 8 or 24
+    int stepColumns;        // columns sent for one pixel step (the same column repeated)
+    int steps;              // pixel steps in a line
+    double columnsPerInch;  // of the mode
+    double lineInches;      // the paper's move per line
 };
 
 const Layout kLayouts[] = {
@@ -98,7 +98,8 @@ TEST_P(JobLayout, OneColumnLandsAtItsDotPositions) {
         const int x = static_cast<int>(column / layout.columnsPerInch * kPageDotsPerInch + 1e-9);
         for (int pin = 0; pin < layout.pins; ++pin) {
             if (!((kPattern[pin / 8] >> (7 - pin % 8)) & 1)) continue;
-            const int y = static_cast<int>((kMarkedLine * layout.lineInches + pin * pinInches) * kPageDotsPerInch + 1e-9);
+            const int y = static_cast<int>((kMarkedLine * layout.lineInches + pin * pinInches) * kPageDotsPerInch +
+                                           1e-9);
             for (int dy = 0; dy < dotSize; ++dy)
                 for (int dx = 0; dx < dotSize; ++dx) expected.insert({x + dx, y + dy});
         }
@@ -111,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Jobs, JobLayout, ::testing::ValuesIn(kLayouts),
 
 // A single dot of the top pin: a one-column 9-pin (mode 1) or 24-pin (mode 33) image.
 Bytes topDot(bool twentyFour) {
-    return twentyFour ? bytes({0x1B, 0x2A, 0x21, 0x01, 0x00, 0x80, 0x00, 0x00}) : bytes({0x1B, 0x2A, 0x01, 0x01, 0x00, 0x80});
+    return twentyFour ? bytes({0x1B, 0x2A, 0x21, 0x01, 0x00, 0x80, 0x00, 0x00})
+                      : bytes({0x1B, 0x2A, 0x01, 0x01, 0x00, 0x80});
 }
 
 // Where the first inked dot of a page is: (x, y), or (-1, -1).
@@ -200,8 +202,8 @@ TEST(PrinterPage, WhatPrintsNothingGivesNoPagesAndAFormFeedABlankOne) {
 TEST(PrinterPage, KnownCommandsThatShowNothingAreSteppedOver) {
     Bytes plain = bytes({0x0A});
     append(plain, topDot(false));
-    Bytes decorated = bytes({0x1B, 0x40, 0x00, 0x07, 0x1B, 0x45, 0x1B, 0x21, 0x01, 0x1B, 0x43, 0x00, 0x0B,
-                             0x1B, 0x28, 0x55, 0x01, 0x00, 0x0A, 0x1B, 0x44, 0x08, 0x10, 0x00, 0x1B, 0x78, 0x01, 0x0A});
+    Bytes decorated = bytes({0x1B, 0x40, 0x00, 0x07, 0x1B, 0x45, 0x1B, 0x21, 0x01, 0x1B, 0x43, 0x00, 0x0B, 0x1B,
+                             0x28, 0x55, 0x01, 0x00, 0x0A, 0x1B, 0x44, 0x08, 0x10, 0x00, 0x1B, 0x78, 0x01, 0x0A});
     append(decorated, topDot(false));
     const auto expected = printStreamPages(plain, Paper::Letter);
     const auto pages = printStreamPages(decorated, Paper::Letter);
@@ -232,16 +234,18 @@ TEST_P(RefusedStream, NamesTheOffsetOfTheBadCommand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Streams, RefusedStream,
-    ::testing::Values(
-        BadStream{"UnknownEscape", bytes({0x1B, 0x41, 0x08, 0x0D, 0x0A, 0x1B, 0x7E, 0x01}), 5, "unknown printer command ESC 7E"},
-        BadStream{"UnknownBitImageMode", bytes({0x0A, 0x1B, 0x2A, 0x09, 0x01, 0x00, 0xFF}), 1, "unknown bit-image mode 9"},
-        BadStream{"ImageCutShort", bytes({0x1B, 0x41, 0x08, 0x1B, 0x2A, 0x21, 0x02, 0x00, 1, 2, 3, 4, 5}), 3, "cut short"},
-        BadStream{"ImageHeaderCutShort", bytes({0x1B, 0x2A, 0x01, 0x20}), 0, "cut short"},
-        BadStream{"EscapeAtTheEnd", bytes({0x0D, 0x0A, 0x1B}), 2, "cut short"},
-        BadStream{"SpacingWithoutItsNumber", bytes({0x0A, 0x1B, 0x33}), 1, "cut short"},
-        BadStream{"UnknownControlCode", bytes({0x0A, 0x0A, 0x01}), 2, "unknown control code 01"},
-        // 64 sheets each ended by its form feed print; the 65th form feed is refused.
-        BadStream{"PaperPastSixtyFourSheets", Bytes(100, 0x0C), 64, "past 64 sheets"}),
+    ::testing::Values(BadStream{"UnknownEscape", bytes({0x1B, 0x41, 0x08, 0x0D, 0x0A, 0x1B, 0x7E, 0x01}), 5,
+                                "unknown printer command ESC 7E"},
+                      BadStream{"UnknownBitImageMode", bytes({0x0A, 0x1B, 0x2A, 0x09, 0x01, 0x00, 0xFF}), 1,
+                                "unknown bit-image mode 9"},
+                      BadStream{"ImageCutShort", bytes({0x1B, 0x41, 0x08, 0x1B, 0x2A, 0x21, 0x02, 0x00, 1, 2, 3, 4, 5}),
+                                3, "cut short"},
+                      BadStream{"ImageHeaderCutShort", bytes({0x1B, 0x2A, 0x01, 0x20}), 0, "cut short"},
+                      BadStream{"EscapeAtTheEnd", bytes({0x0D, 0x0A, 0x1B}), 2, "cut short"},
+                      BadStream{"SpacingWithoutItsNumber", bytes({0x0A, 0x1B, 0x33}), 1, "cut short"},
+                      BadStream{"UnknownControlCode", bytes({0x0A, 0x0A, 0x01}), 2, "unknown control code 01"},
+                      // 64 sheets each ended by its form feed print; the 65th form feed is refused.
+                      BadStream{"PaperPastSixtyFourSheets", Bytes(100, 0x0C), 64, "past 64 sheets"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

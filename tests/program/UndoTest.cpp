@@ -29,8 +29,8 @@ TEST_F(UndoTest, EveryChangeIsUndoneAndRedoneToTheSamePicture) {
         const char* change;
     };
     const std::string before = "d666";
-    for (const Case& c : {Case{"pen run", "d444"}, Case{"reverse", "fy"}, Case{"blank", "ny"},
-                          Case{"load", "l{Enter}"}, Case{"erase run", "e44"}}) {
+    for (const Case& c : {Case{"pen run", "d444"}, Case{"reverse", "fy"}, Case{"blank", "ny"}, Case{"load", "l{Enter}"},
+                          Case{"erase run", "e44"}}) {
         const auto original = drawnPicture(before);
         const auto changed = drawnPicture(before + c.change);
         ASSERT_NE(changed, original) << c.what << " changes the picture";

@@ -21,9 +21,9 @@ class FakeHost : public platform::Host {
 public:
     // How the waiting keys reach the keyboard when the program looks.
     enum class Arrival {
-        OneALook,         // one key at every look
-        OneWhenEmpty,     // one key, and only when none is waiting in the keyboard
-        AllTypedAhead,    // all of them at once, as when the user types during a pause
+        OneALook,       // one key at every look
+        OneWhenEmpty,   // one key, and only when none is waiting in the keyboard
+        AllTypedAhead,  // all of them at once, as when the user types during a pause
     };
     // What a key wait does once no key is left: a test that waits for ever is wrong (Fail), or
     // the program ends there as under the headless runner (End).

@@ -41,9 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Named{"Ctrl+PgDn", ext(118)}, Named{"Alt+A", ext(30)}, Named{"Alt+Q", ext(16)},
                       Named{"Alt+M", ext(50)}, Named{"Alt+Z", ext(44)}, Named{"Alt+F1", ext(104)},
                       Named{"Alt+F10", ext(113)}, Named{"Alt+=", ext(131)}, Named{"Alt+1", ext(120)},
-                      Named{"Alt+9", ext(128)}, Named{"Alt+0", ext(129)}, Named{"enter", "\r"},
-                      Named{"ALT+q", ext(16)}, Named{"pgdn", ext(81)}, Named{"chr 255", "\xff"},
-                      Named{"chr 0", std::string(1, '\0')}, Named{"scan 59", ext(59)}, Named{"{", "{"}));
+                      Named{"Alt+9", ext(128)}, Named{"Alt+0", ext(129)}, Named{"enter", "\r"}, Named{"ALT+q", ext(16)},
+                      Named{"pgdn", ext(81)}, Named{"chr 255", "\xff"}, Named{"chr 0", std::string(1, '\0')},
+                      Named{"scan 59", ext(59)}, Named{"{", "{"}));
 
 TEST(KeyScript, EveryCharacterIsItsOwnKeyAndLineBreaksAreIgnored) {
     EXPECT_EQ(keysOf("dB\r\n x}\n"), (std::vector<std::string>{"d", "B", " ", "x", "}"}));
@@ -77,12 +77,9 @@ TEST(KeyScript, DirectivesKeepTheirPlaceAndFileNames) {
     const std::vector<ScriptItem> items = parseKeyScript(
         "a{png out/First.png}{PIK  pic.pik }{text screen.txt}{title t.txt}{drop /tmp/Photo of a house.png}b");
     const std::vector<ScriptItem> expected = {
-        {ScriptItem::Kind::Key, "a", {}},
-        {ScriptItem::Kind::Png, {}, "out/First.png"},
-        {ScriptItem::Kind::Pik, {}, "pic.pik"},
-        {ScriptItem::Kind::Text, {}, "screen.txt"},
-        {ScriptItem::Kind::Title, {}, "t.txt"},
-        {ScriptItem::Kind::Drop, {}, "/tmp/Photo of a house.png"},
+        {ScriptItem::Kind::Key, "a", {}},       {ScriptItem::Kind::Png, {}, "out/First.png"},
+        {ScriptItem::Kind::Pik, {}, "pic.pik"}, {ScriptItem::Kind::Text, {}, "screen.txt"},
+        {ScriptItem::Kind::Title, {}, "t.txt"}, {ScriptItem::Kind::Drop, {}, "/tmp/Photo of a house.png"},
         {ScriptItem::Kind::Key, "b", {}},
     };
     EXPECT_EQ(items, expected);

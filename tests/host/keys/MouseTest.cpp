@@ -22,14 +22,15 @@ using MouseTest = ProgramTest;
 TEST_F(MouseTest, ADragDrawsExactlyThePenKeyStrokeBetweenTheSamePoints) {
     struct Case {
         const char* what;
-        const char* drag;   // from (100, 50)
-        std::string keys;   // the same stroke typed, after a click at (100, 50)
+        const char* drag;  // from (100, 50)
+        std::string keys;  // the same stroke typed, after a click at (100, 50)
     };
-    for (const Case& c : {Case{"right", "{mouse 140 50}", repeat("{Right}", 40)},
-                          Case{"down and right", "{mouse 130 70}", repeat("{PgDn}", 20) + repeat("{Right}", 10)},
-                          Case{"up and left", "{mouse 90 20}", repeat("{Home}", 10) + repeat("{Up}", 20)},
-                          Case{"in two moves", "{mouse 110 50}{mouse 110 60}", repeat("{Right}", 10) + repeat("{Down}", 10)},
-                          Case{"across the picture's edge", "{mouse 700 50}", repeat("{Right}", 537)}}) {
+    for (const Case& c :
+         {Case{"right", "{mouse 140 50}", repeat("{Right}", 40)},
+          Case{"down and right", "{mouse 130 70}", repeat("{PgDn}", 20) + repeat("{Right}", 10)},
+          Case{"up and left", "{mouse 90 20}", repeat("{Home}", 10) + repeat("{Up}", 20)},
+          Case{"in two moves", "{mouse 110 50}{mouse 110 60}", repeat("{Right}", 10) + repeat("{Down}", 10)},
+          Case{"across the picture's edge", "{mouse 700 50}", repeat("{Right}", 537)}}) {
         const auto dragged = drawnPicture(std::string("d{mouse 100 50}{press}") + c.drag + "{release}");
         const auto typed = drawnPicture("{mouse 100 50}{press}{release}d" + c.keys);
         EXPECT_EQ(dragged, typed) << c.what;
@@ -45,11 +46,11 @@ TEST_F(MouseTest, AClickJumpsThePenAndOutsideThePictureNothingHappens) {
         const char* clicks;
         int penX, penY;  // the marker's top-left corner afterwards
     };
-    for (const Case& c : {Case{"{mouse 0 8}{press}{release}", 0, 8}, Case{"{mouse 639 8}{press}{release}", 635, 8},
-                          Case{"{mouse 0 199}{press}{release}", 0, 195}, Case{"{mouse 639 199}{press}{release}", 635, 195},
-                          Case{"{mouse 200 100}{press}{release}", 198, 98},
-                          Case{"{mouse 200 3}{press}{release}", 318, 97}, Case{"{mouse -4 100}{press}{release}", 318, 97},
-                          Case{"{mouse 200 100}{press right}", 318, 97}}) {
+    for (const Case& c :
+         {Case{"{mouse 0 8}{press}{release}", 0, 8}, Case{"{mouse 639 8}{press}{release}", 635, 8},
+          Case{"{mouse 0 199}{press}{release}", 0, 195}, Case{"{mouse 639 199}{press}{release}", 635, 195},
+          Case{"{mouse 200 100}{press}{release}", 198, 98}, Case{"{mouse 200 3}{press}{release}", 318, 97},
+          Case{"{mouse -4 100}{press}{release}", 318, 97}, Case{"{mouse 200 100}{press right}", 318, 97}}) {
         const auto result = run(std::string("d") + c.clicks);
         EXPECT_EQ(result.screen.getPixel(c.penX + 2, c.penY + 2), 1) << c.clicks << ": the marker's centre";
         EXPECT_EQ(litPixels(result.screen, 0, 8, 639, 199), 9) << c.clicks << ": a jump leaves no trace";

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <memory>
 
-#include "platform/Keyboard.h"
 #include "formats/PictureFormat.h"
+#include "platform/Keyboard.h"
 #include "platform/ScreenDevice.h"
 
 namespace veldris::host {
