@@ -197,9 +197,18 @@ var veldrisFolder = (function () {
     return name;
   }
 
+  // One question at a time: files dropped while a question is open wait for their turn.
+  let turn = Promise.resolve();
+  function inTurn(work) {
+    const done = turn.then(work);
+    turn = done.catch(function () {});
+    return done;
+  }
+
   // Puts the files in one after the other, each with its own questions; resolves to the names
   // they have in the folder (null for a file left out).
-  async function put(files) {
+  function put(files) { return inTurn(function () { return putAll(files); }); }
+  async function putAll(files) {
     if (!ready()) {
       hooks.say('VELDRIS is still loading: put the files in once it shows its screen.', true);
       return [];
@@ -215,7 +224,8 @@ var veldrisFolder = (function () {
     return names;
   }
 
-  async function remove(name) {
+  function remove(name) { return inTurn(function () { return removeNow(name); }); }
+  async function removeNow(name) {
     const sure = await ask('Delete ' + name + ' from the folder? It is gone from this browser for good.',
                            'Delete it', 'Keep it');
     if (sure && exists(name)) {
