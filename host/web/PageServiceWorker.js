@@ -1,7 +1,7 @@
 // The page's service worker: it keeps the page, its script, its WebAssembly, its look and its
 // icons in the browser's cache, so that a later visit starts and runs without a network. Every
-// request goes to the network first, so that a new build is seen at once, and is kept; the
-// cache answers when the network does not.
+// request goes to the server first, so that a new build is seen at once, and what it gives is
+// kept; the cache answers when the server does not.
 'use strict';
 
 const kCache = 'veldris-page';
@@ -19,7 +19,9 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(fetch(request).then((response) => {
+  // Asked of the server every time (no-cache): a copy the browser's own cache thinks fresh
+  // could be an older build.
+  event.respondWith(fetch(request, { cache: 'no-cache' }).then((response) => {
     if (response.ok) {
       const kept = response.clone();
       event.waitUntil(caches.open(kCache).then((cache) => cache.put(request, kept)));
