@@ -39,25 +39,28 @@ void RecordedTone::playTone(double frequency, double ticks) {
 
 namespace {
 
-// The mouse of a script turns into the keys it sends, as the window's does: what it sends
-// depends on the mouse alone, never on the program.
-std::deque<ScriptItem> withMouseAsKeys(std::vector<ScriptItem> script) {
+// The mouse of a script turns into the events it tells the program, as the window's does: what
+// it tells depends on the mouse alone, never on the program.
+std::deque<ScriptItem> withMouseTranslated(std::vector<ScriptItem> script) {
     MouseTranslator mouse;
     std::deque<ScriptItem> items;
     for (ScriptItem& item : script) {
-        std::vector<std::string> keys;
+        std::optional<platform::MouseEvent> event;
         switch (item.kind) {
             case ScriptItem::Kind::MouseMove: {
                 const bool inside = item.x >= 0 && item.x < 640 && item.y >= 0 && item.y < 200;
-                keys = mouse.moveTo({std::clamp(item.x, 0, 639), std::clamp(item.y, 0, 199), inside});
+                event = mouse.moveTo({std::clamp(item.x, 0, 639), std::clamp(item.y, 0, 199), inside});
                 break;
             }
-            case ScriptItem::Kind::MousePress: keys = mouse.pressLeft(); break;
-            case ScriptItem::Kind::MouseRelease: keys = mouse.releaseLeft(); break;
-            case ScriptItem::Kind::MouseRightPress: keys = mouse.pressRight(); break;
+            case ScriptItem::Kind::MousePress: event = mouse.pressLeft(); break;
+            case ScriptItem::Kind::MouseRelease: event = mouse.releaseLeft(); break;
+            case ScriptItem::Kind::MouseRightPress: event = mouse.pressRight(); break;
             default: items.push_back(std::move(item)); continue;
         }
-        for (std::string& key : keys) items.push_back({ScriptItem::Kind::Key, std::move(key), {}});
+        if (!event) continue;
+        ScriptItem told{ScriptItem::Kind::Mouse, {}, {}};
+        told.mouse = *event;
+        items.push_back(std::move(told));
     }
     return items;
 }
@@ -65,10 +68,10 @@ std::deque<ScriptItem> withMouseAsKeys(std::vector<ScriptItem> script) {
 }  // namespace
 
 HeadlessHost::HeadlessHost(std::vector<ScriptItem> script, platform::VirtualClock& clock)
-    : script_(withMouseAsKeys(std::move(script))), clock_(clock) {}
+    : script_(withMouseTranslated(std::move(script))), clock_(clock) {}
 
 void HeadlessHost::pumpEvents(platform::Keyboard& keyboard) {
-    if (keyboard.hasKey()) return;
+    if (keyboard.hasInput()) return;
     // Directives act when the program next asks for a key, on the screen as it is then.
     if (runDirectivesAtFront()) return;
     if (script_.empty()) {
@@ -77,7 +80,11 @@ void HeadlessHost::pumpEvents(platform::Keyboard& keyboard) {
         if (++emptyPollsSinceScriptEnd_ > kMaxEmptyPollsAfterScript) throw platform::ProgramEnd{0};
         return;
     }
-    keyboard.push(std::move(script_.front().key));
+    ScriptItem& front = script_.front();
+    if (front.kind == ScriptItem::Kind::Mouse)
+        keyboard.push(front.mouse);
+    else
+        keyboard.push(std::move(front.key));
     script_.pop_front();
     waitsSinceScriptEnd_ = 0;
     emptyPollsSinceScriptEnd_ = 0;
@@ -99,7 +106,8 @@ std::optional<platform::VideoImage> HeadlessHost::readOutsidePicture(const std::
 }
 
 bool HeadlessHost::runDirectivesAtFront() {
-    while (!script_.empty() && script_.front().kind != ScriptItem::Kind::Key) {
+    while (!script_.empty() && script_.front().kind != ScriptItem::Kind::Key &&
+           script_.front().kind != ScriptItem::Kind::Mouse) {
         const ScriptItem item = std::move(script_.front());
         script_.pop_front();
         if (item.kind == ScriptItem::Kind::Close) {
@@ -147,7 +155,8 @@ void HeadlessHost::runDirective(const ScriptItem& item) {
         case ScriptItem::Kind::Key:
         case ScriptItem::Kind::Close:
         case ScriptItem::Kind::Drop:
-        // The mouse became keys when the script was taken.
+        // The mouse was translated when the script was taken.
+        case ScriptItem::Kind::Mouse:
         case ScriptItem::Kind::MouseMove:
         case ScriptItem::Kind::MousePress:
         case ScriptItem::Kind::MouseRelease:

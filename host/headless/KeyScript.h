@@ -11,14 +11,30 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Mouse.h"
+
 namespace veldris::host {
 
 struct ScriptItem {
-    enum class Kind { Key, Png, Pik, Text, Title, Close, Drop, MouseMove, MousePress, MouseRelease, MouseRightPress };
+    enum class Kind {
+        Key,
+        Png,
+        Pik,
+        Text,
+        Title,
+        Close,
+        Drop,
+        MouseMove,
+        MousePress,
+        MouseRelease,
+        MouseRightPress,
+        Mouse,  // what the mouse items tell the program, as the host's mouse translates them
+    };
     Kind kind = Kind::Key;
-    std::string key;             // for Key
-    std::filesystem::path file;  // for the directives
-    int x = 0, y = 0;            // for MouseMove: a screen pixel, outside 0-639 x 0-199 off the picture
+    std::string key;                  // for Key
+    std::filesystem::path file;       // for the directives
+    int x = 0, y = 0;                 // for MouseMove: a screen pixel, outside 0-639 x 0-199 off the picture
+    platform::MouseEvent mouse = {};  // for Mouse
 
     friend bool operator==(const ScriptItem&, const ScriptItem&) = default;
 };
