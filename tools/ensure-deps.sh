@@ -31,8 +31,9 @@ for flag in "$@"; do
       packages+=(emscripten node-acorn) ;;
     --with-web-test)
       # The page's test drives Debian's chromium with puppeteer-core from npm, served locally;
-      # npm fetches it over HTTPS, which needs the certificate authorities.
-      packages+=(chromium python3 ca-certificates) ;;
+      # npm fetches it over HTTPS, which needs the certificate authorities. It photographs the
+      # page, whose text is drawn in the DejaVu fonts.
+      packages+=(chromium python3 ca-certificates fonts-dejavu-core) ;;
   esac
 done
 # npm: a node from outside Debian may bring its own (and then conflicts with Debian's package).
