@@ -54,6 +54,7 @@ public:
     std::string takeDroppedFile() override { return std::exchange(droppedFile_, {}); }
     std::optional<platform::VideoImage> readOutsidePicture(const std::string& path) override;
     void setTitle(const std::string& title) override { title_ = title; }
+    bool hasCommandShell() const override { return commandShell_; }
     // The window's title as the program gave it last ("VELDRIS" before it gave one).
     const std::string& title() const { return title_; }
 
@@ -61,6 +62,8 @@ public:
     void setPngAspect(bool aspect) { pngAspect_ = aspect; }
     // How PNGs from outside become two colours.
     void setOutsideChoice(const TwoColourChoice& choice) { outsideChoice_ = choice; }
+    // Runs as a host without a command interpreter would, as the web page does.
+    void setCommandShell(bool available) { commandShell_ = available; }
 
 private:
     // Returns true when a close request or a drop was among them: the program sees it before the
@@ -81,6 +84,7 @@ private:
     bool closePending_ = false;
     bool closeForced_ = false;
     bool pngAspect_ = false;
+    bool commandShell_ = true;
     std::string droppedFile_;  // dropped, not yet taken by the program
     TwoColourChoice outsideChoice_;
     std::string title_ = "VELDRIS";
