@@ -82,7 +82,14 @@ std::vector<std::uint8_t> landscapeJob() {
 
 void BM_PreviewTwentyFourPinLandscape(benchmark::State& state) {
     const auto job = landscapeJob();
-    for (auto _ : state) benchmark::DoNotOptimize(print::printStreamPages(job, print::Paper::Letter));
+    for (auto _ : state) {
+        formats::PrinterBytes stream(job);
+        long long inked = 0;
+        print::printStreamSheets(stream, print::Paper::Letter, {}, [&](long long, const print::PrintedPage& sheet) {
+            inked += sheet.ink[sheet.ink.size() / 2];
+        });
+        benchmark::DoNotOptimize(inked);
+    }
 }
 BENCHMARK(BM_PreviewTwentyFourPinLandscape)->Unit(benchmark::kMillisecond);
 

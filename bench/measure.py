@@ -2,7 +2,11 @@
 """Measures the program from outside, as a user meets it.
 
 Headless: start-up to the end of an empty script, resident memory, and replay speed of
-1,000,000 pen keys (fast digit moves and single-pixel cursor keys), best of three runs.
+1,000,000 pen keys (fast digit moves and single-pixel cursor keys) and of a 10 MB script of
+10,000,000 keys, best of three runs.
+
+Print preview: time and peak resident memory of print-preview on 100 MB of zeros and on a
+printer file of 70 landscape jobs, as PDF, as PNGs and for its last sheet alone.
 
 Window, under Xvfb (a display without a GPU: OpenGL there is Mesa's software rasteriser):
 start-up to first frame, processor time and resident memory while idle and while keys arrive 20
@@ -21,9 +25,9 @@ and the peak resident memory of a run of 1,000 and of 4,000 pictures.
 start-up, the batch and the window, each round taking them in turn, so that the ratios come
 from the same minutes of a shared machine.
 
-    bench/measure.py [--program build/app/veldris] [--anchor OTHER] [--only headless|window|start|batch]
-                     [--rounds 3] [--keys 1000] [--rate 20] [--idle 10] [--frame-log FILE]
-                     [--wrap 'perf record -g -o w.data']
+    bench/measure.py [--program build/app/veldris] [--anchor OTHER]
+                     [--only headless|preview|window|start|batch] [--rounds 3] [--keys 1000]
+                     [--rate 20] [--idle 10] [--frame-log FILE] [--wrap 'perf record -g -o w.data']
 
 The program must be built (make build). Latency and start-up need the program's measuring log
 (VELDRIS_FRAME_LOG, see host/window/FrameLog.h); a program without it still gets its load measured.
@@ -124,8 +128,10 @@ def headless(program):
     try:
         start, start_rss = run_headless(program, "", work)
         print(f"headless start {start * 1000:.1f} ms to the end of an empty script, {start_rss:.1f} MB resident")
+        # The script is read as the program goes: a script ten times as long takes no more memory.
         for name, script, keys in (("fast pen keys", "64" * 500000, 1000000),
-                                   ("cursor pen keys", "{Right}{Left}" * 500000, 1000000)):
+                                   ("cursor pen keys", "{Right}{Left}" * 500000, 1000000),
+                                   ("10 MB script", "64" * 5000000, 10000000)):
             elapsed, rss = run_headless(program, script, work)
             print(f"{name:15} {keys / (elapsed - start) / 1e6:.2f} million a second ({keys} keys in "
                   f"{elapsed:.2f} s), {rss:.1f} MB resident at most")
@@ -133,10 +139,54 @@ def headless(program):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def landscape_job(seed):
+    """A 24-pin landscape job as the program sends it: 80 bands of 192 columns, each sent four
+    times, ended by a form feed."""
+    job = bytearray(b"\x1bA\x08")
+    for band in range(80):
+        job += b"\x1b*\x21\x60\x03" + bytes(288)
+        for y in range(199, 7, -1):
+            column = bytes(((band * 7 + y + seed) & 0xFF, (y * 3) & 0xFF, (band ^ y) & 0xFF))
+            job += column * 4
+        job += b"\r\n"
+    return bytes(job + b"\x1b2\x0c")
+
+
+def run_measured(command, work):
+    """Seconds and peak resident megabytes of one run, and its exit status."""
+    report = os.path.join(work, "time.txt")
+    t0 = time.perf_counter()
+    done = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report] + command, cwd=work,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    elapsed = time.perf_counter() - t0
+    with open(report) as f:
+        rss = int(f.read().split()[-1]) / 1024
+    return elapsed, rss, done.returncode
+
+
+def print_preview(program):
+    work = tempfile.mkdtemp(prefix="veldris-preview-")
+    try:
+        with open(os.path.join(work, "ZEROS.PRN"), "wb") as f:
+            f.write(bytes(100 << 20))
+        with open(os.path.join(work, "JOBS.PRN"), "wb") as f:
+            for seed in range(70):
+                f.write(landscape_job(seed))
+        size = os.path.getsize(os.path.join(work, "JOBS.PRN")) / (1 << 20)
+        for name, command in (("100 MB of zeros", ["ZEROS.PRN", "zeros.pdf"]),
+                              (f"70 jobs, {size:.0f} MB", ["JOBS.PRN", "jobs.pdf"]),
+                              ("70 jobs, PNG", ["JOBS.PRN", "jobs.png"]),
+                              ("70 jobs, sheet 70", ["--pages", "70", "JOBS.PRN", "last.png"])):
+            elapsed, rss, status = run_measured([program, "print-preview"] + command, work)
+            print(f"preview {name:18} {elapsed:.2f} s, {rss:.1f} MB resident at most (exit status {status})")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
-    ap.add_argument("--only", choices=["headless", "window", "start", "batch"])
+    ap.add_argument("--only", choices=["headless", "preview", "window", "start", "batch"])
     ap.add_argument("--program", default=os.path.join(here, "..", "build", "app", "veldris"))
     ap.add_argument("--anchor", help="another build of the program, measured beside it")
     ap.add_argument("--rounds", type=int, default=3)
@@ -153,10 +203,12 @@ def main():
     if args.anchor:
         print(f"anchor         {args.anchor}")
     print(f"machine        {os.cpu_count()} processors, {cpu_model()}, load {os.getloadavg()[0]:.1f}")
+    if args.only in (None, "headless", "preview") and not os.path.exists("/usr/bin/time"):
+        sys.exit("/usr/bin/time is missing: tools/ensure-deps.sh --with-bench")
     if args.only in (None, "headless"):
-        if not os.path.exists("/usr/bin/time"):
-            sys.exit("/usr/bin/time is missing: tools/ensure-deps.sh --with-bench")
         headless(args.program)
+    if args.only in (None, "preview"):
+        print_preview(args.program)
     if args.only == "start":
         start(args)
     if args.only == "batch":

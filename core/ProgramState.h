@@ -25,6 +25,8 @@ struct PenState {
     int halfWidth = 0;  // 0, 1 or 2: a pen of 1, 3 or 5 pixels
     BlockImage marker;
     bool markerShown = false;  // whether the marker is on the screen now (it is toggled by XOR)
+    // The pen took the press of the mouse stroke under way: the stroke's drags move it.
+    bool mouseStroke = false;
 };
 
 struct Point {

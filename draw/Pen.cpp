@@ -86,13 +86,6 @@ const PenKey* lookUp(const std::string& key) {
     return nullptr;
 }
 
-void paintAtPen(platform::ScreenDevice& screen, const core::PenState& pen) {
-    if (pen.mode != core::PenMode::Draw && pen.mode != core::PenMode::Erase) return;
-    const int w = pen.halfWidth;
-    const auto [x, y] = core::penPoint(pen);
-    screen.fillBox(x - w, y - w, x + w, y + w, pen.mode == core::PenMode::Draw ? 1 : 0);
-}
-
 // One step with the marker taken away: the paint lands on the picture alone.
 void straightStep(platform::ScreenDevice& screen, core::PenState& pen, Step step) {
     pen.x = std::clamp(pen.x + step.dx, kPenMinX, kPenMaxX);
@@ -113,6 +106,13 @@ void diagonalStep(platform::ScreenDevice& screen, core::PenState& pen, Step step
 
 }  // namespace
 
+void paintAtPen(platform::ScreenDevice& screen, const core::PenState& pen) {
+    if (pen.mode != core::PenMode::Draw && pen.mode != core::PenMode::Erase) return;
+    const int w = pen.halfWidth;
+    const auto [x, y] = core::penPoint(pen);
+    screen.fillBox(x - w, y - w, x + w, y + w, pen.mode == core::PenMode::Draw ? 1 : 0);
+}
+
 platform::BlockImage makePenMarker() {
     platform::BlockImage marker(5, 5);
     constexpr std::array<std::uint8_t, 5> rows{0x88, 0x50, 0x20, 0x50, 0x88};
@@ -129,21 +129,6 @@ bool isPenKey(const std::string& key) {
 }
 
 void movePen(platform::ScreenDevice& screen, core::PenState& pen, std::string& key) {
-    platform::ScreenPoint click;
-    if (platform::mouseClickPoint(key, click)) {
-        // A click puts the pen point on the pixel under the pointer, as a corner jump: no trace.
-        key.clear();
-        core::toggleMarker(screen, pen);
-        pen.x = std::clamp(click.x - 2, kPenMinX, kPenMaxX);
-        pen.y = std::clamp(click.y - 2, kPenMinY, kPenMaxY);
-        core::toggleMarker(screen, pen);
-        return;
-    }
-    // The right button only means something where a point is being picked.
-    if (platform::isMouseCancel(key)) {
-        key.clear();
-        return;
-    }
     const PenKey* penKey = lookUp(key);
     if (!penKey) return;
     key.clear();

@@ -42,7 +42,8 @@ void refuse(core::ProgramState& state) {
 
 void loadGraphFile(core::ProgramState& state, const char* extension, Reader readFile) {
     state.errorFlag = 0;
-    // The chooser may clear the screen to let a name be typed: the rescue keeps the picture.
+    // The chooser may clear the screen to let a name be typed: the rescue keeps the picture
+    // meanwhile.
     core::holdPicture(state);
     const input::ChooserResult choice = input::chooseFile(state, extension);
     if (!choice.chosen()) {
@@ -66,6 +67,9 @@ void loadGraphFile(core::ProgramState& state, const char* extension, Reader read
             refuse(state);
         }
     }
+    // Typing a name cleared the screen. The picture comes back: it is what the user sees when
+    // nothing was loaded, and what the chart menu shows over until a chart is drawn.
+    core::putHeldPicture(state, platform::PutAction::Pset);
     core::releasePicture(state);
     state.chooserFileName = "";
     state.errorFlag = 0;

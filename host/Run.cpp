@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -29,22 +28,20 @@ namespace {
 constexpr int kUsageStatus = 2;
 constexpr int kFailureStatus = 1;
 
-bool readScript(const std::string& source, std::string& script) {
-    if (source == "-") {
-        script.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        return true;
-    }
-    std::ifstream in(source, std::ios::binary);
-    if (!in) return false;
-    script.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
-}
-
 int runHeadless(const CommandLine& line) {
     HeadlessOptions options;
-    if (line.keysFile && !readScript(*line.keysFile, options.script)) {
-        std::cerr << "veldris: cannot read key script " << *line.keysFile << '\n';
-        return kUsageStatus;
+    // A script file is read as the program asks for keys, never held whole.
+    std::ifstream file;
+    if (line.keysFile && *line.keysFile == "-") {
+        options.scriptStream = &std::cin;
+    } else if (line.keysFile) {
+        std::error_code code;
+        if (!std::filesystem::is_directory(*line.keysFile, code)) file.open(*line.keysFile, std::ios::binary);
+        if (!file.is_open()) {
+            std::cerr << "veldris: cannot read key script " << *line.keysFile << '\n';
+            return kUsageStatus;
+        }
+        options.scriptStream = &file;
     }
     if (line.keysText) options.script = *line.keysText;
     options.tailWords = line.tailWords;

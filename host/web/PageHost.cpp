@@ -109,7 +109,11 @@ PointerPixel PageHost::pointerAt(int canvasX, int canvasY) const {
 }
 
 void PageHost::queue(std::vector<std::string> keys) {
-    for (std::string& key : keys) pending_.push_back(std::move(key));
+    for (std::string& key : keys) pending_.push_back({std::move(key), std::nullopt});
+}
+
+void PageHost::queue(std::optional<platform::MouseEvent> event) {
+    if (event) pending_.push_back({{}, event});
 }
 
 void PageHost::pumpEvents(platform::Keyboard& keyboard) {

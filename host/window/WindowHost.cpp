@@ -256,28 +256,20 @@ void WindowHost::handle(const SDL_Event& event) {
             if (event.type == SDL_DROPFILE && event.drop.file && droppedFile_.empty()) droppedFile_ = event.drop.file;
             SDL_free(event.drop.file);
             return;
-        case SDL_MOUSEMOTION:
-            for (std::string& key : mouse_.moveTo(pointerAt(event.motion.x, event.motion.y))) {
-                keys_.push_back(std::move(key));
-                ++keysQueued_;
-            }
-            return;
+        case SDL_MOUSEMOTION: queueMouse(mouse_.moveTo(pointerAt(event.motion.x, event.motion.y))); return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             mouse_.moveTo(pointerAt(event.button.x, event.button.y));
             const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-            std::vector<std::string> keys;
-            if (event.button.button == SDL_BUTTON_LEFT) keys = down ? mouse_.pressLeft() : mouse_.releaseLeft();
-            if (event.button.button == SDL_BUTTON_RIGHT && down) keys = mouse_.pressRight();
-            for (std::string& key : keys) keys_.push_back(std::move(key));
-            keysQueued_ += keys.size();
+            if (event.button.button == SDL_BUTTON_LEFT) queueMouse(down ? mouse_.pressLeft() : mouse_.releaseLeft());
+            if (event.button.button == SDL_BUTTON_RIGHT && down) queueMouse(mouse_.pressRight());
             return;
         }
         default: break;
     }
     std::vector<std::string> keys = translator_.translate(event);
     if (keys.empty()) return;
-    for (std::string& key : keys) keys_.push_back(std::move(key));
+    for (std::string& key : keys) keys_.push_back({std::move(key), std::nullopt});
     keysQueued_ += keys.size();
     log_.keyArrived(keysQueued_);
 }
@@ -286,6 +278,12 @@ std::optional<platform::VideoImage> WindowHost::readOutsidePicture(const std::st
     OutsidePicture picture = host::readOutsidePicture(path, outsideChoice_);
     if (!picture.video) std::cerr << "veldris: " << picture.failure << '\n';
     return picture.video;
+}
+
+void WindowHost::queueMouse(std::optional<platform::MouseEvent> event) {
+    if (!event) return;
+    keys_.push_back({{}, event});
+    ++keysQueued_;
 }
 
 PointerPixel WindowHost::pointerAt(int windowX, int windowY) {
@@ -324,7 +322,7 @@ void WindowHost::presentIfDue() {
     if (shown == Shown::Presented) slot_.take(now);
     if (log_.open() && shown != Shown::Failed) {
         // Keys still in keys_ are not among those handed, and keep nobody from seeing these.
-        const bool allTaken = keyboard_ && !keyboard_->hasKey();
+        const bool allTaken = keyboard_ && !keyboard_->hasInput();
         if (shown == Shown::Presented)
             log_.presented(keysHanded_, allTaken);
         else

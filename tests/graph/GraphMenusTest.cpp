@@ -152,8 +152,7 @@ TEST_F(GraphMenusTest, AFileThatIsNotAGraphFileIsRefusedWithAMessage) {
         {"A.2AX", std::string("\"t\"\r\n\x01\x02\x03\x04,\x05\r\n", 13)},  // binary bytes
         {"A.2AX", std::string(70 * 1024, 'x')},                            // far too large
         {"A.3AX", fileLines({"\"t\"", "2,3", "\"a\"", "\"b\"", "\"A\"", "\"B\"", "\"C\"", "1", "2"})},  // truncated
-        {"A.3AX", fileLines({"\"t\"", "21,1"})},                             // a count above 20
-        {"A.3AX", fileLines({"\"t\"", "1,1", "\"x\"", "\"y\"", "5", "6"})},  // lines after the last value
+        {"A.3AX", fileLines({"\"t\"", "21,1"})},  // a count above 20
     };
     for (const Case& c : cases) {
         for (const char* old : {"A.2AX", "A.3AX"}) std::filesystem::remove(folder() / old);
@@ -163,6 +162,36 @@ TEST_F(GraphMenusTest, AFileThatIsNotAGraphFileIsRefusedWithAMessage) {
         EXPECT_EQ(rowText(shown.screen, 1), kNotAGraphFile) << ::testing::PrintToString(c.bytes.substr(0, 40));
         EXPECT_EQ(menuShown(run("g" + axes + "d{Enter}q")), kGraphMenu.substr(11)) << "no chart menu";
     }
+}
+
+TEST_F(GraphMenusTest, LinesAfterTheLastTwoAxisValueAreNotRead) {
+    const std::string table = fileLines({"\"t\"", "1,2", "\"x\"", "\"y\"", "\"z\"", "5", "6"});
+    writeFile("IN.3AX", table + fileLines({"7", "\"a note\"", "\"open"}));
+    EXPECT_EQ(loadedTwoAxis(""), table);
+}
+
+TEST_F(GraphMenusTest, ANameTypedInTheChooserLeavesThePictureAsItWas) {
+    writeFile("SALES.2AX", fileLines({"\"Sales\"", "\"North\",12.5"}));
+    writeFile("TABLE.3AX", fileLines({"\"T\"", "1,1", "\"x\"", "\"y\"", "5"}));
+    writeFile("BROKEN.2AX", fileLines({"\"t\"", "\"North\""}));
+    const auto drawn = run("d666m");
+    for (const char* keys : {
+             "g1d{Tab}NOSUCH.2AX{Enter}zx",  // no such file
+             "g2d{Tab}NOSUCH.3AX{Enter}zx",
+             "g1d{Tab}{Enter}x",  // nothing typed
+             "g1d{Tab}{Esc}x",
+             "g2d{Tab}SALES.2AX{Enter}x",    // not of the kind asked for
+             "g1d{Tab}BROKEN.2AX{Enter}zx",  // refused
+             "g1d{Tab}SALES.2AX{Enter}xx",   // loaded, and no chart drawn
+             "g2d{Tab}TABLE.3AX{Enter}xx",
+         }) {
+        const auto result = run(std::string("d666m") + keys);
+        EXPECT_EQ(rowText(result.screen, 1), kStatus) << keys;
+        EXPECT_EQ(result.screen.dumpVideoMemory(), drawn.screen.dumpVideoMemory())
+            << "the picture and the marker as before: " << keys;
+    }
+    EXPECT_EQ(drawnPicture("d666mg1d{Tab}NOSUCH.2AX{Enter}zx{chr 26}"), drawnPicture(""))
+        << "the stroke is the step Ctrl+Z takes back";
 }
 
 TEST_F(GraphMenusTest, TheFileExamplesAreWrittenByteForByte) {
