@@ -1,12 +1,12 @@
 #pragma once
 // The one function each module offers, by name and type, for the program that loads it and the
-// module that defines it. Both are built from the same sources with the same compiler, so the
-// C++ types pass as they are; failures come back as text, never as exceptions.
-#include <cstdint>
+// module that defines it. Both are built from the same sources with the same compiler and share
+// the C++ runtime, so the C++ types pass as they are, and so do exceptions, as within one
+// program: a module shows nothing else, and the types of its exceptions are told apart by name.
 #include <string>
-#include <vector>
 
 #include "host/WindowSession.h"
+#include "host/convert/PagePdf.h"
 #include "print/PrinterPage.h"
 
 namespace veldris::host {
@@ -15,10 +15,16 @@ namespace veldris::host {
 using OpenWindowEntry = WindowSession*(ScaleMode scale, std::string* failure);
 inline constexpr const char* kOpenWindowEntry = "veldrisOpenWindow";
 
-// encodePagesPdf (host/convert/PagePdf.h): true with the PDF's bytes, or false with the failure.
-using EncodePagesPdfEntry = bool(const std::vector<print::PrintedPage>* pages, std::vector<std::uint8_t>* pdf,
-                                 std::string* failure);
-inline constexpr const char* kEncodePagesPdfEntry = "veldrisEncodePagesPdf";
+// A PagePdfWriter (host/convert/PagePdf.h) in the PDF module: its calls throw as its own do.
+class PdfDocument {
+public:
+    virtual ~PdfDocument() = default;
+    virtual void addPage(const print::PrintedPage& page) = 0;
+    virtual void finish() = 0;
+};
+// A new document whose bytes go to `write`.
+using OpenPdfEntry = PdfDocument*(PdfBytesOut write);
+inline constexpr const char* kOpenPdfEntry = "veldrisOpenPdf";
 
 }  // namespace veldris::host
 

@@ -1,17 +1,25 @@
-// The program's way to the PDF writer: through the PDF module.
+// The program's PDF writer: the PDF module's, which it loads with the first document.
 #include "host/convert/PagePdf.h"
 #include "host/modules/HostModule.h"
 #include "host/modules/ModuleEntries.h"
 
 namespace veldris::host {
 
-std::vector<std::uint8_t> encodePagesPdf(const std::vector<print::PrintedPage>& pages) {
+struct PagePdfWriter::Document {
+    std::unique_ptr<PdfDocument> inModule;
+};
+
+PagePdfWriter::PagePdfWriter(PdfBytesOut write) : document_(std::make_unique<Document>()) {
     std::string failure;
-    const auto encode = moduleFunction<EncodePagesPdfEntry*>(kPdfModule, kEncodePagesPdfEntry, failure);
-    if (!encode) throw PdfError(failure);
-    std::vector<std::uint8_t> pdf;
-    if (!encode(&pages, &pdf, &failure)) throw PdfError(failure);
-    return pdf;
+    const auto open = moduleFunction<OpenPdfEntry*>(kPdfModule, kOpenPdfEntry, failure);
+    if (!open) throw PdfError(failure);
+    document_->inModule.reset(open(std::move(write)));
 }
+
+PagePdfWriter::~PagePdfWriter() = default;
+
+void PagePdfWriter::addPage(const print::PrintedPage& page) { document_->inModule->addPage(page); }
+
+void PagePdfWriter::finish() { document_->inModule->finish(); }
 
 }  // namespace veldris::host

@@ -1,4 +1,6 @@
 // The window module's entry: the window session of host/window/.
+#include <type_traits>
+
 #include "host/modules/ModuleEntries.h"
 
 VELDRIS_MODULE_ENTRY veldris::host::WindowSession* veldrisOpenWindow(veldris::host::ScaleMode scale,
