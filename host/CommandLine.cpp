@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "host/ConvertVerb.h"
 #include "platform/TextForms.h"
 
 namespace veldris::host {
@@ -256,7 +257,11 @@ std::string usageText() {
            "    --threshold N    grey levels above N (0-255) are lit (default: the image's mean)\n"
            "    --dither         Floyd-Steinberg dithering instead of a threshold\n"
            "    --to FOLDER      convert every file given into FOLDER (.PIK/.CGA to .png,\n"
-           "                     .png to .PIK)\n"
+           "                     .png to .PIK), on every processor; up to " +
+           std::to_string(kConvertHeldFiles) +
+           " files are all\n"
+           "                     converted before any is written, and none is when one\n"
+           "                     fails; more are written as they go, one that fails left out\n"
            "  print-preview      the printer's bytes as the paper would show them, as a PDF\n"
            "                     (one page per printed page) or PNG (further pages NAME-2.png, ...)\n"
            "    --pages A-B      only sheets A to B (or A alone); at most 64 sheets a run\n";

@@ -17,6 +17,17 @@ namespace {
 
 std::string reason(int error) { return std::strerror(error); }
 
+// The file-creation mask, read once: reading it means setting it for a moment, which threads
+// that write files at the same time must not see.
+mode_t creationMask() {
+    static const mode_t mask = [] {
+        const mode_t current = ::umask(0);
+        ::umask(current);
+        return current;
+    }();
+    return mask;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& file) {
@@ -89,9 +100,7 @@ void ReplacingFile::write(std::span<const std::uint8_t> bytes) {
 void ReplacingFile::keep() {
     if (fd_ < 0) fail(EBADF);
     // New files get the permissions an ordinary create would give them.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(fd_, 0666 & ~mask) != 0) fail(errno);
+    if (::fchmod(fd_, 0666 & ~creationMask()) != 0) fail(errno);
     // The bytes reach the disk before the rename: after a crash the name holds the old file
     // or the whole new one.
     if (platform::saveStepFails(platform::SaveStep::Sync)) fail(ENOSPC);

@@ -6,16 +6,15 @@
 #include <memory>
 #include <string>
 
-#include <SDL.h>
+#include <unistd.h>
 
 #include "host/ConvertVerb.h"
 #include "host/OwnFolder.h"
 #include "host/PdfPrinter.h"
 #include "host/PrintPreviewVerb.h"
+#include "host/WindowSession.h"
 #include "host/convert/ScreenshotWriter.h"
 #include "host/headless/Headless.h"
-#include "host/window/SdlTone.h"
-#include "host/window/WindowHost.h"
 #include "platform/Clock.h"
 #include "platform/DeviceError.h"
 #include "platform/Machine.h"
@@ -59,15 +58,13 @@ int runHeadless(const CommandLine& line) {
     return result.exitStatus;
 }
 
-int runWindowed(const CommandLine& line) {
-    // The program's own handlers rescue the pages on Ctrl+C or a kill; SDL's would only queue a
-    // quit event that asks the user.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    std::unique_ptr<WindowHost> window;
-    try {
-        window = std::make_unique<WindowHost>(line.scale);
-    } catch (const WindowError& failure) {
-        std::cerr << "veldris: " << failure.what() << '\n';
+int runInWindow(const CommandLine& line) {
+    // The same process rules as headless: a size limit fails a write, a kill rescues.
+    platform::installProgramSignals();
+    std::string failure;
+    const std::unique_ptr<WindowSession> window = openWindow(line.scale, failure);
+    if (!window) {
+        std::cerr << "veldris: " << failure << '\n';
         return kFailureStatus;
     }
     std::unique_ptr<PdfPrinter> pdfPrinter;
@@ -80,8 +77,7 @@ int runWindowed(const CommandLine& line) {
         }
     }
     platform::RealClock clock;
-    SdlTone tone;
-    auto machine = std::make_unique<platform::Machine>(*window, clock, tone,
+    auto machine = std::make_unique<platform::Machine>(window->host(), clock, window->tone(),
                                                        pdfPrinter ? pdfPrinter->streamFile() : line.printer);
     window->attach(machine->screen);
     window->setOutsideChoice({line.threshold, line.dither});
@@ -112,13 +108,6 @@ int runWindowed(const CommandLine& line) {
             if (status == 0) status = kFailureStatus;
         }
     }
-    return status;
-}
-
-// SDL's own helpers (the session bus among them) live until SDL is shut down as a whole.
-int runInWindow(const CommandLine& line) {
-    const int status = runWindowed(line);
-    SDL_Quit();
     return status;
 }
 
@@ -161,7 +150,7 @@ bool enterPictureFolder(CommandLine& line) {
 }
 
 int runFromCommandLine(CommandLine line) {
-    if (line.verb == Verb::Convert) return runConvert(line, std::cout, std::cerr);
+    if (line.verb == Verb::Convert) return runConvert(line, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
     if (line.verb == Verb::PrintPreview) return runPrintPreview(line, std::cerr);
     if (line.picture && !enterPictureFolder(line)) return kFailureStatus;
     if (line.ownFolder && !line.picture) {

@@ -23,6 +23,10 @@ for flag in "$@"; do
                  poppler-utils clang-format python3-pcbasic) ;;
     --with-packaging)
       packages+=(dpkg-dev file) ;;
+    --with-bench)
+      # bench/measure.py: the window under Xvfb driven by xdotool, GNU time for the peak memory,
+      # hyperfine to time whole commands.
+      packages+=(xvfb xdotool time python3 hyperfine) ;;
     --with-opencv-bench)
       # Only the fill benchmarks' comparison uses it; the program never links it.
       packages+=(libopencv-dev) ;;

@@ -42,4 +42,9 @@ void FrameLog::presented(unsigned long long keysHanded, bool allTaken) {
     std::fprintf(file_, "present %lld %llu %d\n", nowMicroseconds(), keysHanded, allTaken ? 1 : 0);
 }
 
+void FrameLog::alreadyShown(unsigned long long keysHanded, bool allTaken) {
+    if (!file_) return;
+    std::fprintf(file_, "same %lld %llu %d\n", nowMicroseconds(), keysHanded, allTaken ? 1 : 0);
+}
+
 }  // namespace veldris::host

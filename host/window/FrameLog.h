@@ -9,6 +9,9 @@
 //                              a frame was presented; keys handed to the program so far, and 1
 //                              when the program had taken every one of them (so their effect
 //                              is in this frame), else 0
+//   same <us> <keys handed> <taken>
+//                              the frame made then was the one on the display already, so
+//                              nothing was presented: what the keys show is shown
 // Without the variable the log is closed and every call returns at once.
 #include <cstdio>
 #include <string>
@@ -26,6 +29,7 @@ public:
     void windowOpened(const std::string& renderer);
     void keyArrived(unsigned long long keysQueued);
     void presented(unsigned long long keysHanded, bool allTaken);
+    void alreadyShown(unsigned long long keysHanded, bool allTaken);
 
 private:
     std::FILE* file_ = nullptr;

@@ -19,7 +19,6 @@ constexpr int kInitialWidth = 1280;
 constexpr int kInitialHeight = 960;
 // How often the window looks at the frame extents the window manager sets after mapping.
 constexpr int kFrameExtentTries = 10;
-constexpr std::uint64_t kFrameMs = 16;
 // The cursor of the old adapter blinked about twice a second.
 constexpr std::uint64_t kCursorPhaseMs = 267;
 // A key wait sleeps in SDL until an event comes (a key, the mouse, a close request) or until the
@@ -29,7 +28,7 @@ constexpr std::uint64_t kIdleKeyWaitMs = 100;
 // showUntilDismissed's wait for a key, as short as ever (it presents in between).
 constexpr int kKeyWaitMs = 10;
 
-bool cursorPhase() { return (SDL_GetTicks64() / kCursorPhaseMs) % 2 == 0; }
+bool cursorPhase(std::uint64_t nowMs) { return (nowMs / kCursorPhaseMs) % 2 == 0; }
 
 // F11, and Alt+Enter as elsewhere on the desktop, switch to full screen and back. They belong
 // to the window and never reach the program, their releases neither.
@@ -41,8 +40,7 @@ bool isFullScreenKey(const SDL_Keysym& key) {
 
 }  // namespace
 
-WindowHost::WindowHost(ScaleMode scale) : scale_(scale) {
-    platform::installProgramSignals();
+WindowHost::WindowHost(ScaleMode scale, Clock clock) : scale_(scale), clock_(clock) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
     // Without a display SDL falls back to drawing nowhere; a user would wait for a window that
@@ -160,13 +158,10 @@ void WindowHost::idle(platform::WaitKind kind) {
 
 std::uint64_t WindowHost::keyWaitMs() const {
     if (!screen_) return kKeyWaitMs;
-    const std::uint64_t now = SDL_GetTicks64();
-    if (screen_->revision() != drawnRevision_ || textureStale_ || windowDamaged_) {
-        const std::uint64_t since = now - lastPresentMs_;
-        return since >= kFrameMs ? 1 : kFrameMs - since;
-    }
+    const std::uint64_t now = clock_();
+    if (screen_->revision() != drawnRevision_ || textureStale_ || windowDamaged_) return slot_.waitMs(now);
     if (screen_->screenMode() == 0 && screen_->cursor().visible)
-        return std::min(kIdleKeyWaitMs, kCursorPhaseMs - now % kCursorPhaseMs + 1);
+        return std::min(kIdleKeyWaitMs, kCursorPhaseMs - (now / 1000) % kCursorPhaseMs + 1);
     return kIdleKeyWaitMs;
 }
 
@@ -191,7 +186,7 @@ WindowHost::Dismissal WindowHost::showUntilDismissed() {
     // Only events from now on are looked at: keys already taken were typed before the message
     // was there to read.
     windowDamaged_ = true;
-    lastPresentMs_ = 0;
+    slot_.free();
     for (;;) {
         presentIfDue();
         SDL_Event event;
@@ -310,28 +305,38 @@ void WindowHost::endIfCloseForced() {
 
 void WindowHost::presentIfDue() {
     if (!screen_) return;
-    const std::uint64_t now = SDL_GetTicks64();
-    if (now - lastPresentMs_ < kFrameMs) return;
+    const std::uint64_t now = clock_();
+    if (!slot_.open(now)) return;
     const bool blinking = screen_->screenMode() == 0 && screen_->cursor().visible;
-    const bool phase = blinking && cursorPhase();
+    const bool phase = blinking && cursorPhase(now / 1000);
     if (screen_->revision() != drawnRevision_ || phase != drawnCursorPhase_) textureStale_ = true;
     if (!textureStale_ && !windowDamaged_) return;
-    lastPresentMs_ = now;
     if (textureStale_) {
         platform::renderFrame(*screen_, frame_, phase);
         drawnRevision_ = screen_->revision();
         drawnCursorPhase_ = phase;
     }
-    draw();
+    // Only a frame put on the display takes the slot: after a key that brought back the frame
+    // already shown, the next key's frame follows at once instead of a frame later.
+    const Shown shown = draw();
+    if (shown == Shown::Presented) slot_.take(now);
+    if (log_.open() && shown != Shown::Failed) {
+        // Keys still in keys_ are not among those handed, and keep nobody from seeing these.
+        const bool allTaken = keyboard_ && !keyboard_->hasInput();
+        if (shown == Shown::Presented)
+            log_.presented(keysHanded_, allTaken);
+        else
+            log_.alreadyShown(keysHanded_, allTaken);
+    }
 }
 
-void WindowHost::draw() {
+WindowHost::Shown WindowHost::draw() {
     if (surfaceOnly_) {
-        const bool presented = drawIntoSurface();
+        const std::optional<bool> presented = drawIntoSurface();
         textureStale_ = false;
         windowDamaged_ = false;
-        if (presented && log_.open()) log_.presented(keysHanded_, keys_.empty() && keyboard_ && !keyboard_->hasInput());
-        return;
+        if (!presented) return Shown::Failed;
+        return *presented ? Shown::Presented : Shown::Unchanged;
     }
     if (!texture_ || textureWidth_ != frame_.width || textureHeight_ != frame_.height) {
         if (texture_) SDL_DestroyTexture(texture_);
@@ -340,12 +345,16 @@ void WindowHost::draw() {
         textureWidth_ = frame_.width;
         textureHeight_ = frame_.height;
         textureStale_ = true;
+        textureFrame_.clear();
     }
-    if (!texture_) return;
+    if (!texture_) return Shown::Failed;
     if (textureStale_) {
+        textureStale_ = false;
+        // A new frame whose pixels are those already in the texture is not presented again.
+        if (!windowDamaged_ && frame_.pixels == textureFrame_) return Shown::Unchanged;
         SDL_UpdateTexture(texture_, nullptr, frame_.pixels.data(),
                           frame_.width * static_cast<int>(sizeof(std::uint32_t)));
-        textureStale_ = false;
+        textureFrame_ = frame_.pixels;
     }
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -355,14 +364,14 @@ void WindowHost::draw() {
     scaler_->draw(texture_, frame_.width, frame_.height, scaling);
     SDL_RenderPresent(renderer_);
     windowDamaged_ = false;
-    if (log_.open()) log_.presented(keysHanded_, keys_.empty() && keyboard_ && !keyboard_->hasInput());
+    return Shown::Presented;
 }
 
-bool WindowHost::drawIntoSurface() {
+std::optional<bool> WindowHost::drawIntoSurface() {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface) return false;
+    if (!surface) return std::nullopt;
     const FrameScaling scaling = scaleFrame(frame_.width, frame_.height, surface->w, surface->h, scale_);
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return std::nullopt;
     const std::vector<OutputBand> bands = cpuScaler_.draw(frame_, static_cast<std::uint32_t*>(surface->pixels),
                                                           surface->pitch, surface->w, surface->h, scaling,
                                                           windowDamaged_);

@@ -19,6 +19,7 @@
 #include "host/window/CpuSharpScaler.h"
 #include "host/window/FrameLog.h"
 #include "host/window/FrameScaler.h"
+#include "host/window/FrameSlot.h"
 #include "host/window/WindowGeometry.h"
 #include "platform/FrameRenderer.h"
 #include "platform/Host.h"
@@ -34,8 +35,10 @@ public:
 
 class WindowHost : public platform::Host {
 public:
+    // The window's clock in microseconds; a steady one unless a test sets its own.
+    using Clock = std::uint64_t (*)();
     // Throws WindowError when there is no display to open a window on.
-    explicit WindowHost(ScaleMode scale = ScaleMode::Sharp);
+    explicit WindowHost(ScaleMode scale = ScaleMode::Sharp, Clock clock = steadyMicroseconds);
     ~WindowHost() override;
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
@@ -70,9 +73,12 @@ private:
     void presentIfDue();
     // How long a key wait may sleep before the window has something to do.
     std::uint64_t keyWaitMs() const;
-    void draw();
-    // Draws into the window's own pixels, the changed rows only; true when it presented.
-    bool drawIntoSurface();
+    // What drawing the frame did: put it on the display, found it there already, or could not.
+    enum class Shown { Presented, Unchanged, Failed };
+    Shown draw();
+    // Draws into the window's own pixels, the changed rows only; true when it presented, false
+    // when nothing changed, nothing when there is no surface to draw into.
+    std::optional<bool> drawIntoSurface();
     bool openWindowSurface();
     void outputSize(int& width, int& height);
     void toggleFullScreen();
@@ -92,6 +98,7 @@ private:
     bool surfaceOnly_ = false;
     CpuSharpScaler cpuScaler_;
     ScaleMode scale_;
+    Clock clock_;
     const platform::ScreenDevice* screen_ = nullptr;
 
     KeyTranslator translator_;
@@ -107,7 +114,8 @@ private:
     bool drawnCursorPhase_ = false;
     bool textureStale_ = true;   // the frame in the texture is not the screen's any more
     bool windowDamaged_ = true;  // the window needs its picture again (exposed, resized)
-    std::uint64_t lastPresentMs_ = 0;
+    FrameSlot slot_;
+    std::vector<std::uint32_t> textureFrame_;  // the pixels in the texture
 
     // The measuring log (closed unless asked for) and what it counts.
     FrameLog log_;

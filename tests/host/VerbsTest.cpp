@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "formats/PictureFormat.h"
+#include "host/ConvertVerb.h"
+#include "host/convert/PictureConvert.h"
 #include "host/convert/PngCodec.h"
 #include "host/headless/Headless.h"
 #include "tests/host/convert/PngFixtures.h"
@@ -132,23 +134,83 @@ TEST_F(VerbsTest, ATruncatedPngIsRefusedAndTheOldPictureStays) {
     EXPECT_EQ(readFile("KEEP.PIK"), somePicture(3));
 }
 
-TEST_F(VerbsTest, ManyFilesGoIntoAFolderWithAProgressLine) {
+TEST_F(VerbsTest, ManyFilesGoIntoAFolderWithAProgressLineOnATerminal) {
     std::string names;
     for (int i = 0; i < 12; ++i) {
         const std::string name = "P" + std::to_string(i) + ".PIK";
         writeFile(name, somePicture(i));
         names += name + " ";
     }
-    const auto outcome = runBinary("convert " + names + "--to png/");
-    ASSERT_EQ(outcome.status, 0) << outcome.output;
-    EXPECT_NE(outcome.output.find("converting 12 of 12"), std::string::npos) << outcome.output;
+    const auto shown = testing::runBinaryOnTerminal("convert " + names + "--to png/");
+    ASSERT_EQ(shown.status, 0) << shown.output;
+    EXPECT_NE(shown.output.find("\rconverting 12 of 12"), std::string::npos) << shown.output;
     for (int i = 0; i < 12; ++i) EXPECT_TRUE(exists("png/P" + std::to_string(i) + ".png")) << i;
+    // Into a pipe or a file the line would only be noise.
+    const auto piped = runBinary("convert " + names + "--to again/");
+    ASSERT_EQ(piped.status, 0) << piped.output;
+    EXPECT_EQ(piped.output, "");
     // And back, into upper-case picture names.
     ASSERT_EQ(runBinary("convert png/P3.png png/P7.png --to back").status, 0);
     EXPECT_EQ(readFile("back/P3.PIK"), somePicture(3));
     EXPECT_EQ(readFile("back/P7.PIK"), somePicture(7));
-    // A few files show no progress.
-    EXPECT_EQ(runBinary("convert P1.PIK P2.PIK --to few").output, "");
+    // A few files show no progress, on a terminal neither.
+    EXPECT_EQ(testing::runBinaryOnTerminal("convert P1.PIK P2.PIK --to few").output, "");
+}
+
+// More files than are held: each is written as it is converted, one that fails is told of and
+// left out, and the others are written all the same.
+TEST_F(VerbsTest, ALongRunWritesTheFilesAsItGoesAndPassesOverABadOne) {
+    const int count = static_cast<int>(kConvertHeldFiles) + 6;
+    std::string names;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "P" + std::to_string(i) + ".PIK";
+        writeFile(name, i == 40 ? std::vector<std::uint8_t>(100, 0) : somePicture(i));
+        names += name + " ";
+    }
+    const auto outcome = runBinary("convert " + names + "--to png/");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.output.rfind("veldris: P40.PIK: not a picture file", 0), 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("(not written)\n"), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find('\n'), outcome.output.size() - 1) << "one line: " << outcome.output;
+    for (int i = 0; i < count; ++i) EXPECT_EQ(exists("png/P" + std::to_string(i) + ".png"), i != 40) << i;
+}
+
+// The aliases of a long run are those one file after another would get, on however many
+// threads: the lowest free number in the order the files are given, and the same picture made
+// again keeps its file whichever order the files come in.
+TEST_F(VerbsTest, ALongRunNamesItsPicturesInTheOrderOfItsFiles) {
+    const int count = static_cast<int>(kConvertHeldFiles) + 6;
+    std::string pictures;
+    for (int i = 0; i < count; ++i) {
+        writeFile("photo-of-" + std::to_string(i) + ".PIK", somePicture(i));
+        pictures += "photo-of-" + std::to_string(i) + ".PIK ";
+    }
+    ASSERT_EQ(runBinary("convert " + pictures + "--to png").status, 0);
+    auto alias = [](int number) { return (number < 10 ? "PHOTO-~" : "PHOTO~") + std::to_string(number) + ".PIK"; };
+    std::string forwards, backwards, expected, expectedAgain;
+    for (int i = 0; i < count; ++i) {
+        const std::string png = "png/photo-of-" + std::to_string(i) + ".png";
+        forwards += png + " ";
+        backwards = png + " " + backwards;
+        expected += png + " -> out/" + alias(i + 1) + "\n";
+        expectedAgain = png + " -> out/" + alias(i + 1) + "\n" + expectedAgain;
+    }
+    const auto made = runBinary("convert " + forwards + "--to out");
+    ASSERT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(made.output, expected);
+    for (int i = 0; i < count; ++i) EXPECT_EQ(readFile("out/" + alias(i + 1)), somePicture(i)) << i;
+    // New pictures first: every number up to `count` is held, so they get the next ones in turn.
+    std::string fresh, expectedFresh;
+    for (int i = 0; i < 8; ++i) {
+        const std::string png = "photo-of-new-" + std::to_string(i) + ".png";
+        writeFile(png, pictureFileToPng(somePicture(100 + i), false));
+        fresh += png + " ";
+        expectedFresh += png + " -> out/" + alias(count + 1 + i) + "\n";
+    }
+    const auto again = runBinary("convert " + fresh + backwards + "--to out");
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(again.output, expectedFresh + expectedAgain);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder() / "out"), {}), count + 8);
 }
 
 TEST_F(VerbsTest, PicturesGoIntoAFolderUnderEightDotThreeNamesItNames) {
