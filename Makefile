@@ -86,18 +86,29 @@ scenarios-update: deps
 # server (`python3 -m http.server -d host/web/dist`, then http://localhost:8000/). Debian's emscripten finds
 # its JavaScript parser among Debian's node modules.
 # Its libraries are cached in Debian's shared cache, or (not as root) in the user's own.
+# The page's icons are the desktop's, drawn by the icon generator of the native build.
 WEB_DIST ?= host/web/dist
 WEB_ENV = NODE_PATH=/usr/share/nodejs $(if $(filter 0,$(shell id -u)),,EM_CACHE=$(HOME)/.cache/emscripten)
+WEB_PAGE = index.html PageLook.css PageFolder.js PageControls.js PageServiceWorker.js manifest.webmanifest
 web:
 	@tools/ensure-deps.sh --with-web
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target veldris
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target veldris_icongen
 	mkdir -p $(WEB_DIST)
-	cp host/web/index.html $(WEB_BUILD)/host/veldris.js $(WEB_BUILD)/host/veldris.wasm $(WEB_DIST)/
+	cp $(addprefix host/web/,$(WEB_PAGE)) $(WEB_BUILD)/host/veldris.js $(WEB_BUILD)/host/veldris.wasm $(WEB_DIST)/
+	$(BUILD)/data/veldris_icongen $(WEB_DIST)/icon-192.png 192
+	$(BUILD)/data/veldris_icongen $(WEB_DIST)/icon-512.png 512
+	$(BUILD)/data/veldris_icongen $(WEB_DIST)/icon.svg svg
 
-# The README's pictures, made again from the key scripts in docs/shots/.
-docs: build
+# The README's pictures, made again from the key scripts in docs/shots/; the pictures of the web
+# page are photographed in Chromium by the page's test.
+docs: build web
+	@tools/ensure-deps.sh --with-web-test
 	tools/make-docs.sh $(BUILD)/app/veldris
+	cd host/web/test && npm ci --no-audit --no-fund
+	node host/web/test/page-test.js --dist $(WEB_DIST) --veldris $(BUILD)/app/veldris --shots docs/images
 
 # A Debian package of the release build: installs with `apt install ./veldris_*.deb`.
 deb: deps

@@ -2,11 +2,13 @@
 // 4:3 enlargement included), and the page preview of a whole 24-pin landscape job (under 200 ms).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "formats/PictureFormat.h"
 #include "host/convert/PictureConvert.h"
+#include "host/convert/PngCodec.h"
 #include "platform/ScreenDevice.h"
 #include "print/PrinterPage.h"
 
@@ -27,6 +29,17 @@ void BM_PictureToPng(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(host::pictureFileToPng(picture, false));
 }
 BENCHMARK(BM_PictureToPng)->Unit(benchmark::kMillisecond);
+
+// The way it went before video memory's rows were written as they are: a byte a pixel first.
+void BM_PictureToPngByteAPixel(benchmark::State& state) {
+    const auto picture = busyPicture();
+    for (auto _ : state) {
+        platform::VideoImage memory{};
+        std::copy(picture.begin() + formats::kPictureHeaderBytes, picture.end(), memory.begin());
+        benchmark::DoNotOptimize(host::encodeTwoColourPng(host::pictureFromVideo(memory)));
+    }
+}
+BENCHMARK(BM_PictureToPngByteAPixel)->Unit(benchmark::kMillisecond);
 
 void BM_PictureToPngAtAspect(benchmark::State& state) {
     const auto picture = busyPicture();
@@ -69,7 +82,14 @@ std::vector<std::uint8_t> landscapeJob() {
 
 void BM_PreviewTwentyFourPinLandscape(benchmark::State& state) {
     const auto job = landscapeJob();
-    for (auto _ : state) benchmark::DoNotOptimize(print::printStreamPages(job, print::Paper::Letter));
+    for (auto _ : state) {
+        formats::PrinterBytes stream(job);
+        long long inked = 0;
+        print::printStreamSheets(stream, print::Paper::Letter, {}, [&](long long, const print::PrintedPage& sheet) {
+            inked += sheet.ink[sheet.ink.size() / 2];
+        });
+        benchmark::DoNotOptimize(inked);
+    }
 }
 BENCHMARK(BM_PreviewTwentyFourPinLandscape)->Unit(benchmark::kMillisecond);
 

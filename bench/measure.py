@@ -2,22 +2,42 @@
 """Measures the program from outside, as a user meets it.
 
 Headless: start-up to the end of an empty script, resident memory, and replay speed of
-1,000,000 pen keys (fast digit moves and single-pixel cursor keys), best of three runs.
+1,000,000 pen keys (fast digit moves and single-pixel cursor keys) and of a 10 MB script of
+10,000,000 keys, best of three runs.
+
+Print preview: time and peak resident memory of print-preview on 100 MB of zeros and on a
+printer file of 70 landscape jobs, as PDF, as PNGs and for its last sheet alone.
 
 Window, under Xvfb (a display without a GPU: OpenGL there is Mesa's software rasteriser):
 start-up to first frame, processor time and resident memory while idle and while keys arrive 20
-times a second, the latency from each key's arrival in the window to the presented frame that
-shows it, over 1,000 keys of pen moves, menu steps and tile fills, and what each presented frame
-cost to draw; at each zoom of the view asked for (F12 pressed before the keys).
+times a second (--rate), the latency from each key's arrival in the window to the frame that
+shows it, over 1,000 keys of pen moves, menu steps and tile fills, and what each of those frames
+cost to make; at each zoom of the view asked for (--zoom 1,2,4,8: F12 pressed before the keys).
 
-    bench/measure.py [--program build/app/veldris] [--only headless|window]
-                     [--keys 1000] [--rate 20] [--idle 10] [--zoom 1,2,4,8]
+Start (--only start): headless start-up and --version against /bin/true, timed by hyperfine
+without a shell, 200 runs a command in each of --rounds rounds.
+
+Batch (--only batch): `convert pik/*.PIK --to out/` of 1,000 pictures, against `xargs -P4` of one
+conversion a process, timed by hyperfine (3 runs a command in each of --rounds rounds; before
+each run a fresh folder and a sync, so that no run pays for the deletions of the one before);
+and the peak resident memory of a run of 1,000 and of 4,000 pictures.
+
+--anchor PROGRAM measures another build (today's, say) beside the program in the same run: the
+start-up, the batch and the window, each round taking them in turn, so that the ratios come
+from the same minutes of a shared machine.
+
+    bench/measure.py [--program build/app/veldris] [--anchor OTHER]
+                     [--only headless|preview|window|start|batch] [--rounds 3] [--keys 1000]
+                     [--rate 20] [--idle 10] [--zoom 1,2,4,8] [--frame-log FILE]
                      [--wrap 'perf record -g -o w.data']
 
 The program must be built (make build). Latency and start-up need the program's measuring log
 (VELDRIS_FRAME_LOG, see host/window/FrameLog.h); a program without it still gets its load measured.
-Needs xvfb, xdotool and GNU time (tools/ensure-deps.sh --with-window-test)."""
+Needs xvfb, xdotool, GNU time and hyperfine (tools/ensure-deps.sh --with-bench)."""
 import argparse
+import json
+import random
+import statistics
 import os
 import shutil
 import subprocess
@@ -58,7 +78,7 @@ def percentile(values, p):
 
 
 def latencies(log_path):
-    keys, presents, opened, first_present, costs = [], [], None, None, []
+    keys, presents, opened, first_present, count, costs = [], [], None, None, 0, []
     with open(log_path) as f:
         for line in f:
             parts = line.split()
@@ -66,15 +86,18 @@ def latencies(log_path):
                 opened = (int(parts[1]), parts[2] if len(parts) > 2 else "?")
             elif parts[0] == "key":
                 keys.append((int(parts[1]), int(parts[2])))
-            elif parts[0] in ("present", "unchanged"):
-                # A frame that showed nothing new still shows the keys' effect: it was already there.
+            elif parts[0] == "present":
                 t = int(parts[1])
-                if parts[0] == "present":
-                    first_present = first_present or t
+                first_present = first_present or t
                 presents.append((t, int(parts[2]), parts[3] == "1"))
-                # The frames of the keys measured: not the first ones, nor those of F12's zooms.
-                if len(parts) > 4 and keys:
-                    costs.append(int(parts[4]) / 1000.0)
+                count += 1
+            elif parts[0] == "same":
+                # The keys' frame was the one on the display already: from then on it shows them.
+                presents.append((int(parts[1]), int(parts[2]), parts[3] == "1"))
+            # What the frames of the keys measured cost to make: not the first frames, nor those
+            # of F12's zooms before the keys.
+            if parts[0] in ("present", "same") and len(parts) > 4 and keys:
+                costs.append(int(parts[4]) / 1000.0)
     result, i = [], 0
     for t, queued in keys:
         while i < len(presents) and presents[i][0] < t:
@@ -84,7 +107,7 @@ def latencies(log_path):
             j += 1
         if j < len(presents):
             result.append((presents[j][0] - t) / 1000.0)
-    return result, opened, first_present, len(presents), costs
+    return result, opened, first_present, count, costs
 
 
 def run_headless(program, script, work):
@@ -111,8 +134,10 @@ def headless(program):
     try:
         start, start_rss = run_headless(program, "", work)
         print(f"headless start {start * 1000:.1f} ms to the end of an empty script, {start_rss:.1f} MB resident")
+        # The script is read as the program goes: a script ten times as long takes no more memory.
         for name, script, keys in (("fast pen keys", "64" * 500000, 1000000),
-                                   ("cursor pen keys", "{Right}{Left}" * 500000, 1000000)):
+                                   ("cursor pen keys", "{Right}{Left}" * 500000, 1000000),
+                                   ("10 MB script", "64" * 5000000, 10000000)):
             elapsed, rss = run_headless(program, script, work)
             print(f"{name:15} {keys / (elapsed - start) / 1e6:.2f} million a second ({keys} keys in "
                   f"{elapsed:.2f} s), {rss:.1f} MB resident at most")
@@ -120,35 +145,210 @@ def headless(program):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def landscape_job(seed):
+    """A 24-pin landscape job as the program sends it: 80 bands of 192 columns, each sent four
+    times, ended by a form feed."""
+    job = bytearray(b"\x1bA\x08")
+    for band in range(80):
+        job += b"\x1b*\x21\x60\x03" + bytes(288)
+        for y in range(199, 7, -1):
+            column = bytes(((band * 7 + y + seed) & 0xFF, (y * 3) & 0xFF, (band ^ y) & 0xFF))
+            job += column * 4
+        job += b"\r\n"
+    return bytes(job + b"\x1b2\x0c")
+
+
+def run_measured(command, work):
+    """Seconds and peak resident megabytes of one run, and its exit status."""
+    report = os.path.join(work, "time.txt")
+    t0 = time.perf_counter()
+    done = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report] + command, cwd=work,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    elapsed = time.perf_counter() - t0
+    with open(report) as f:
+        rss = int(f.read().split()[-1]) / 1024
+    return elapsed, rss, done.returncode
+
+
+def print_preview(program):
+    work = tempfile.mkdtemp(prefix="veldris-preview-")
+    try:
+        with open(os.path.join(work, "ZEROS.PRN"), "wb") as f:
+            f.write(bytes(100 << 20))
+        with open(os.path.join(work, "JOBS.PRN"), "wb") as f:
+            for seed in range(70):
+                f.write(landscape_job(seed))
+        size = os.path.getsize(os.path.join(work, "JOBS.PRN")) / (1 << 20)
+        for name, command in (("100 MB of zeros", ["ZEROS.PRN", "zeros.pdf"]),
+                              (f"70 jobs, {size:.0f} MB", ["JOBS.PRN", "jobs.pdf"]),
+                              ("70 jobs, PNG", ["JOBS.PRN", "jobs.png"]),
+                              ("70 jobs, sheet 70", ["--pages", "70", "JOBS.PRN", "last.png"])):
+            elapsed, rss, status = run_measured([program, "print-preview"] + command, work)
+            print(f"preview {name:18} {elapsed:.2f} s, {rss:.1f} MB resident at most (exit status {status})")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
-    ap.add_argument("--only", choices=["headless", "window"])
+    ap.add_argument("--only", choices=["headless", "preview", "window", "start", "batch"])
     ap.add_argument("--program", default=os.path.join(here, "..", "build", "app", "veldris"))
+    ap.add_argument("--anchor", help="another build of the program, measured beside it")
+    ap.add_argument("--rounds", type=int, default=3)
     ap.add_argument("--keys", type=int, default=1000)
     ap.add_argument("--rate", type=float, default=20.0)
     ap.add_argument("--idle", type=float, default=10.0)
     ap.add_argument("--size", default="1920x1080x24")
-    ap.add_argument("--zoom", default="1", help="the view's zooms to measure the window at, e.g. 1,2,4,8")
+    ap.add_argument("--frame-log", help="keep the window's measuring log in this file")
+    ap.add_argument("--zoom", default="1", help="the view's zooms to measure the window at, as 1,2,4,8")
     ap.add_argument("--wrap", default="", help="a command to run the program under, e.g. 'perf record -g -o w.data'")
     args = ap.parse_args()
-    print(f"program        {os.path.abspath(args.program)}")
-    print(f"machine        {os.cpu_count()} processors, {cpu_model()}")
-    if args.only != "window":
-        if not os.path.exists("/usr/bin/time"):
-            sys.exit("/usr/bin/time is missing: tools/ensure-deps.sh --with-window-test")
-        headless(os.path.abspath(args.program))
-    if args.only != "headless":
-        for zoom in (int(z) for z in args.zoom.split(",")):
-            if zoom not in (1, 2, 4, 8):
-                sys.exit(f"--zoom takes 1, 2, 4 and 8, not {zoom}")
-            window(args, zoom)
+    args.program = os.path.abspath(args.program)
+    args.anchor = os.path.abspath(args.anchor) if args.anchor else None
+    print(f"program        {args.program}")
+    if args.anchor:
+        print(f"anchor         {args.anchor}")
+    print(f"machine        {os.cpu_count()} processors, {cpu_model()}, load {os.getloadavg()[0]:.1f}")
+    if args.only in (None, "headless", "preview") and not os.path.exists("/usr/bin/time"):
+        sys.exit("/usr/bin/time is missing: tools/ensure-deps.sh --with-bench")
+    if args.only in (None, "headless"):
+        headless(args.program)
+    if args.only in (None, "preview"):
+        print_preview(args.program)
+    if args.only == "start":
+        start(args)
+    if args.only == "batch":
+        batch(args)
+    if args.only in (None, "window"):
+        for round_ in range(args.rounds if args.anchor else 1):
+            for program in [args.program] + ([args.anchor] if args.anchor else []):
+                if args.anchor:
+                    print(f"--- round {round_ + 1}: {os.path.basename(program)}")
+                for zoom in zooms(args):
+                    window(args, program, zoom)
 
 
-def window(args, zoom):
+def zooms(args):
+    chosen = [int(z) for z in args.zoom.split(",")]
+    for zoom in chosen:
+        if zoom not in (1, 2, 4, 8):
+            sys.exit(f"--zoom takes 1, 2, 4 and 8, not {zoom}")
+    return chosen
+
+
+def hyperfine(commands, work, runs, warmup, shell, prepare=None):
+    """The mean and the median seconds of each command, by hyperfine."""
+    if not shutil.which("hyperfine"):
+        sys.exit("hyperfine is missing: tools/ensure-deps.sh --with-bench")
+    report = os.path.join(work, "hyperfine.json")
+    line = ["hyperfine", "--runs", str(runs), "--warmup", str(warmup), "--export-json", report, "--style", "none"]
+    if not shell:
+        line.append("-N")
+    if prepare:
+        line += ["--prepare", prepare]
+    run = subprocess.run(line + commands, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    if run.returncode != 0:
+        sys.exit(f"hyperfine failed: {run.stderr}")
+    with open(report) as f:
+        results = json.load(f)["results"]
+    return [(r["mean"], r["median"]) for r in results]
+
+
+def rounds_of(args, names, commands, work, runs, warmup, shell, prepare=None):
+    """Each round times every command, in an order turned by one each round; the medians by name."""
+    medians = {name: [] for name in names}
+    for round_ in range(args.rounds):
+        turn = round_ % len(names)
+        order = list(range(turn, len(names))) + list(range(turn))
+        timed = hyperfine([commands[i] for i in order], work, runs, warmup, shell, prepare)
+        for i, (_, median) in zip(order, timed):
+            medians[names[i]].append(median)
+        print(f"round {round_ + 1}        " + ", ".join(f"{names[i]} {timed[order.index(i)][1] * 1000:.1f} ms"
+                                                      for i in range(len(names))))
+    return {name: statistics.median(values) for name, values in medians.items()}, medians
+
+
+def start(args):
+    work = tempfile.mkdtemp(prefix="veldris-start-")
+    try:
+        names = ["/bin/true", "headless", "--version"]
+        commands = ["/bin/true", f"{args.program} --no-title --headless --keys-text ''", f"{args.program} --version"]
+        if args.anchor:
+            names += ["anchor headless", "anchor --version"]
+            commands += [f"{args.anchor} --no-title --headless --keys-text ''", f"{args.anchor} --version"]
+        median, per_round = rounds_of(args, names, commands, work, 200, 20, shell=False)
+        print("start          medians of the rounds (hyperfine, no shell, 200 runs each):")
+        for name in names:
+            ratio = [value / true for value, true in zip(per_round[name], per_round["/bin/true"])]
+            print(f"  {name:16} {median[name] * 1000:6.2f} ms, {statistics.median(ratio):.1f} x /bin/true")
+        if args.anchor:
+            ratio = [a / b for a, b in zip(per_round["anchor headless"], per_round["headless"])]
+            print(f"  headless start {statistics.median(ratio):.1f} x faster than the anchor's")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def write_pictures(folder, count):
+    """`count` different picture files: a dozen boxes of patterns each, as a drawing has."""
+    os.makedirs(folder, exist_ok=True)
+    rng = random.Random(1)
+    for n in range(count):
+        memory = bytearray(16384)
+        for _ in range(12):
+            x0, w = rng.randrange(0, 80), rng.randrange(1, 20)
+            y0, h = rng.randrange(0, 200), rng.randrange(1, 60)
+            value = rng.choice([0xFF, 0xAA, 0x55, 0xF0])
+            for y in range(y0, min(200, y0 + h)):
+                row = (y % 2) * 8192 + (y // 2) * 80
+                memory[row + x0:row + min(80, x0 + w)] = bytes([value]) * (min(80, x0 + w) - x0)
+        with open(os.path.join(folder, f"P{n:04d}.PIK"), "wb") as f:
+            f.write(bytes([0xFD, 0x00, 0xB8, 0, 0, 0x00, 0x40]) + memory)
+
+
+def peak_memory(program, work, folder):
+    shutil.rmtree(os.path.join(work, "out"), ignore_errors=True)
+    report = os.path.join(work, "time.txt")
+    files = sorted(os.path.join(folder, name) for name in os.listdir(folder))
+    subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report, program, "convert"] + files + ["--to", "out/"],
+                   cwd=work, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    with open(report) as f:
+        return int(f.read().split()[-1]) / 1024
+
+
+def batch(args):
+    if not os.path.exists("/usr/bin/time"):
+        sys.exit("/usr/bin/time is missing: tools/ensure-deps.sh --with-bench")
+    work = tempfile.mkdtemp(prefix="veldris-batch-")
+    try:
+        write_pictures(os.path.join(work, "pik"), 1000)
+        names = ["batch", "xargs -P4"]
+        commands = [f"{args.program} convert pik/*.PIK --to out/",
+                    f"ls pik/*.PIK | xargs -P4 -I@ {args.program} convert @ --to out/"]
+        if args.anchor:
+            names.append("anchor batch")
+            commands.append(f"{args.anchor} convert pik/*.PIK --to out/")
+        median, per_round = rounds_of(args, names, commands, work, 3, 0, shell=True, prepare="rm -rf out && sync")
+        print("batch          1,000 pictures to PNG, medians of the rounds (hyperfine, 3 runs each):")
+        for name in names:
+            print(f"  {name:16} {median[name]:.3f} s")
+        for other in names[1:]:
+            ratio = [o / b for o, b in zip(per_round[other], per_round["batch"])]
+            print(f"  batch {statistics.median(ratio):.1f} x faster than {other} "
+                  f"(rounds: {', '.join(f'{r:.1f}' for r in ratio)})")
+        write_pictures(os.path.join(work, "pik4000"), 4000)
+        for name, program in [("batch", args.program)] + ([("anchor batch", args.anchor)] if args.anchor else []):
+            small = peak_memory(program, work, os.path.join(work, "pik"))
+            large = peak_memory(program, work, os.path.join(work, "pik4000"))
+            print(f"  {name:16} {small:.1f} MB resident at most for 1,000 pictures, {large:.1f} MB for 4,000")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def window(args, program_path, zoom=1):
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
-            sys.exit(f"{tool} is missing: tools/ensure-deps.sh --with-window-test")
+            sys.exit(f"{tool} is missing: tools/ensure-deps.sh --with-bench")
 
     display = free_display()
     work = tempfile.mkdtemp(prefix="veldris-measure-")
@@ -164,10 +364,10 @@ def window(args, zoom):
                 break
             time.sleep(0.05)
         started = time.time()
-        program = subprocess.Popen(args.wrap.split() + [os.path.abspath(args.program), "--no-title"], cwd=work, env=env,
+        program = subprocess.Popen(args.wrap.split() + [program_path, "--no-title"], cwd=work, env=env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # By its class: xdotool matches no name set as UTF-8, as the window's title is.
-        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "veldris"], env=env,
+        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--classname",
+                                 os.path.basename(program_path)], env=env,
                                 capture_output=True, text=True, timeout=30).stdout.split()[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, timeout=10)
         time.sleep(1.0)  # past start-up
@@ -208,7 +408,8 @@ def window(args, zoom):
         xvfb.terminate()
         xvfb.wait()
 
-    print(f"--- window at {zoom}x")
+    if len(zooms(args)) > 1:
+        print(f"--- window at {zoom}x")
     print(f"idle           {idle_cpu:.2f} % of one core, {idle_rss:.1f} MB resident")
     print(f"{args.rate:g} keys/s     {busy_cpu:.2f} % of one core, {peak_rss:.1f} MB resident at most, "
           f"{threads} threads")
@@ -226,6 +427,8 @@ def window(args, zoom):
             print(f"frame cost     {len(costs)} frames: median {percentile(costs, 50):.2f} ms, "
                   f"99th percentile {percentile(costs, 99):.2f} ms, worst {max(costs):.2f} ms, "
                   f"mean {sum(costs) / len(costs):.2f} ms")
+    if args.frame_log and os.path.exists(log_path):
+        shutil.copyfile(log_path, args.frame_log)
     shutil.rmtree(work, ignore_errors=True)
 
 

@@ -16,6 +16,18 @@ void putDrawingArea(platform::ScreenDevice& screen, const platform::BlockImage& 
     screen.putBlock(0, kTop, image, action);
 }
 
+void fillInDrawingArea(platform::ScreenDevice& screen, int x, int y, int colour, int border) {
+    screen.setViewport(0, kTop, 639, 199);
+    screen.floodFill(x, y - kTop, colour, border);
+    screen.resetViewport();
+}
+
+void tileInDrawingArea(platform::ScreenDevice& screen, int x, int y, std::string_view tile, int border) {
+    screen.setViewport(0, kTop, 639, 199);
+    screen.tileFill(x, y - kTop, tile, border);
+    screen.resetViewport();
+}
+
 void holdPicture(ProgramState& state) {
     state.screenSave = copyDrawingArea(state.screen);
     state.pictureHeld = true;

@@ -9,7 +9,6 @@
 
 #include "graph/ChartFrame.h"
 #include "graph/TextStamp.h"
-#include "platform/NumericValue.h"
 
 namespace veldris::graph {
 
@@ -139,7 +138,7 @@ void twoAxisLinePlot(core::ProgramState& state) {
     }
     leavePlotArea(state);
 
-    for (int d = 0; d <= 5; ++d) valueStamp(screen, platform::numberText(scale.grid(d)), 10, 0, 146 - 23 * d);
+    for (int d = 0; d <= 5; ++d) valueStamp(screen, scale.grid(d), 10, 0, 146 - 23 * d);
     if (hasData) {
         const float slot = 520.0f / static_cast<float>(xCount);
         float centre = 80 + slot / 2;
@@ -191,9 +190,8 @@ void oneAxisLinePlot(core::ProgramState& state) {
     }
     leavePlotArea(state);
 
-    for (int d = 1; d <= 5; ++d)
-        valueStamp(screen, platform::numberText(scale.grid(d)), 9, 20, 127 - 19.25f * static_cast<float>(d));
-    valueStamp(screen, platform::numberText(scale.low), 9, 20, 127);
+    for (int d = 1; d <= 5; ++d) valueStamp(screen, scale.grid(d), 9, 20, 127 - 19.25f * static_cast<float>(d));
+    valueStamp(screen, scale.low, 9, 20, 127);
     for (int i = 0; i < count; ++i)
         columnStamp(screen, graph.itemLabel[static_cast<std::size_t>(i)], 120 + i * step, 134);
     endOfChart(state);

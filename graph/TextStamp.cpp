@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/NumericValue.h"
+
 namespace veldris::graph {
 
 namespace {
@@ -62,15 +64,10 @@ void rowStamp(ScreenDevice& screen, std::string_view text, int column, int right
     });
 }
 
-void valueStamp(ScreenDevice& screen, std::string_view text, int fieldColumns, double x, double y, int top) {
-    constexpr int kLongestValueLabel = 10;
+void valueStamp(ScreenDevice& screen, float value, int fieldColumns, double x, double y, int top) {
+    const std::string text = platform::numberTextWithin(value, static_cast<std::size_t>(fieldColumns));
     const int length = static_cast<int>(text.size());
-    if (length <= fieldColumns) {
-        rowStamp(screen, text, fieldColumns + 1 - length, 8 * fieldColumns - 1, x, y, top);
-        return;
-    }
-    const std::string_view cut = text.substr(0, kLongestValueLabel);
-    rowStamp(screen, cut, 1, 8 * kLongestValueLabel - 1, x - 8 * (kLongestValueLabel - fieldColumns), y, top);
+    rowStamp(screen, text, fieldColumns + 1 - length, 8 * fieldColumns - 1, x, y, top);
 }
 
 void columnStamp(ScreenDevice& screen, std::string_view text, double x, double y) {

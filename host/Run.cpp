@@ -3,20 +3,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <string>
 
-#include <SDL.h>
+#include <unistd.h>
 
 #include "host/ConvertVerb.h"
 #include "host/OwnFolder.h"
 #include "host/PdfPrinter.h"
 #include "host/PrintPreviewVerb.h"
+#include "host/WindowSession.h"
 #include "host/convert/ScreenshotWriter.h"
 #include "host/headless/Headless.h"
-#include "host/window/SdlTone.h"
-#include "host/window/WindowHost.h"
 #include "platform/Clock.h"
 #include "platform/DeviceError.h"
 #include "platform/Machine.h"
@@ -30,22 +28,20 @@ namespace {
 constexpr int kUsageStatus = 2;
 constexpr int kFailureStatus = 1;
 
-bool readScript(const std::string& source, std::string& script) {
-    if (source == "-") {
-        script.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        return true;
-    }
-    std::ifstream in(source, std::ios::binary);
-    if (!in) return false;
-    script.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
-}
-
 int runHeadless(const CommandLine& line) {
     HeadlessOptions options;
-    if (line.keysFile && !readScript(*line.keysFile, options.script)) {
-        std::cerr << "veldris: cannot read key script " << *line.keysFile << '\n';
-        return kUsageStatus;
+    // A script file is read as the program asks for keys, never held whole.
+    std::ifstream file;
+    if (line.keysFile && *line.keysFile == "-") {
+        options.scriptStream = &std::cin;
+    } else if (line.keysFile) {
+        std::error_code code;
+        if (!std::filesystem::is_directory(*line.keysFile, code)) file.open(*line.keysFile, std::ios::binary);
+        if (!file.is_open()) {
+            std::cerr << "veldris: cannot read key script " << *line.keysFile << '\n';
+            return kUsageStatus;
+        }
+        options.scriptStream = &file;
     }
     if (line.keysText) options.script = *line.keysText;
     options.tailWords = line.tailWords;
@@ -66,17 +62,19 @@ int runHeadless(const CommandLine& line) {
     return result.exitStatus;
 }
 
-int runWindowed(const CommandLine& line) {
-    // The program's own handlers rescue the pages on Ctrl+C or a kill; SDL's would only queue a
-    // quit event that asks the user.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    std::unique_ptr<WindowHost> window;
-    try {
-        std::optional<PixelRect> size;
-        if (line.windowSize) size = PixelRect{0, 0, line.windowSize->width, line.windowSize->height};
-        window = std::make_unique<WindowHost>(line.scale, size);
-    } catch (const WindowError& failure) {
-        std::cerr << "veldris: " << failure.what() << '\n';
+int runInWindow(const CommandLine& line) {
+    // The same process rules as headless: a size limit fails a write, a kill rescues.
+    platform::installProgramSignals();
+    std::string failure;
+    WindowChoices choices;
+    choices.scale = line.scale;
+    if (line.windowSize) {
+        choices.width = line.windowSize->width;
+        choices.height = line.windowSize->height;
+    }
+    const std::unique_ptr<WindowSession> window = openWindow(choices, failure);
+    if (!window) {
+        std::cerr << "veldris: " << failure << '\n';
         return kFailureStatus;
     }
     std::unique_ptr<PdfPrinter> pdfPrinter;
@@ -89,8 +87,7 @@ int runWindowed(const CommandLine& line) {
         }
     }
     platform::RealClock clock;
-    SdlTone tone;
-    auto machine = std::make_unique<platform::Machine>(*window, clock, tone,
+    auto machine = std::make_unique<platform::Machine>(window->host(), clock, window->tone(),
                                                        pdfPrinter ? pdfPrinter->streamFile() : line.printer);
     window->attach(machine->screen);
     window->setOutsideChoice({line.threshold, line.dither});
@@ -121,13 +118,6 @@ int runWindowed(const CommandLine& line) {
             if (status == 0) status = kFailureStatus;
         }
     }
-    return status;
-}
-
-// SDL's own helpers (the session bus among them) live until SDL is shut down as a whole.
-int runInWindow(const CommandLine& line) {
-    const int status = runWindowed(line);
-    SDL_Quit();
     return status;
 }
 
@@ -170,7 +160,7 @@ bool enterPictureFolder(CommandLine& line) {
 }
 
 int runFromCommandLine(CommandLine line) {
-    if (line.verb == Verb::Convert) return runConvert(line, std::cout, std::cerr);
+    if (line.verb == Verb::Convert) return runConvert(line, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
     if (line.verb == Verb::PrintPreview) return runPrintPreview(line, std::cerr);
     if (line.picture && !enterPictureFolder(line)) return kFailureStatus;
     if (line.ownFolder && !line.picture) {

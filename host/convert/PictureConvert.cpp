@@ -1,10 +1,13 @@
 // Picture files to PNG and back.
 #include "host/convert/PictureConvert.h"
 
+#include <array>
+
 #include "formats/PictureFormat.h"
 #include "host/convert/PngCodec.h"
 #include "host/convert/Resample.h"
 #include "host/convert/TwoColour.h"
+#include "platform/raster/VideoMemory.h"
 
 namespace veldris::host {
 
@@ -32,6 +35,12 @@ std::vector<std::uint8_t> pictureFileToPng(std::span<const std::uint8_t> picture
     if (!video)
         throw ConvertError("not a picture file (a picture file is " + std::to_string(formats::kPictureFileBytes) +
                            " bytes long)");
+    if (!aspect) {
+        // The rows go into the PNG as video memory holds them, a bit a pixel.
+        std::array<const std::uint8_t*, kPictureHeight> rows{};
+        for (int y = 0; y < kPictureHeight; ++y) rows[y] = video->data() + platform::raster::rowOffset(y);
+        return encodePackedTwoColourPng(kPictureWidth, rows);
+    }
     platform::VideoImage memory{};
     std::copy(video->begin(), video->end(), memory.begin());
     return twoColourToPng(pictureFromVideo(memory), aspect);

@@ -36,6 +36,10 @@ DecodedPng decodePng(std::span<const std::uint8_t> bytes);
 
 // A one-bit PNG, black where unlit and white where lit, with the monitor's pixel shape.
 std::vector<std::uint8_t> encodeTwoColourPng(const TwoColourImage& picture);
+// The same file from rows already one bit a pixel, as video memory holds them (the first pixel
+// in the top bit of the first byte, lit 1), each (width + 7) / 8 bytes: written as they are, with
+// no byte a pixel in between.
+std::vector<std::uint8_t> encodePackedTwoColourPng(int width, std::span<const std::uint8_t* const> rows);
 // An 8-bit grey PNG with square pixels.
 std::vector<std::uint8_t> encodeGreyPng(const GreyImage& image);
 // An RGB PNG of a frame; `monitorShape` marks it as having the monitor's pixels.

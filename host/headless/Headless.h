@@ -2,6 +2,7 @@
 // The headless host: a key script in, the screen, files, printer bytes and tones out.
 // Its clock is virtual: every wait ends at once while the clock moves on.
 #include <filesystem>
+#include <istream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,7 +15,10 @@
 namespace veldris::host {
 
 struct HeadlessOptions {
-    std::string script;                  // in the key script format
+    std::string script;  // in the key script format
+    // Read instead of `script` as the program asks for keys, so that a script of any length
+    // takes little memory (a file, standard input). Must outlive the run.
+    std::istream* scriptStream = nullptr;
     std::vector<std::string> tailWords;  // the command tail; {"\xff"} skips the title
     std::filesystem::path printer = "LPT1.PRN";
     std::optional<std::filesystem::path> tonesFile;
@@ -26,6 +30,7 @@ struct HeadlessOptions {
     print::Paper paper = print::Paper::Letter;
     int windowWidth = 1280;  // the window {view FILE} shows
     int windowHeight = 960;
+    bool commandShell = true;  // false: a host without one, as the web page is
 };
 
 struct Tone {

@@ -33,6 +33,8 @@ public:
     void pumpEvents(platform::Keyboard& keyboard) override;
     void idle(platform::WaitKind kind) override;
     void present() override;
+    // A page cannot start the system's command interpreter.
+    bool hasCommandShell() const override { return false; }
 
     // The browser's events, as its callbacks deliver them.
     bool keyDown(const BrowserKeyEvent& event);

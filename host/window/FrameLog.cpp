@@ -43,7 +43,7 @@ void FrameLog::frameBegins() {
 
 void FrameLog::presented(unsigned long long keysHanded, bool allTaken) { frameDone("present", keysHanded, allTaken); }
 
-void FrameLog::unchanged(unsigned long long keysHanded, bool allTaken) { frameDone("unchanged", keysHanded, allTaken); }
+void FrameLog::alreadyShown(unsigned long long keysHanded, bool allTaken) { frameDone("same", keysHanded, allTaken); }
 
 void FrameLog::frameDone(const char* kind, unsigned long long keysHanded, bool allTaken) {
     if (!file_) return;

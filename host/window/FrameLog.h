@@ -10,10 +10,10 @@
 //                              when the program had taken every one of them (so their effect
 //                              is in this frame), else 0, and the microseconds the frame took
 //                              from the screen's pixels to the display
-//   unchanged <us> <keys handed> <taken> <cost us>
-//                              a new frame was drawn that showed nothing new (its changes lay
-//                              outside the zoomed part of the view): the display already shows
-//                              what the keys handed did
+//   same <us> <keys handed> <taken> <cost us>
+//                              the frame made then was the one on the display already (or its
+//                              changes lay outside the zoomed part of the view), so nothing was
+//                              presented: what the keys show is shown
 // Without the variable the log is closed and every call returns at once.
 #include <cstdio>
 #include <string>
@@ -30,10 +30,10 @@ public:
     bool open() const { return file_ != nullptr; }
     void windowOpened(const std::string& renderer);
     void keyArrived(unsigned long long keysQueued);
-    // The window begins to draw a frame; the next presented() tells what it cost.
+    // The window begins to make a frame; the next presented() or alreadyShown() tells its cost.
     void frameBegins();
     void presented(unsigned long long keysHanded, bool allTaken);
-    void unchanged(unsigned long long keysHanded, bool allTaken);
+    void alreadyShown(unsigned long long keysHanded, bool allTaken);
 
 private:
     void frameDone(const char* kind, unsigned long long keysHanded, bool allTaken);

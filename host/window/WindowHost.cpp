@@ -19,7 +19,6 @@ constexpr int kInitialWidth = 1280;
 constexpr int kInitialHeight = 960;
 // How often the window looks at the frame extents the window manager sets after mapping.
 constexpr int kFrameExtentTries = 10;
-constexpr std::uint64_t kFrameMs = 16;
 // The cursor of the old adapter blinked about twice a second.
 constexpr std::uint64_t kCursorPhaseMs = 267;
 // A key wait sleeps in SDL until an event comes (a key, the mouse, a close request) or until the
@@ -29,7 +28,7 @@ constexpr std::uint64_t kIdleKeyWaitMs = 100;
 // showUntilDismissed's wait for a key, as short as ever (it presents in between).
 constexpr int kKeyWaitMs = 10;
 
-bool cursorPhase() { return (SDL_GetTicks64() / kCursorPhaseMs) % 2 == 0; }
+bool cursorPhase(std::uint64_t nowMs) { return (nowMs / kCursorPhaseMs) % 2 == 0; }
 
 // F11, and Alt+Enter as elsewhere on the desktop, switch to full screen and back. They belong
 // to the window and never reach the program, their releases neither.
@@ -44,8 +43,7 @@ bool isViewKey(const SDL_Keysym& key) { return key.scancode == SDL_SCANCODE_F12;
 
 }  // namespace
 
-WindowHost::WindowHost(ScaleMode scale, std::optional<PixelRect> size) : scale_(scale) {
-    platform::installProgramSignals();
+WindowHost::WindowHost(ScaleMode scale, Clock clock, std::optional<PixelRect> size) : scale_(scale), clock_(clock) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
     // Without a display SDL falls back to drawing nowhere; a user would wait for a window that
@@ -171,13 +169,10 @@ void WindowHost::idle(platform::WaitKind kind) {
 
 std::uint64_t WindowHost::keyWaitMs() const {
     if (!screen_) return kKeyWaitMs;
-    const std::uint64_t now = SDL_GetTicks64();
-    if (screen_->revision() != drawnRevision_ || textureStale_ || windowDamaged_) {
-        const std::uint64_t since = now - lastPresentMs_;
-        return since >= kFrameMs ? 1 : kFrameMs - since;
-    }
+    const std::uint64_t now = clock_();
+    if (screen_->revision() != drawnRevision_ || textureStale_ || windowDamaged_) return slot_.waitMs(now);
     if (screen_->screenMode() == 0 && screen_->cursor().visible)
-        return std::min(kIdleKeyWaitMs, kCursorPhaseMs - now % kCursorPhaseMs + 1);
+        return std::min(kIdleKeyWaitMs, kCursorPhaseMs - (now / 1000) % kCursorPhaseMs + 1);
     return kIdleKeyWaitMs;
 }
 
@@ -208,7 +203,7 @@ WindowHost::Dismissal WindowHost::showUntilDismissed() {
     // Only events from now on are looked at: keys already taken were typed before the message
     // was there to read.
     windowDamaged_ = true;
-    lastPresentMs_ = 0;
+    slot_.free();
     for (;;) {
         presentIfDue();
         SDL_Event event;
@@ -371,40 +366,47 @@ void WindowHost::presentIfDue() {
     if (!screen_) return;
     // The view follows the pen at every look, drawn or not, as the headless runner's does.
     view_.follow(screen_->focusPoint());
-    const std::uint64_t now = SDL_GetTicks64();
-    if (now - lastPresentMs_ < kFrameMs) return;
+    const std::uint64_t now = clock_();
+    if (!slot_.open(now)) return;
     const bool blinking = screen_->screenMode() == 0 && screen_->cursor().visible;
-    const bool phase = blinking && cursorPhase();
+    const bool phase = blinking && cursorPhase(now / 1000);
     if (screen_->revision() != drawnRevision_ || phase != drawnCursorPhase_) textureStale_ = true;
     if (!textureStale_ && !windowDamaged_) return;
-    lastPresentMs_ = now;
     log_.frameBegins();
     if (textureStale_) {
         platform::renderFrame(*screen_, frame_, phase);
         drawnRevision_ = screen_->revision();
         drawnCursorPhase_ = phase;
     }
-    draw();
+    // Only a frame put on the display takes the slot: after a key that brought back the frame
+    // already shown, the next key's frame follows at once instead of a frame later.
+    const Shown shown = draw();
+    if (shown == Shown::Presented) slot_.take(now);
+    if (log_.open() && shown != Shown::Failed) {
+        // Keys still in keys_ are not among those handed, and keep nobody from seeing these.
+        const bool allTaken = keyboard_ && !keyboard_->hasInput();
+        if (shown == Shown::Presented)
+            log_.presented(keysHanded_, allTaken);
+        else
+            log_.alreadyShown(keysHanded_, allTaken);
+    }
 }
 
-void WindowHost::draw() {
+WindowHost::Shown WindowHost::draw() {
     const ViewLayout layout = currentLayout();
     if (!(layout == shownLayout_)) windowDamaged_ = true;
     shownLayout_ = layout;
     if (surfaceOnly_) {
-        const SurfaceDraw drawn = drawIntoSurface(layout);
+        const std::optional<bool> presented = drawIntoSurface(layout);
         textureStale_ = false;
         windowDamaged_ = false;
-        const bool allTaken = keys_.empty() && keyboard_ && !keyboard_->hasInput();
-        if (drawn == SurfaceDraw::Presented && log_.open()) log_.presented(keysHanded_, allTaken);
-        if (drawn == SurfaceDraw::Unchanged && log_.open()) log_.unchanged(keysHanded_, allTaken);
-        return;
+        if (!presented) return Shown::Failed;
+        return *presented ? Shown::Presented : Shown::Unchanged;
     }
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
     if (layout.zoom != 1) {
-        drawZoomed(layout, width, height);
-        return;
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        return drawZoomed(layout, width, height);
     }
     if (!texture_ || textureWidth_ != frame_.width || textureHeight_ != frame_.height) {
         if (texture_) SDL_DestroyTexture(texture_);
@@ -413,24 +415,30 @@ void WindowHost::draw() {
         textureWidth_ = frame_.width;
         textureHeight_ = frame_.height;
         textureStale_ = true;
+        textureFrame_.clear();
     }
-    if (!texture_) return;
+    if (!texture_) return Shown::Failed;
     if (textureStale_) {
+        textureStale_ = false;
+        // A new frame whose pixels are those already in the texture is not presented again.
+        if (!windowDamaged_ && frame_.pixels == textureFrame_) return Shown::Unchanged;
         SDL_UpdateTexture(texture_, nullptr, frame_.pixels.data(),
                           frame_.width * static_cast<int>(sizeof(std::uint32_t)));
-        textureStale_ = false;
+        textureFrame_ = frame_.pixels;
     }
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
     const FrameScaling scaling = scaleFrame(frame_.width, frame_.height, width, height, scale_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     scaler_->draw(texture_, frame_.width, frame_.height, scaling);
     SDL_RenderPresent(renderer_);
     windowDamaged_ = false;
-    if (log_.open()) log_.presented(keysHanded_, keys_.empty() && keyboard_ && !keyboard_->hasInput());
+    return Shown::Presented;
 }
 
-void WindowHost::drawZoomed(const ViewLayout& layout, int width, int height) {
-    if (width <= 0 || height <= 0) return;
+WindowHost::Shown WindowHost::drawZoomed(const ViewLayout& layout, int width, int height) {
+    if (width <= 0 || height <= 0) return Shown::Failed;
     bool full = windowDamaged_;
     if (!viewTexture_ || viewWidth_ != width || viewHeight_ != height) {
         if (viewTexture_) SDL_DestroyTexture(viewTexture_);
@@ -441,38 +449,40 @@ void WindowHost::drawZoomed(const ViewLayout& layout, int width, int height) {
         viewPixels_.assign(static_cast<std::size_t>(width) * height, 0xFF000000u);
         full = true;
     }
-    if (!viewTexture_) return;
+    // The frame is in the view; the frame's own texture is filled again when the view is back at 1x.
+    textureStale_ = false;
+    windowDamaged_ = false;
+    if (!viewTexture_) return Shown::Failed;
     const int pitch = width * static_cast<int>(sizeof(std::uint32_t));
     const std::vector<OutputBand> bands = viewScaler_.draw(frame_, viewPixels_.data(), pitch, width, height, layout,
                                                            full);
+    // Changes outside the zoomed part show nothing new.
+    if (bands.empty()) return Shown::Unchanged;
     for (const OutputBand& b : bands) {
         const SDL_Rect rect{b.x, b.y, b.width, b.height};
         SDL_UpdateTexture(viewTexture_, &rect, viewPixels_.data() + static_cast<std::size_t>(b.y) * width + b.x, pitch);
     }
-    // The frame is in the view; the frame's own texture is filled again when the view is back at 1x.
-    textureStale_ = false;
     SDL_RenderCopy(renderer_, viewTexture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
-    windowDamaged_ = false;
-    if (log_.open()) log_.presented(keysHanded_, keys_.empty() && keyboard_ && !keyboard_->hasInput());
+    return Shown::Presented;
 }
 
-WindowHost::SurfaceDraw WindowHost::drawIntoSurface(const ViewLayout& layout) {
+std::optional<bool> WindowHost::drawIntoSurface(const ViewLayout& layout) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface) return SurfaceDraw::Failed;
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return SurfaceDraw::Failed;
+    if (!surface) return std::nullopt;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return std::nullopt;
     const std::vector<OutputBand> bands = cpuScaler_.draw(frame_, static_cast<std::uint32_t*>(surface->pixels),
                                                           surface->pitch, surface->w, surface->h, layout,
                                                           windowDamaged_);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    // A new frame whose pixels are those already shown (its changes lie outside the zoomed
-    // part, or undo one another) is not presented again.
-    if (bands.empty()) return SurfaceDraw::Unchanged;
+    // A new frame whose pixels are those already shown (or whose changes lie outside the zoomed
+    // part of the view) is not presented again.
+    if (bands.empty()) return false;
     std::vector<SDL_Rect> rects;
     rects.reserve(bands.size());
     for (const OutputBand& b : bands) rects.push_back({b.x, b.y, b.width, b.height});
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
-    return SurfaceDraw::Presented;
+    return true;
 }
 
 bool WindowHost::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }

@@ -22,6 +22,7 @@
 #include "host/view/ScreenView.h"
 #include "host/window/FrameLog.h"
 #include "host/window/FrameScaler.h"
+#include "host/window/FrameSlot.h"
 #include "host/window/WindowGeometry.h"
 #include "platform/FrameRenderer.h"
 #include "platform/Host.h"
@@ -37,9 +38,12 @@ public:
 
 class WindowHost : public platform::Host {
 public:
+    // The window's clock in microseconds; a steady one unless a test sets its own.
+    using Clock = std::uint64_t (*)();
     // Throws WindowError when there is no display to open a window on. The first window is the
     // largest 4:3 one that fits the screen, or of `size` (its width and height) when given.
-    explicit WindowHost(ScaleMode scale = ScaleMode::Sharp, std::optional<PixelRect> size = std::nullopt);
+    explicit WindowHost(ScaleMode scale = ScaleMode::Sharp, Clock clock = steadyMicroseconds,
+                        std::optional<PixelRect> size = std::nullopt);
     ~WindowHost() override;
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
@@ -76,10 +80,15 @@ private:
     void presentIfDue();
     // How long a key wait may sleep before the window has something to do.
     std::uint64_t keyWaitMs() const;
-    void draw();
-    // Draws into the window's own pixels, the changed pixels only.
-    enum class SurfaceDraw { Presented, Unchanged, Failed };
-    SurfaceDraw drawIntoSurface(const ViewLayout& layout);
+    // What drawing the frame did: put it on the display, found it there already (or its changes
+    // outside the zoomed part of the view), or could not.
+    enum class Shown { Presented, Unchanged, Failed };
+    Shown draw();
+    // Draws into the window's own pixels, the changed pixels only; true when it presented, false
+    // when nothing shown changed, nothing when there is no surface to draw into.
+    std::optional<bool> drawIntoSurface(const ViewLayout& layout);
+    // The zoomed view, drawn on the processor into a texture the size of the output.
+    Shown drawZoomed(const ViewLayout& layout, int width, int height);
     bool openWindowSurface();
     void outputSize(int& width, int& height);
     void toggleFullScreen();
@@ -88,8 +97,6 @@ private:
     void showTitle();
     platform::ScreenPoint focusPoint() const;
     ViewLayout currentLayout();
-    // The zoomed view, drawn on the processor into a texture the size of the output.
-    void drawZoomed(const ViewLayout& layout, int width, int height);
     // Window coordinates as output pixels (they differ on a screen with scaled pixels).
     void toOutput(int windowX, int windowY, int& x, int& y);
     // Where a pointer at window coordinates lies on the screen's pixels.
@@ -108,6 +115,7 @@ private:
     bool surfaceOnly_ = false;
     CpuSharpScaler cpuScaler_;
     ScaleMode scale_;
+    Clock clock_;
     ScreenView view_;
     ViewLayout shownLayout_;  // the layout of the picture in the window now
     std::string programTitle_ = "VELDRIS";
@@ -132,7 +140,8 @@ private:
     bool drawnCursorPhase_ = false;
     bool textureStale_ = true;   // the frame in the texture is not the screen's any more
     bool windowDamaged_ = true;  // the window needs its picture again (exposed, resized)
-    std::uint64_t lastPresentMs_ = 0;
+    FrameSlot slot_;
+    std::vector<std::uint32_t> textureFrame_;  // the pixels in the texture
 
     // The measuring log (closed unless asked for) and what it counts.
     FrameLog log_;

@@ -47,7 +47,7 @@ TEST_F(BarChartsTest, TwoAxisVerticalBarsOfZerosAreFlatLinesOnTheBottomEdge) {
     EXPECT_EQ(graph().rangeMax, 1);
     // Gap 116 / 3, width 220: the first bar from 118.67 to 338.67, the second from 377.33 on.
     EXPECT_EQ(pixelRow(screen(), 159, 117, 121), "..###");
-    EXPECT_EQ(pixelRow(screen(), 159, 337, 341), "###..");
+    EXPECT_EQ(pixelRow(screen(), 159, 337, 341), "####.") << "340 is a dot of the zero line";
     EXPECT_EQ(litPixels(screen(), 80, 135, 636, 158), 0) << "nothing above the zero line";
 }
 

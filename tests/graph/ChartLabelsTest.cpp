@@ -1,7 +1,7 @@
 // Where the charts put their labels, one row a label: the chart, its data, and the text that
 // must stand at a pixel. The layouts of whole charts are scenario pictures (tests/scenarios/
 // chart_*); these rows state the rules of the labels: the range they show, the fields they end
-// in, and how a label too wide for its field is cut.
+// in, and how a label too wide for its field is written with fewer digits.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -54,6 +54,7 @@ const Table kMinusTen{{"A"}, {"B"}, {{-10}}};
 const Table kZero{{"A"}, {"B"}, {{0}}};
 const Table kWide{{"A"}, {"B"}, {{12345670}}};
 const Items kTwoZeros{{"A", 0}, {"B", 0}};
+const Items kWideNegative{{"A", -12345670}, {"B", 1}};
 const Items kRoundedDown{{"A", 2.7f}, {"B", -2.3f}};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,16 +82,21 @@ INSTANTIATE_TEST_SUITE_P(
         // One-axis vertical bars end their value labels at pixel column 90.
         LabelCase{"one-axis zeros: 1", graph::oneAxisVerticalBars, {}, kTwoZeros, 75, 30, " 1"},
         LabelCase{"one-axis zeros: 0", graph::oneAxisVerticalBars, {}, kTwoZeros, 75, 128, " 0"},
-        // A label wider than its field is cut to ten characters ending at the field's end.
-        LabelCase{"a wide two-axis label", graph::twoAxisVerticalBars, kWide, {}, 0, 29, " 1.234567E"},
-        LabelCase{"a wide one-axis label", graph::oneAxisVerticalBars, {}, {{"A", -12345670}}, 11, 128, "-1.234567E"},
+        // A label wider than its field keeps its exponent and loses digits, ending at the field's
+        // end: cut, " 1.234568E" would read as another number. The rows begin a cell or two left
+        // of the field, where nothing stands.
+        LabelCase{"a wide two-axis label", graph::twoAxisVerticalBars, kWide, {}, 0, 29, " 1.235E+07"},
+        LabelCase{"a wide one-axis label", graph::oneAxisVerticalBars, {}, kWideNegative, 11, 128, " -1.23E+07"},
+        LabelCase{"a wide lowest label", graph::oneAxisHorizontalBars, {}, kWideNegative, 28, 187, " -1.23E+07"},
         LabelCase{"the lowest of single precision",
                   graph::oneAxisHorizontalBars,
                   {},
                   {{"A", kMost}, {"B", -kMost}},
                   28,
                   187,
-                  "-3.402823E"},
+                  "  -3.4E+38"},
+        LabelCase{"a wide two-axis line-plot label", graph::twoAxisLinePlot, kWide, {}, 0, 31, " 1.235E+07"},
+        LabelCase{"a wide one-axis line-plot label", graph::oneAxisLinePlot, {}, kWideNegative, 12, 127, " -1.23E+07"},
         // Line plots: two-axis value labels end at pixel column 79, one-axis ones at 91.
         LabelCase{"no two-axis data: line plot 1", graph::twoAxisLinePlot, {}, {}, 64, 31, " 1"},
         LabelCase{"no two-axis data: line plot .4", graph::twoAxisLinePlot, {}, {}, 56, 100, " .4"},

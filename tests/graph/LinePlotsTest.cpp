@@ -54,7 +54,7 @@ TEST_F(LinePlotsTest, AllNegativeValuesPutTheZeroLineAMarginBelowTheTop) {
     EXPECT_EQ(graph().rangeMax, 0);
     const int zero = windowRow(0, -9, 0, 32, 152);
     EXPECT_EQ(zero, 32 + 3);
-    EXPECT_EQ(pixelRow(screen(), zero, 80, 96), "#...............#");
+    EXPECT_EQ(pixelRow(screen(), zero, 80, 96), "........#........");
     EXPECT_EQ(litPixels(screen(), 80, 32, 600, zero - 1), 0);
 }
 

@@ -111,6 +111,13 @@ TEST_F(PieChartTest, AValueTooWideForItsFieldIsWrittenWholeAfterAPercentSign) {
     EXPECT_EQ(rowText(screen(), 15).substr(0, 22), " Item 2           0.00");
 }
 
+TEST_F(PieChartTest, TheLegendAndTheTotalRoundTheTypedDecimalsHalvesAwayFromZero) {
+    draw({65536.125f, 0.005f});
+    EXPECT_EQ(rowText(screen(), 14).substr(0, 22), " Item 1       65536.13");
+    EXPECT_EQ(rowText(screen(), 15).substr(0, 22), " Item 2           0.01");
+    EXPECT_EQ(rowText(screen(), 17).substr(0, 22), "      TOTAL:  65536.13") << "the sum 65536.13 in single precision";
+}
+
 TEST_F(PieChartTest, TheTitleBoxIsDrawnLast) {
     draw({1}, "Sales");
     EXPECT_EQ(rowText(screen(), 3), std::string(36, ' ') + "\xba Sales \xba");
@@ -131,8 +138,8 @@ TEST_F(PieChartTest, TheLimitsOfSinglePrecisionDrawTheSamePie) {
     const auto plain = screen().getBlock(456, 8, 639, 199);
     draw({big, big / 2, -big / 2});
     EXPECT_EQ(screen().getBlock(456, 8, 639, 199), plain);
-    const std::string largest = "%340282300000000000000000000000000000000.00";
-    const std::string half = "%-170141200000000000000000000000000000000.00";
+    const std::string largest = "%340282350000000000000000000000000000000.00";
+    const std::string half = "%-170141170000000000000000000000000000000.00";
     // The legend's sample boxes at columns 26-29 are drawn over such long values.
     EXPECT_EQ(rowText(screen(), 13).substr(13, 12), largest.substr(0, 12));
     EXPECT_EQ(rowText(screen(), 15).substr(13, 12), half.substr(0, 12));

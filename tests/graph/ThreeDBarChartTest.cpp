@@ -97,12 +97,13 @@ TEST_F(ThreeDBarChartTest, BarsHaveWhiteFacesBlackEdgesAndNegativeOnesGreyFaces)
     EXPECT_EQ(at(0.5, -0.6), 0);  // its back corner K, black
 }
 
-TEST_F(ThreeDBarChartTest, ALongHeightLabelIsCutToTenCharacters) {
+TEST_F(ThreeDBarChartTest, ALongHeightLabelIsWrittenWithFewerDigits) {
     draw({{1.234567e-20f}});
-    // " 1.234567E-20" cut to " 1.234567E": ten cells from pixel 15 to 94 on row 74.
+    // " 1.234567E-20" as " 1.235E-20": ten cells from pixel 15 to 94 on row 74, not cut to
+    // " 1.234567E", which would read as another number.
     auto& device = this->device();
     device.locate(25, 1);
-    device.printText(" 1.234567E");
+    device.printText(" 1.235E-20");
     EXPECT_EQ(device.getBlock(15, 74, 94, 81), device.getBlock(0, 192, 79, 199));
 }
 

@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "formats/PictureFormat.h"
+#include "host/ConvertVerb.h"
+#include "host/convert/PictureConvert.h"
 #include "host/convert/PngCodec.h"
 #include "host/headless/Headless.h"
 #include "tests/host/convert/PngFixtures.h"
@@ -41,7 +43,7 @@ TEST_F(VerbsTest, HelpListsTheVerbs) {
     const auto help = runBinary("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* verb : {"convert", "print-preview", "--printer pdf:FILE", "--aspect", "--threshold", "--dither",
-                             "--to FOLDER", "--paper"})
+                             "--to FOLDER", "--paper", "--pages A-B"})
         EXPECT_NE(help.output.find(verb), std::string::npos) << verb;
 }
 
@@ -132,23 +134,83 @@ TEST_F(VerbsTest, ATruncatedPngIsRefusedAndTheOldPictureStays) {
     EXPECT_EQ(readFile("KEEP.PIK"), somePicture(3));
 }
 
-TEST_F(VerbsTest, ManyFilesGoIntoAFolderWithAProgressLine) {
+TEST_F(VerbsTest, ManyFilesGoIntoAFolderWithAProgressLineOnATerminal) {
     std::string names;
     for (int i = 0; i < 12; ++i) {
         const std::string name = "P" + std::to_string(i) + ".PIK";
         writeFile(name, somePicture(i));
         names += name + " ";
     }
-    const auto outcome = runBinary("convert " + names + "--to png/");
-    ASSERT_EQ(outcome.status, 0) << outcome.output;
-    EXPECT_NE(outcome.output.find("converting 12 of 12"), std::string::npos) << outcome.output;
+    const auto shown = testing::runBinaryOnTerminal("convert " + names + "--to png/");
+    ASSERT_EQ(shown.status, 0) << shown.output;
+    EXPECT_NE(shown.output.find("\rconverting 12 of 12"), std::string::npos) << shown.output;
     for (int i = 0; i < 12; ++i) EXPECT_TRUE(exists("png/P" + std::to_string(i) + ".png")) << i;
+    // Into a pipe or a file the line would only be noise.
+    const auto piped = runBinary("convert " + names + "--to again/");
+    ASSERT_EQ(piped.status, 0) << piped.output;
+    EXPECT_EQ(piped.output, "");
     // And back, into upper-case picture names.
     ASSERT_EQ(runBinary("convert png/P3.png png/P7.png --to back").status, 0);
     EXPECT_EQ(readFile("back/P3.PIK"), somePicture(3));
     EXPECT_EQ(readFile("back/P7.PIK"), somePicture(7));
-    // A few files show no progress.
-    EXPECT_EQ(runBinary("convert P1.PIK P2.PIK --to few").output, "");
+    // A few files show no progress, on a terminal neither.
+    EXPECT_EQ(testing::runBinaryOnTerminal("convert P1.PIK P2.PIK --to few").output, "");
+}
+
+// More files than are held: each is written as it is converted, one that fails is told of and
+// left out, and the others are written all the same.
+TEST_F(VerbsTest, ALongRunWritesTheFilesAsItGoesAndPassesOverABadOne) {
+    const int count = static_cast<int>(kConvertHeldFiles) + 6;
+    std::string names;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "P" + std::to_string(i) + ".PIK";
+        writeFile(name, i == 40 ? std::vector<std::uint8_t>(100, 0) : somePicture(i));
+        names += name + " ";
+    }
+    const auto outcome = runBinary("convert " + names + "--to png/");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.output.rfind("veldris: P40.PIK: not a picture file", 0), 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("(not written)\n"), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find('\n'), outcome.output.size() - 1) << "one line: " << outcome.output;
+    for (int i = 0; i < count; ++i) EXPECT_EQ(exists("png/P" + std::to_string(i) + ".png"), i != 40) << i;
+}
+
+// The aliases of a long run are those one file after another would get, on however many
+// threads: the lowest free number in the order the files are given, and the same picture made
+// again keeps its file whichever order the files come in.
+TEST_F(VerbsTest, ALongRunNamesItsPicturesInTheOrderOfItsFiles) {
+    const int count = static_cast<int>(kConvertHeldFiles) + 6;
+    std::string pictures;
+    for (int i = 0; i < count; ++i) {
+        writeFile("photo-of-" + std::to_string(i) + ".PIK", somePicture(i));
+        pictures += "photo-of-" + std::to_string(i) + ".PIK ";
+    }
+    ASSERT_EQ(runBinary("convert " + pictures + "--to png").status, 0);
+    auto alias = [](int number) { return (number < 10 ? "PHOTO-~" : "PHOTO~") + std::to_string(number) + ".PIK"; };
+    std::string forwards, backwards, expected, expectedAgain;
+    for (int i = 0; i < count; ++i) {
+        const std::string png = "png/photo-of-" + std::to_string(i) + ".png";
+        forwards += png + " ";
+        backwards = png + " " + backwards;
+        expected += png + " -> out/" + alias(i + 1) + "\n";
+        expectedAgain = png + " -> out/" + alias(i + 1) + "\n" + expectedAgain;
+    }
+    const auto made = runBinary("convert " + forwards + "--to out");
+    ASSERT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(made.output, expected);
+    for (int i = 0; i < count; ++i) EXPECT_EQ(readFile("out/" + alias(i + 1)), somePicture(i)) << i;
+    // New pictures first: every number up to `count` is held, so they get the next ones in turn.
+    std::string fresh, expectedFresh;
+    for (int i = 0; i < 8; ++i) {
+        const std::string png = "photo-of-new-" + std::to_string(i) + ".png";
+        writeFile(png, pictureFileToPng(somePicture(100 + i), false));
+        fresh += png + " ";
+        expectedFresh += png + " -> out/" + alias(count + 1 + i) + "\n";
+    }
+    const auto again = runBinary("convert " + fresh + backwards + "--to out");
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(again.output, expectedFresh + expectedAgain);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder() / "out"), {}), count + 8);
 }
 
 TEST_F(VerbsTest, PicturesGoIntoAFolderUnderEightDotThreeNamesItNames) {
@@ -308,6 +370,82 @@ TEST_F(VerbsTest, ThePdfPrinterPrintsTheJobsAsThePrinterFileShowsThem) {
     // Nothing printed: no PDF.
     ASSERT_EQ(runBinary("--no-title --keys-text 'd6' --printer pdf:none.pdf").status, 0);
     EXPECT_FALSE(exists("none.pdf"));
+}
+
+TEST_F(VerbsTest, PagesPicksTheSheetsWritten) {
+    const std::string job = someJob();
+    writeFile("LPT1.PRN", job + "\x0c" +
+                              "\x1b"
+                              "A\x10\n" +
+                              job + "\x0c" + job);
+    ASSERT_EQ(runBinary("print-preview LPT1.PRN all.png").status, 0);
+    ASSERT_TRUE(exists("all-3.png"));
+    const auto picked = runBinary("print-preview --pages 2-3 LPT1.PRN some.png");
+    ASSERT_EQ(picked.status, 0) << picked.output;
+    EXPECT_EQ(picked.output, "");
+    // The first sheet written takes the name given; the others their numbers.
+    EXPECT_EQ(readFile("some.png"), readFile("all-2.png"));
+    EXPECT_EQ(readFile("some-3.png"), readFile("all-3.png"));
+    EXPECT_FALSE(exists("some-2.png"));
+    ASSERT_EQ(runBinary("print-preview --pages 3 LPT1.PRN last.png").status, 0);
+    EXPECT_EQ(readFile("last.png"), readFile("all-3.png"));
+    EXPECT_FALSE(exists("last-4.png"));
+
+    const auto past = runBinary("print-preview --pages 4-9 LPT1.PRN none.png");
+    EXPECT_EQ(past.status, 1);
+    EXPECT_NE(past.output.find("LPT1.PRN: it prints 3 sheets, none of sheets 4 to 9 (nothing written)"),
+              std::string::npos)
+        << past.output;
+    EXPECT_FALSE(exists("none.png"));
+    for (const char* pages : {"0", "3-2", "a-b", "2-", "-3"}) {
+        const auto bad = runBinary(std::string("print-preview --pages ") + pages + " LPT1.PRN x.png");
+        EXPECT_EQ(bad.status, 2) << pages;
+        EXPECT_NE(bad.output.find("--pages is a sheet or sheets"), std::string::npos) << bad.output;
+    }
+}
+
+// A printer file that grew past what one run writes is shown all the same, the first sheets of
+// it, and the message says how to get the others.
+TEST_F(VerbsTest, AStreamOfManySheetsWritesTheFirstAndSaysSo) {
+    writeFile("LPT1.PRN", someJob() + std::string(69, '\x0c') + someJob());
+    const auto made = runBinary("print-preview LPT1.PRN many.pdf");
+    ASSERT_EQ(made.status, 0) << made.output;
+    EXPECT_NE(made.output.find("LPT1.PRN prints 70 sheets; sheets 1 to 64 written, at most 64 a run (--pages 65-70 "
+                               "picks the others)"),
+              std::string::npos)
+        << made.output;
+    const auto rest = runBinary("print-preview --pages 65-70 LPT1.PRN rest.png");
+    ASSERT_EQ(rest.status, 0) << rest.output;
+    EXPECT_EQ(rest.output, "");
+    EXPECT_TRUE(exists("rest.png"));
+    EXPECT_TRUE(exists("rest-70.png"));
+    EXPECT_FALSE(exists("rest-71.png"));
+    if (std::system("command -v pdfinfo > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdfinfo (poppler-utils) is missing";
+    const auto info = runBinary("", "pdfinfo '" + (folder() / "many.pdf").string() + "'; true ||");
+    EXPECT_NE(info.output.find("Pages:           64\n"), std::string::npos) << info.output;
+}
+
+// The sheets are written as the stream is read, yet a bad command at its end still leaves
+// nothing written, and the files of an earlier preview as they were.
+TEST_F(VerbsTest, ABadCommandAfterManySheetsWritesNothing) {
+    const std::string job = someJob();
+    writeFile("LPT1.PRN", job);
+    ASSERT_EQ(runBinary("print-preview LPT1.PRN old.png").status, 0);
+    const std::vector<std::uint8_t> old = readFile("old.png");
+    writeFile("LPT1.PRN", job + "\x0c" + job + "\x0c" + job + "\x1b~");
+    for (const char* page : {"old.png", "old.pdf"}) {
+        const auto refused = runBinary(std::string("print-preview LPT1.PRN ") + page);
+        EXPECT_EQ(refused.status, 1) << page;
+        EXPECT_NE(refused.output.find("unknown printer command ESC 7E (~) at byte " +
+                                      std::to_string(3 * job.size() + 2) + " (nothing written)"),
+                  std::string::npos)
+            << refused.output;
+    }
+    EXPECT_EQ(readFile("old.png"), old);
+    EXPECT_FALSE(exists("old-2.png"));
+    EXPECT_FALSE(exists("old.pdf"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder()))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "a temporary file is left: " << entry.path();
 }
 
 TEST_F(VerbsTest, ThePaperSizeIsThePdfPageSize) {

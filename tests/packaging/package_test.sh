@@ -20,9 +20,13 @@ cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.txt" 2
     exit 1
 }
 package=$(ls "$work"/veldris_*.deb)
+# The window and the PDF writer are modules the program loads, among the architecture's libraries.
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 dpkg-deb -c "$package" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files.txt"
 for expected in \
     /usr/bin/veldris \
+    "/usr/lib/$multiarch/veldris/veldris-window.so" \
+    "/usr/lib/$multiarch/veldris/veldris-pdf.so" \
     /usr/share/man/man1/veldris.1.gz \
     /usr/share/doc/veldris/copyright \
     /usr/share/doc/veldris/changelog.gz \
@@ -36,9 +40,19 @@ for expected in \
     grep -qx "$expected" "$work/files.txt" || { echo "the package lacks $expected" >&2; cat "$work/files.txt" >&2; exit 1; }
 done
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libsdl2 libpng; do
+for library in libsdl2 libpng libcairo; do
     echo "$depends" | grep -q "$library" || { echo "Depends lacks $library: $depends" >&2; exit 1; }
 done
+# The installed program finds the modules it loads where the package puts them: a PDF is written
+# through the PDF module, unpacked anywhere.
+mkdir "$work/root"
+dpkg-deb -x "$package" "$work/root"
+printf '\033*\000\001\000\377\r\n' >"$work/LPT1.PRN"
+"$work/root/usr/bin/veldris" print-preview "$work/LPT1.PRN" "$work/page.pdf" || {
+    echo "the installed program cannot write a PDF" >&2
+    exit 1
+}
+head -c 5 "$work/page.pdf" | grep -q '%PDF-' || { echo "the installed program's PDF is no PDF" >&2; exit 1; }
 # Lintian at its most particular: any error, warning, informational or pedantic tag fails the
 # package. The one tag overridden (in data/veldris.lintian-overrides) says why.
 lintian --display-info --pedantic --fail-on error,warning,info,pedantic "$package" >"$work/lintian.txt" 2>&1 || {
@@ -47,10 +61,11 @@ lintian --display-info --pedantic --fail-on error,warning,info,pedantic "$packag
     exit 1
 }
 # The metainfo shows every picture of the README, under the README's caption, by the address
-# the project's site publishes docs/images/ at.
+# the project's site publishes docs/images/ at; all but the web page's (web-page-*.png), which
+# show the page in a browser, not the program this package installs.
 metainfo="$source/data/org.veldris.Veldris.metainfo.xml"
 grep -q '<url type="homepage">https://veldris.org/</url>' "$metainfo" || { echo "the metainfo lacks its homepage" >&2; exit 1; }
-pictures=$(grep -o '!\[[^]]*\](docs/images/[^)]*)' "$source/README.md")
+pictures=$(grep -o '!\[[^]]*\](docs/images/[^)]*)' "$source/README.md" | grep -v '](docs/images/web-page-')
 [ -n "$pictures" ] || { echo "the README shows no pictures" >&2; exit 1; }
 while IFS= read -r picture; do
     caption=$(echo "$picture" | sed 's/^!\[\(.*\)\](.*$/\1/')

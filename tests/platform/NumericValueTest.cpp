@@ -134,5 +134,41 @@ TEST(NumberText, ReadsBackToItselfAndFitsThirteenCharacters) {
     }
 }
 
+// A number text too long for its place keeps its exponent and loses digits instead.
+TEST(NumberTextWithin, WritesFewerDigitsUntilTheTextFits) {
+    struct Case {
+        float value;
+        std::size_t width;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{12345678, 13, " 1.234568E+07"}, Case{12345678, 10, " 1.235E+07"}, Case{12345678, 9, " 1.23E+07"},
+          Case{-12345678, 9, "-1.23E+07"}, Case{-12345678, 8, "-1.2E+07"}, Case{12.5f, 5, " 12.5"},
+          Case{12.25f, 5, " 12.3"}, Case{6.362330e-6f, 8, " 6.4E-06"}, Case{9999999.5f, 9, " 1E+07"},
+          Case{-0.0001234f, 8, "-.000123"}, Case{-123456.7f, 8, "-123457"}, Case{1234567, 8, " 1234567"},
+          Case{0.3333333f, 6, " .3333"}, Case{1.4e-45f, 9, " 1.4E-45"}, Case{-1.4e-45f, 8, "-1.4E-45"},
+          Case{kLargest, 9, " 3.4E+38"}, Case{-kInfinity, 9, "-3.4E+38"}, Case{0, 8, " 0"}})
+        EXPECT_EQ(numberTextWithin(c.value, c.width), c.text) << c.value << " in " << c.width;
+    // In eight or more characters every value fits with two digits at least, so it reads back
+    // within half a unit of its second digit.
+    unsigned seed = 11;
+    for (int n = 0; n < 5000; ++n) {
+        seed = seed * 1103515245u + 12345u;
+        std::uint32_t bits = seed;
+        seed = seed * 1103515245u + 12345u;
+        bits = (bits << 16) ^ seed;
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value)) continue;
+        for (const std::size_t width : {8u, 9u, 10u}) {
+            const std::string text = numberTextWithin(value, width);
+            ASSERT_LE(text.size(), width) << value;
+            const double back = numericValue(text);
+            ASSERT_LE(std::fabs(back - value), std::fabs(static_cast<double>(value)) * 0.0500001)
+                << value << " " << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace veldris::platform

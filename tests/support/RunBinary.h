@@ -1,7 +1,10 @@
 #pragma once
 // The program binary as a user starts it from the shell, in the current folder.
+#include <pty.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -22,6 +25,36 @@ inline BinaryOutcome runBinary(const std::string& arguments, const std::string& 
     char buffer[512];
     while (std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) outcome.output.append(buffer, read);
     const int raw = ::pclose(pipe);
+    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return outcome;
+}
+
+// The same with standard output and standard error on a terminal (a pseudo-terminal the test
+// reads), as a user at a shell has them; the terminal's own line endings are left as they come.
+inline BinaryOutcome runBinaryOnTerminal(const std::string& arguments) {
+    BinaryOutcome outcome;
+    const std::string command = "'" + std::string(VELDRIS_BINARY) + "' " + arguments;
+    int terminal = -1;
+    const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (child < 0) return outcome;
+    if (child == 0) {
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    char buffer[512];
+    for (;;) {
+        const ssize_t got = ::read(terminal, buffer, sizeof buffer);
+        if (got > 0) {
+            outcome.output.append(buffer, static_cast<std::size_t>(got));
+        } else if (got < 0 && errno == EINTR) {
+            continue;
+        } else {
+            break;  // the child's side closed: EIO on Linux
+        }
+    }
+    ::close(terminal);
+    int raw = 0;
+    ::waitpid(child, &raw, 0);
     outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return outcome;
 }

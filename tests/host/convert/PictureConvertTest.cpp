@@ -55,6 +55,8 @@ TEST_P(RoundTrip, PictureToPngAndBackIsTheSamePicture) {
     EXPECT_TRUE(decoded.shape.isMonitorShape());
     EXPECT_EQ(pngToPictureFile(png, {}), original);
     EXPECT_EQ(pngToPictureFile(png, {.threshold = std::nullopt, .dither = true}), original);
+    // Written from video memory's own rows, the file is the one a byte a pixel gives.
+    EXPECT_EQ(png, encodeTwoColourPng(pictureOf(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, RoundTrip,

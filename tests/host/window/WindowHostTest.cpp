@@ -277,5 +277,58 @@ TEST_F(WindowHostTest, TheZoomedViewIsDrawnAndThePointerMapsThroughIt) {
     EXPECT_EQ(*input.mouse, (platform::MouseEvent{platform::MouseEvent::Kind::Press, 300, 95}));
 }
 
+// The window's clock in this test: moved by hand.
+std::uint64_t testNowUs = 0;
+std::uint64_t testClock() { return testNowUs; }
+
+// What the measuring log says each present() did: "present", "same", or nothing.
+TEST(WindowFrameSlotTest, OnlyAFramePutOnTheDisplayTakesTheSlot) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const std::filesystem::path log = std::filesystem::temp_directory_path() / "veldris-window-slot.log";
+    setenv("VELDRIS_FRAME_LOG", log.c_str(), 1);
+    platform::ScreenDevice screen;
+    screen.setScreenMode(2);
+    testNowUs = 1'000'000;
+    std::vector<std::string> kinds;
+    {
+        std::unique_ptr<WindowHost> window;
+        try {
+            window = std::make_unique<WindowHost>(ScaleMode::Sharp, testClock);
+        } catch (const WindowError& failure) {
+            unsetenv("VELDRIS_FRAME_LOG");
+            GTEST_SKIP() << "no dummy video driver: " << failure.what();
+        }
+        unsetenv("VELDRIS_FRAME_LOG");
+        window->attach(screen);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        window->present();  // the first frame
+        struct Step {
+            std::uint64_t afterUs;
+            int pixel;  // the colour of the pixel at 5,5 from now on
+        };
+        // A pixel lit and put out again between two frames makes the frame shown, which takes
+        // no slot: the pixel lit 5 ms later is presented at once, 25 ms after the last present.
+        // Putting it out 5 ms after that waits for the slot, and the frame 17 ms after the
+        // present shows it out.
+        const Step steps[] = {{20'000, -1}, {5'000, 1}, {5'000, 0}, {12'000, -1}};
+        for (const Step& step : steps) {
+            testNowUs += step.afterUs;
+            if (step.pixel < 0) {
+                screen.setPixel(5, 5, 1);
+                screen.setPixel(5, 5, 0);
+            } else {
+                screen.setPixel(5, 5, step.pixel);
+            }
+            window->present();
+        }
+    }
+    SDL_Quit();
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("open", 0) != 0) kinds.push_back(line.substr(0, line.find(' ')));
+    std::filesystem::remove(log);
+    EXPECT_EQ(kinds, (std::vector<std::string>{"present", "same", "present", "present"}));
+}
+
 }  // namespace
 }  // namespace veldris::host
