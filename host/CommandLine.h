@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host/window/WindowGeometry.h"
+#include "host/view/WindowGeometry.h"
 #include "print/PrinterPage.h"
 
 namespace veldris::host {

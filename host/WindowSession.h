@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/convert/PictureConvert.h"
-#include "host/window/WindowGeometry.h"
+#include "host/view/WindowGeometry.h"
 #include "platform/Host.h"
 #include "platform/ScreenDevice.h"
 #include "platform/Tone.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "host/view/ScreenView.h"
-#include "host/window/WindowGeometry.h"
+#include "host/view/WindowGeometry.h"
 #include "platform/FrameRenderer.h"
 
 namespace veldris::host {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "host/keys/MouseTranslator.h"
-#include "host/window/WindowGeometry.h"
+#include "host/view/WindowGeometry.h"
 #include "platform/ScreenDevice.h"
 
 namespace veldris::host {

@@ -2,7 +2,7 @@
 // The view as a still image, drawn whole: what a window of that output size shows of the screen
 // at the view's zoom, with its grid (the headless runner's {view}).
 #include "host/view/ScreenView.h"
-#include "host/window/WindowGeometry.h"
+#include "host/view/WindowGeometry.h"
 #include "platform/FrameRenderer.h"
 #include "platform/ScreenDevice.h"
 

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
+#include "host/view/WindowGeometry.h"
 #include "host/web/PageCalls.h"
-#include "host/window/WindowGeometry.h"
 #include "platform/Keyboard.h"
 
 namespace veldris::host::web {
