@@ -101,9 +101,7 @@ std::optional<GraphData> decodeTwoAxisFile(const std::vector<std::string>& lines
     if (!counts) return std::nullopt;
     const auto xCount = integerOf((*counts)[0]);
     const auto yCount = integerOf((*counts)[1]);
-    auto inRange = [](const std::optional<int>& count) {
-        return count && *count >= 0 && *count <= kMaxAxisLabels;
-    };
+    auto inRange = [](const std::optional<int>& count) { return count && *count >= 0 && *count <= kMaxAxisLabels; };
     if (!inRange(xCount) || !inRange(yCount)) return std::nullopt;
     data.xCount = *xCount;
     data.yCount = *yCount;
@@ -133,9 +131,9 @@ namespace {
 
 std::optional<GraphData> readGraphFile(const platform::FileSystem& files, std::string_view name,
                                        std::optional<GraphData> (*decode)(const std::vector<std::string>&)) {
-    const auto length = files.fileLength(name);
-    if (length && *length > kLargestGraphFile) return std::nullopt;
-    return decode(files.readLines(name));
+    const std::optional<std::vector<std::string>> lines = files.readLines(name, kLargestGraphFile);
+    if (!lines) return std::nullopt;
+    return decode(*lines);
 }
 
 }  // namespace

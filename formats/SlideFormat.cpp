@@ -16,7 +16,8 @@ bool lineEnd(std::uint8_t byte) { return byte == '\r' || byte == '\n'; }
 class FieldReader {
 public:
     explicit FieldReader(std::span<const std::uint8_t> bytes)
-        : bytes_(bytes.first(static_cast<std::size_t>(std::find(bytes.begin(), bytes.end(), kEndOfText) - bytes.begin()))) {}
+        : bytes_(bytes.first(
+              static_cast<std::size_t>(std::find(bytes.begin(), bytes.end(), kEndOfText) - bytes.begin()))) {}
 
     // Only line ends and blanks left (a last line end, a blank line at the end) is no data.
     bool hasData() const {
@@ -89,7 +90,9 @@ std::optional<SlideFile> decodeSlideFile(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<SlideFile> readSlideFile(const platform::FileSystem& files, std::string_view name) {
-    return decodeSlideFile(files.readWhole(name));
+    const std::optional<std::vector<std::uint8_t>> bytes = files.readWholeUpTo(name, kLargestSlideFile);
+    if (!bytes) return std::nullopt;
+    return decodeSlideFile(*bytes);
 }
 
 }  // namespace veldris::formats

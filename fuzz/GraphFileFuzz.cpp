@@ -2,8 +2,8 @@
 // inside the tables, and data that was read writes back to data that reads the same.
 #include <fstream>
 
-#include "fuzz/FuzzSupport.h"
 #include "formats/GraphDataFormat.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/FileSystem.h"
 
 using namespace veldris;
@@ -31,10 +31,12 @@ void checkTwoAxis(const std::vector<std::string>& lines) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::enterEmptyScratchFolder();
-    std::ofstream("FUZZ.2AX", std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                      static_cast<std::streamsize>(size));
-    const std::vector<std::string> lines = platform::FileSystem().readLines("FUZZ.2AX");
-    checkOneAxis(lines);
-    checkTwoAxis(lines);
+    std::ofstream("FUZZ.2AX", std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const auto lines = platform::FileSystem().readLines("FUZZ.2AX", formats::kLargestGraphFile);
+    fuzz::require(lines.has_value() == (size <= formats::kLargestGraphFile), "only longer files are refused");
+    if (!lines) return 0;
+    checkOneAxis(*lines);
+    checkTwoAxis(*lines);
     return 0;
 }

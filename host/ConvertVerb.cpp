@@ -49,13 +49,20 @@ Conversion conversionInto(const std::filesystem::path& input, const std::filesys
     return {input, folder / "alias.PIK", {}, true};
 }
 
+// No more of an input is read than its format can hold.
+std::size_t largestInput(Kind kind) {
+    if (kind == Kind::Picture) return kLargestPictureInput;
+    if (kind == Kind::PartImage) return kLargestPartImageInput;
+    return kLargestPngInput;
+}
+
 std::vector<std::uint8_t> convertBytes(const Conversion& conversion, const CommandLine& line) {
-    const std::vector<std::uint8_t> input = readFileBytes(conversion.input);
+    const std::vector<std::uint8_t> input = readFileBytes(conversion.input, largestInput(kindOf(conversion.input)));
     const TwoColourChoice choice{line.threshold, line.dither};
     switch (kindOf(conversion.input)) {
-    case Kind::Picture: return pictureFileToPng(input, line.aspect);
-    case Kind::PartImage: return partImageToPng(input, line.aspect);
-    default: break;
+        case Kind::Picture: return pictureFileToPng(input, line.aspect);
+        case Kind::PartImage: return partImageToPng(input, line.aspect);
+        default: break;
     }
     if (kindOf(conversion.output) == Kind::PartImage) return pngToPartImage(input, choice);
     return pngToPictureFile(input, choice);
@@ -88,14 +95,12 @@ int runConvert(const CommandLine& line, std::ostream& output, std::ostream& mess
     const bool showProgress = conversions.size() >= kManyFiles;
     for (std::size_t i = 0; i < conversions.size(); ++i) {
         Conversion& conversion = conversions[i];
-        if (showProgress)
-            messages << "\rconverting " << (i + 1) << " of " << conversions.size() << std::flush;
+        if (showProgress) messages << "\rconverting " << (i + 1) << " of " << conversions.size() << std::flush;
         try {
             conversion.bytes = convertBytes(conversion, line);
         } catch (const std::runtime_error& failure) {
             if (showProgress) messages << '\n';
-            messages << "veldris: " << conversion.input.string() << ": " << failure.what()
-                     << " (nothing written)\n";
+            messages << "veldris: " << conversion.input.string() << ": " << failure.what() << " (nothing written)\n";
             return kFailure;
         }
     }

@@ -24,7 +24,7 @@ bool FolderPictureNames::holdsExactly(const std::string& name, std::span<const s
     const auto path = folder_ / name;
     if (std::filesystem::file_size(path, code) != bytes.size() || code) return false;
     try {
-        const std::vector<std::uint8_t> held = readFileBytes(path);
+        const std::vector<std::uint8_t> held = readFileBytes(path, bytes.size());
         return std::equal(held.begin(), held.end(), bytes.begin(), bytes.end());
     } catch (const FileBytesError&) {
         return false;

@@ -1,7 +1,6 @@
 #include "host/Run.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -9,19 +8,20 @@
 
 #include <SDL.h>
 
-#include "program/Program.h"
 #include "host/ConvertVerb.h"
-#include "host/headless/Headless.h"
+#include "host/FileBytes.h"
 #include "host/OwnFolder.h"
 #include "host/PdfPrinter.h"
 #include "host/PrintPreviewVerb.h"
 #include "host/convert/ScreenshotWriter.h"
+#include "host/headless/Headless.h"
 #include "host/window/SdlTone.h"
 #include "host/window/WindowHost.h"
 #include "platform/Clock.h"
 #include "platform/DeviceError.h"
 #include "platform/Machine.h"
 #include "platform/Signals.h"
+#include "program/Program.h"
 
 namespace veldris::host {
 
@@ -30,22 +30,33 @@ namespace {
 constexpr int kUsageStatus = 2;
 constexpr int kFailureStatus = 1;
 
-bool readScript(const std::string& source, std::string& script) {
+// The key script, of at most kLargestKeyScript bytes; the reason when it cannot be read. Only a
+// file is read by name (a folder, a pipe or a device is refused without waiting on it);
+// standard input is whatever it is.
+std::string readScript(const std::string& source, std::string& script) {
     if (source == "-") {
-        script.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        return true;
+        std::istreambuf_iterator<char> in(std::cin), end;
+        for (; in != end && script.size() <= kLargestKeyScript; ++in) script.push_back(*in);
+        if (script.size() > kLargestKeyScript)
+            return "the key script on standard input is longer than " + std::to_string(kLargestKeyScript) + " bytes";
+        return {};
     }
-    std::ifstream in(source, std::ios::binary);
-    if (!in) return false;
-    script.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+    try {
+        const std::vector<std::uint8_t> bytes = readFileBytes(source, kLargestKeyScript);
+        script.assign(bytes.begin(), bytes.end());
+    } catch (const FileBytesError& failure) {
+        return std::string("key script: ") + failure.what();
+    }
+    return {};
 }
 
 int runHeadless(const CommandLine& line) {
     HeadlessOptions options;
-    if (line.keysFile && !readScript(*line.keysFile, options.script)) {
-        std::cerr << "veldris: cannot read key script " << *line.keysFile << '\n';
-        return kUsageStatus;
+    if (line.keysFile) {
+        if (const std::string failure = readScript(*line.keysFile, options.script); !failure.empty()) {
+            std::cerr << "veldris: " << failure << '\n';
+            return kUsageStatus;
+        }
     }
     if (line.keysText) options.script = *line.keysText;
     options.tailWords = line.tailWords;

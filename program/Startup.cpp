@@ -1,7 +1,7 @@
 #include "program/Startup.h"
 
-#include "core/DrawingArea.h"
 #include "core/DefaultTiles.h"
+#include "core/DrawingArea.h"
 #include "core/ErrorRecovery.h"
 #include "core/PageFiles.h"
 #include "core/StatusRow.h"
@@ -97,9 +97,12 @@ void openStartPicture(core::ProgramState& state, const std::string& hostName) {
 
 void startUp(core::ProgramState& state, const std::vector<std::string>& tailWords) {
     state.commandTail = platform::readCommandTail(tailWords);
+    // What saves killed half way left behind.
+    state.machine.files.removeStaleTemporaries();
     core::runMainStep(state, [&] { loadPatternTable(state); });
     const std::string settings = state.patternTable[0];
-    state.graphBorder = platform::roundToInteger(platform::numericValue(settings.size() >= 8 ? settings.substr(7, 1) : ""));
+    state.graphBorder = platform::roundToInteger(
+        platform::numericValue(settings.size() >= 8 ? settings.substr(7, 1) : ""));
 
     if (state.commandTail != std::string(1, kSkipTitleTail)) core::runMainStep(state, [&] { titleScreen(state); });
 

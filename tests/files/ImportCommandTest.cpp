@@ -63,19 +63,30 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, ImportCasesTest,
     ::testing::Values(
         // The rectangle (320, 99)-(332, 104) is 13 x 6, the file's own size.
-        ImportCase{"SameSize", kNothing, {13, 6, {{0, 0, 13}, {2, 3, 5}, {12, 5, 13}}}, " 62 ", "62",
+        ImportCase{"SameSize",
+                   kNothing,
+                   {13, 6, {{0, 0, 13}, {2, 3, 5}, {12, 5, 13}}},
+                   " 62 ",
+                   "62",
                    [](platform::ScreenDevice& s) {
                        s.drawLine(320, 99, 332, 99, 1);
                        s.drawLine(322, 102, 324, 102, 1);
                        s.setPixel(332, 104, 1);
                    }},
-        ImportCase{"CornersReversed", kNothing, {13, 6, {{0, 0, 13}, {2, 3, 5}}}, "62 48 ", "",
+        ImportCase{"CornersReversed",
+                   kNothing,
+                   {13, 6, {{0, 0, 13}, {2, 3, 5}}},
+                   "62 48 ",
+                   "",
                    [](platform::ScreenDevice& s) {
                        s.drawLine(320, 99, 332, 99, 1);
                        s.drawLine(322, 102, 324, 102, 1);
                    }},
         // (320, 99)-(345, 110) is 26 x 12: every run a band two rows high and twice as long.
-        ImportCase{"DoubleSize", kNothing, {13, 6, {{0, 0, 3}, {5, 2, 6}, {12, 5, 13}}}, " 66{Right}22{Down} ",
+        ImportCase{"DoubleSize",
+                   kNothing,
+                   {13, 6, {{0, 0, 3}, {5, 2, 6}, {12, 5, 13}}},
+                   " 66{Right}22{Down} ",
                    "66{Right}22{Down}",
                    [](platform::ScreenDevice& s) {
                        s.fillBox(320, 99, 325, 100, 1);
@@ -84,12 +95,20 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         // Twelve stored rows into six: rows 0 and 1 meet on the first row (0.5 rounds to 0),
         // row 3 lands on 1.5 -> 2, and row 11 on 5.5 -> 6, just below the rectangle.
-        ImportCase{"HalfHeight", kNothing, {13, 12, {{0, 0, 2}, {0, 1, 4}, {3, 3, 5}, {6, 11, 7}}}, " 62 ", "62",
+        ImportCase{"HalfHeight",
+                   kNothing,
+                   {13, 12, {{0, 0, 2}, {0, 1, 4}, {3, 3, 5}, {6, 11, 7}}},
+                   " 62 ",
+                   "62",
                    [](platform::ScreenDevice& s) {
                        s.drawLine(320, 99, 323, 99, 1);
                        s.drawLine(323, 101, 324, 101, 1);
                    }},
-        ImportCase{"HeaderOnlyClearsTheRectangle", kAllLit, {13, 6, {}}, " 62 ", "62",
+        ImportCase{"HeaderOnlyClearsTheRectangle",
+                   kAllLit,
+                   {13, 6, {}},
+                   " 62 ",
+                   "62",
                    [](platform::ScreenDevice& s) {
                        s.fillBox(0, 8, 639, 199, 1);
                        s.fillBox(320, 99, 332, 104, 0);
@@ -105,7 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
                        s.fillBox(320, 100, 332, 102, 0);
                        s.drawLine(320, 104, 332, 104, 0);
                    }},
-        ImportCase{"ShrunkAcross", kNothing, {26, 6, {{0, 0, 26}, {4, 2, 8}}}, " 62 ", "62",
+        ImportCase{"ShrunkAcross",
+                   kNothing,
+                   {26, 6, {{0, 0, 26}, {4, 2, 8}}},
+                   " 62 ",
+                   "62",
                    [](platform::ScreenDevice& s) {
                        // 26 columns into 13: x 0 .. 12; x 2 .. 3.
                        s.drawLine(320, 99, 332, 99, 1);
@@ -116,12 +139,32 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ImportCommandTest, AFileWithoutAPictureLeavesThePictureAsItWas) {
     const Paint background = [](platform::ScreenDevice& s) { s.fillBox(300, 90, 350, 110, 1); };
     for (const std::vector<std::uint8_t>& bytes :
-         {std::vector<std::uint8_t>{0, 0, 6, 0, 0, 0, 0, 0, 0, 0, 5, 0}, std::vector<std::uint8_t>{13, 0, 0xFF, 0xFF, 0, 0},
-          std::vector<std::uint8_t>{13, 0, 6, 0}, std::vector<std::uint8_t>{13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0}}) {
+         {std::vector<std::uint8_t>{0, 0, 6, 0, 0, 0, 0, 0, 0, 0, 5, 0},
+          std::vector<std::uint8_t>{13, 0, 0xFF, 0xFF, 0, 0}, std::vector<std::uint8_t>{13, 0, 6, 0},
+          std::vector<std::uint8_t>{13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0}}) {
         partFile(bytes);
         EXPECT_EQ(run(loaded(background) + "i{Enter} 62 ").screen.dumpVideoMemory(), shown(background, "62"))
             << bytes.size() << " bytes";
     }
+}
+
+TEST_F(ImportCommandTest, AFileLongerThanAnyPartImageIsRefusedUnreadAndThePictureStays) {
+    const Paint background = [](platform::ScreenDevice& s) { s.fillBox(300, 90, 350, 110, 1); };
+    // The whole screen's runs, and a record more: no part image holds that many.
+    formats::PartImage most{640, 200, {}};
+    for (int row = 0; row < 200; ++row)
+        for (int x = 0; x < 640; x += 2) most.runs.push_back({x, row, x + 1});
+    std::vector<std::uint8_t> bytes = formats::encodePartImage(most);
+    ASSERT_EQ(bytes.size(), formats::kLargestPartImageFile);
+    partFile(bytes);
+    EXPECT_EQ(rowText(run(loaded(background) + "i{Enter} 62 ").screen, 1), kStatusLine) << "the largest is read";
+    bytes.resize(bytes.size() + 6, 0);
+    partFile(bytes);
+    const auto refused = run(loaded(background) + "i{Enter} 62 ");
+    EXPECT_EQ(rowText(refused.screen, 1),
+              "The file is too long for a part image.  Strike any key to return to program.");
+    const auto after = run(loaded(background) + "i{Enter} 62  ");
+    EXPECT_EQ(after.screen.dumpVideoMemory(), shown(background, "62")) << "the rectangle is left as it was";
 }
 
 TEST_F(ImportCommandTest, NothingChosenOrEscapeAtACornerLeavesThePicture) {

@@ -62,14 +62,13 @@ TEST_P(AcceptedName, NormalizesToTheUpperCaseEightDotThreeName) {
     EXPECT_EQ(normalizeFileName(GetParam().given), GetParam().normal);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, AcceptedName,
-    ::testing::Values(NameCase{"HOUSE.PIK", "HOUSE.PIK"}, NameCase{"house.pik", "HOUSE.PIK"},
-                      NameCase{"HOUSE   .PIK", "HOUSE.PIK"}, NameCase{"HOUSE.PIK   ", "HOUSE.PIK"},
-                      NameCase{"ABCDEFGH.XYZ", "ABCDEFGH.XYZ"}, NameCase{"A", "A"},
-                      NameCase{"NOTES.   ", "NOTES"}, NameCase{"notes.", "NOTES"},
-                      NameCase{"temp$$$.dir", "TEMP$$$.DIR"}, NameCase{"x-1_b.2ax", "X-1_B.2AX"},
-                      NameCase{"veldris.pat", "VELDRIS.PAT"}));
+INSTANTIATE_TEST_SUITE_P(Names, AcceptedName,
+                         ::testing::Values(NameCase{"HOUSE.PIK", "HOUSE.PIK"}, NameCase{"house.pik", "HOUSE.PIK"},
+                                           NameCase{"HOUSE   .PIK", "HOUSE.PIK"}, NameCase{"HOUSE.PIK   ", "HOUSE.PIK"},
+                                           NameCase{"ABCDEFGH.XYZ", "ABCDEFGH.XYZ"}, NameCase{"A", "A"},
+                                           NameCase{"NOTES.   ", "NOTES"}, NameCase{"notes.", "NOTES"},
+                                           NameCase{"temp$$$.dir", "TEMP$$$.DIR"}, NameCase{"x-1_b.2ax", "X-1_B.2AX"},
+                                           NameCase{"veldris.pat", "VELDRIS.PAT"}));
 
 class RefusedName : public ::testing::TestWithParam<std::string> {};
 
@@ -77,12 +76,11 @@ TEST_P(RefusedName, FailsWithBadFileName) {
     EXPECT_EQ(errorOf([&] { normalizeFileName(GetParam()); }), error::BadFileName);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, RefusedName,
-    ::testing::Values("", "   ", ".PIK", ".", "..", "../HOUSE.PIK", "SUB/HOUSE.PIK", "SUB\\HOUSE.PIK",
-                      "/etc/passwd", "ABCDEFGHI.PIK", "HOUSE.PIKS", "A.B.C", "A<B", "A>B", "A:B",
-                      "A\"B", "A|B", "A?B", "A*B", "A\x01.PIK", "A\x7F", std::string("A\0B", 3),
-                      " LEAD.PIK", "MY PIC.PIK", "HOUSE.P K"));
+INSTANTIATE_TEST_SUITE_P(Names, RefusedName,
+                         ::testing::Values("", "   ", ".PIK", ".", "..", "../HOUSE.PIK", "SUB/HOUSE.PIK",
+                                           "SUB\\HOUSE.PIK", "/etc/passwd", "ABCDEFGHI.PIK", "HOUSE.PIKS", "A.B.C",
+                                           "A<B", "A>B", "A:B", "A\"B", "A|B", "A?B", "A*B", "A\x01.PIK", "A\x7F",
+                                           std::string("A\0B", 3), " LEAD.PIK", "MY PIC.PIK", "HOUSE.P K"));
 
 TEST_F(FileSystemTest, BadNamesFailInEveryOperationAndCreateNothing) {
     FileSystem files;
@@ -138,7 +136,7 @@ TEST_F(FileSystemTest, HostFailuresRaiseTheOldErrorNumbers) {
     };
     const std::vector<Case> cases = {
         {"read missing", [&] { files.readWhole("GONE.PIK"); }, error::FileNotFound},
-        {"lines missing", [&] { files.readLines("GONE.SLD"); }, error::FileNotFound},
+        {"lines missing", [&] { files.readLines("GONE.SLD", 4096); }, error::FileNotFound},
         {"delete missing", [&] { files.deleteFile("GONE.PIK"); }, error::FileNotFound},
         {"read folder", [&] { files.readWhole("PIC.PIK"); }, error::PathFileAccessError},
         {"write folder", [&] { files.writeWhole("pic.pik", bytesOf("x")); }, error::PathFileAccessError},
@@ -189,19 +187,22 @@ TEST_F(FileSystemTest, ReadingNeedsNoWriteAccess) {
         FileSystem files;
         std::string failures;
         if (files.readWhole("house.pik") != bytesOf("picture bytes")) failures += "whole file; ";
-        if (files.readLines("SHOW.SLD") != std::vector<std::string>{"3", "HOUSE.PIK"}) failures += "lines; ";
+        if (files.readLines("SHOW.SLD", 4096) != std::vector<std::string>{"3", "HOUSE.PIK"}) failures += "lines; ";
         RecordFile patterns = files.openRecordFile("VELDRIS.PAT", 8, FileAccess::ReadOnly);
         if (patterns.read(2) != "12345678" || patterns.read(3) != std::string(8, '\0')) failures += "records; ";
         const Failure write = failureOf([&] { patterns.write(1, "X"); });
-        if (write.number != error::BadFileMode) failures += "writing a read-only record file gave " + std::to_string(write.number) + "; ";
+        if (write.number != error::BadFileMode)
+            failures += "writing a read-only record file gave " + std::to_string(write.number) + "; ";
         // A missing file opened for reading only reads as an empty one and is not created.
         const RecordFile macros = files.openRecordFile("VELDRIS.MAC", 75, FileAccess::ReadOnly);
         if (macros.read(1) != std::string(75, '\0')) failures += "missing record file; ";
         // Opened for writing too, the same file is refused.
         const Failure both = failureOf([&] { files.openRecordFile("VELDRIS.PAT", 8); });
-        if (both.number != error::PermissionDenied) failures += "read-write open gave " + std::to_string(both.number) + "; ";
+        if (both.number != error::PermissionDenied)
+            failures += "read-write open gave " + std::to_string(both.number) + "; ";
         if (contents("VELDRIS.PAT") != "ABCDEFGH12345678") failures += "the pattern file changed; ";
-        if (entries() != std::set<std::string>{"HOUSE.PIK", "SHOW.SLD", "VELDRIS.PAT"}) failures += "files were created; ";
+        if (entries() != std::set<std::string>{"HOUSE.PIK", "SHOW.SLD", "VELDRIS.PAT"})
+            failures += "files were created; ";
         return failures;
     });
 }
@@ -213,12 +214,13 @@ TEST_F(FileSystemTest, ARecordFileOpenedForReadingOnlyCreatesNothing) {
     EXPECT_EQ(file.read(4), std::string(75, '\0'));
     EXPECT_TRUE(entries().empty());
     std::filesystem::create_directory("MACROS.MAC");
-    EXPECT_EQ(failureOf([&] { files.openRecordFile("MACROS.MAC", 75, FileAccess::ReadOnly); }).cause, "a folder is in the way");
+    EXPECT_EQ(failureOf([&] { files.openRecordFile("MACROS.MAC", 75, FileAccess::ReadOnly); }).cause,
+              "a folder is in the way");
 }
 
 TEST(ErrorNumberFor, MapsHostErrorsOntoTheOldNumbers) {
     const std::vector<std::pair<int, int>> cases = {
-        {ENOENT, 53}, {ENAMETOOLONG, 64}, {ENOSPC, 61}, {EDQUOT, 61}, {EFBIG, 61}, {EACCES, 70},
+        {ENOENT, 53}, {ENAMETOOLONG, 64}, {ENOSPC, 61}, {EDQUOT, 61},  {EFBIG, 61},  {EACCES, 70},
         {EPERM, 70},  {EROFS, 70},        {EISDIR, 75}, {ENOTDIR, 75}, {EEXIST, 75}, {EIO, 57},
     };
     for (const auto& [host, number] : cases) {
@@ -240,7 +242,7 @@ TEST_F(FileSystemTest, TextFilesEndLinesInCarriageReturnAndLineFeed) {
     FileSystem files;
     files.writeLines("SLIDES.SLD", {"3", "HOUSE.PIK", ""});
     EXPECT_EQ(contents("SLIDES.SLD"), "3\r\nHOUSE.PIK\r\n\r\n");
-    EXPECT_EQ(files.readLines("SLIDES.SLD"), (std::vector<std::string>{"3", "HOUSE.PIK", ""}));
+    EXPECT_EQ(files.readLines("SLIDES.SLD", 4096), (std::vector<std::string>{"3", "HOUSE.PIK", ""}));
 }
 
 TEST_F(FileSystemTest, ReadLinesTakesEitherLineEndAndAnUnendedLastLine) {
@@ -256,7 +258,7 @@ TEST_F(FileSystemTest, ReadLinesTakesEitherLineEndAndAnUnendedLastLine) {
     FileSystem files;
     for (const auto& [text, lines] : cases) {
         put("T.TXT", text);
-        EXPECT_EQ(files.readLines("T.TXT"), lines) << text;
+        EXPECT_EQ(files.readLines("T.TXT", 4096), lines) << text;
     }
 }
 
@@ -297,10 +299,12 @@ TEST_F(FileSystemTest, AFolderOfTheNameIsLeftAsItWasAndNamedAsTheCause) {
 
 TEST(ErrorCauseFor, NamesTheHostFailureInPlainWords) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {EACCES, "permission denied"}, {EPERM, "permission denied"}, {EISDIR, "a folder is in the way"},
-        {ENOSPC, "disk full"},         {EFBIG, "file too large"},    {ENOENT, "not found"},
-        {ENAMETOOLONG, "name too long"}, {ELOOP, "link loop"},       {EROFS, "read-only disk"},
-        {ENOTDIR, "not a folder"},     {EDQUOT, "disk quota exceeded"}, {EIO, "input/output error"},
+        {EACCES, "permission denied"},      {EPERM, "permission denied"},
+        {EISDIR, "a folder is in the way"}, {ENOSPC, "disk full"},
+        {EFBIG, "file too large"},          {ENOENT, "not found"},
+        {ENAMETOOLONG, "name too long"},    {ELOOP, "link loop"},
+        {EROFS, "read-only disk"},          {ENOTDIR, "not a folder"},
+        {EDQUOT, "disk quota exceeded"},    {EIO, "input/output error"},
     };
     for (const auto& [host, cause] : cases) {
         EXPECT_EQ(errorCauseFor(std::error_code(host, std::generic_category())), cause) << host;

@@ -24,10 +24,18 @@ struct OwnCase {
 
 TEST(OwnShortName, IsTheEightDotThreeNameInCapitalsOrNothing) {
     const std::vector<OwnCase> cases = {
-        {"HOUSE.PIK", "HOUSE.PIK"},     {"house.pik", "HOUSE.PIK"},   {"A+B.PIK", "A+B.PIK"},
-        {"PHOTO-~1.PIK", "PHOTO-~1.PIK"}, {"README", "README"},       {"photo-of-house.pik", std::nullopt},
-        {"MY PIC.PIK", std::nullopt},   {"notes.", std::nullopt},      {"A.B.PIK", std::nullopt},
-        {"HOUSE.PIKS", std::nullopt},   {"caf\xc3\xa9.pik", std::nullopt}, {".PIK", std::nullopt},
+        {"HOUSE.PIK", "HOUSE.PIK"},
+        {"house.pik", "HOUSE.PIK"},
+        {"A+B.PIK", "A+B.PIK"},
+        {"PHOTO-~1.PIK", "PHOTO-~1.PIK"},
+        {"README", "README"},
+        {"photo-of-house.pik", std::nullopt},
+        {"MY PIC.PIK", std::nullopt},
+        {"notes.", std::nullopt},
+        {"A.B.PIK", std::nullopt},
+        {"HOUSE.PIKS", std::nullopt},
+        {"caf\xc3\xa9.pik", std::nullopt},
+        {".PIK", std::nullopt},
         {"", std::nullopt},
     };
     for (const OwnCase& c : cases) EXPECT_EQ(ownShortName(c.hostName), c.own) << c.hostName;
@@ -150,7 +158,7 @@ TEST_F(ShortNamesFolderTest, EveryFileCommandFindsALongNamedFileByItsAlias) {
     EXPECT_EQ(contents("photo-of-house.pik"), "new!");
     files.writeLines("PHOTO-~1.PIK", {"a"});
     EXPECT_EQ(contents("photo-of-house.pik"), "a\r\n");
-    EXPECT_EQ(files.readLines("PHOTO-~1.PIK"), std::vector<std::string>{"a"});
+    EXPECT_EQ(files.readLines("PHOTO-~1.PIK", 4096), std::vector<std::string>{"a"});
     files.openRecordFile("PHOTO-~1.PIK", 4).write(1, "rec!");
     EXPECT_EQ(contents("photo-of-house.pik"), "rec!");
     EXPECT_EQ(entries(), std::set<std::string>{"photo-of-house.pik"});

@@ -2,10 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 
-#include "core/PenMode.h"
 #include "core/DefaultTiles.h"
+#include "core/PenMode.h"
 #include "program/Startup.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/TestMachine.h"
@@ -19,8 +21,8 @@ const std::string kStatusLine = "    [Esc]: Menu System     [H]: Help Screen    
 class StartupTest : public ProgramTest {};
 
 TEST_F(StartupTest, TheTitleShowsUnlessTheTailIsCharacter255) {
-    for (const std::vector<std::string>& tail : {std::vector<std::string>{}, std::vector<std::string>{"x"},
-                                                 std::vector<std::string>{"\xff", "\xff"}}) {
+    for (const std::vector<std::string>& tail :
+         {std::vector<std::string>{}, std::vector<std::string>{"x"}, std::vector<std::string>{"\xff", "\xff"}}) {
         const auto result = run("", tail);
         EXPECT_EQ(result.exitStatus, 0);
         EXPECT_EQ(result.screen.screenMode(), 0);
@@ -30,11 +32,24 @@ TEST_F(StartupTest, TheTitleShowsUnlessTheTailIsCharacter255) {
         EXPECT_EQ(rowText(result.screen, 12), "          Graph/Draw Program");
         EXPECT_EQ(rowText(result.screen, 21), "     Strike any key to continue...");
     }
-    for (const std::vector<std::string>& tail : {std::vector<std::string>{"\xff"}, std::vector<std::string>{"  \xff"}}) {
+    for (const std::vector<std::string>& tail :
+         {std::vector<std::string>{"\xff"}, std::vector<std::string>{"  \xff"}}) {
         const auto result = run("", tail);
         EXPECT_EQ(result.screen.screenMode(), 2);
         EXPECT_EQ(rowText(result.screen, 1), kStatusLine);
     }
+}
+
+TEST_F(StartupTest, TemporaryFilesOfSavesKilledHalfWayAreRemoved) {
+    writeFile(".veldris-Ab3xY9", std::string("half a picture"));
+    std::filesystem::last_write_time(folder() / ".veldris-Ab3xY9",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    writeFile(".veldris-notyet", std::string("a save of another program just now"));
+    writeFile("HOUSE.PIK", std::string("kept"));
+    run("");
+    EXPECT_FALSE(fileExists(".veldris-Ab3xY9"));
+    EXPECT_TRUE(fileExists(".veldris-notyet"));
+    EXPECT_TRUE(fileExists("HOUSE.PIK"));
 }
 
 TEST_F(StartupTest, TheKeyThatEndsTheTitleIsNotACommand) {
@@ -63,8 +78,8 @@ TEST_F(PatternFileAtStart, TheFrameDigitComesFromTheEighthCharacter) {
         std::string settings;
         int graphBorder;
     };
-    for (const Case& c : {Case{"9 PIN  1", 1}, Case{"24 PIN 0", 0}, Case{"9 PIN  Y", 0},
-                          Case{std::string("9 PIN  \0", 8), 0}}) {
+    for (const Case& c :
+         {Case{"9 PIN  1", 1}, Case{"24 PIN 0", 0}, Case{"9 PIN  Y", 0}, Case{std::string("9 PIN  \0", 8), 0}}) {
         std::FILE* file = std::fopen("VELDRIS.PAT", "wb");
         std::fwrite(c.settings.data(), 1, c.settings.size(), file);
         std::fclose(file);

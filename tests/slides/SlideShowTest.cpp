@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/PictureFormat.h"
+#include "formats/SlideFormat.h"
 #include "slides/PlaySlides.h"
 #include "tests/support/ProgramFixture.h"
 
@@ -79,16 +80,16 @@ TEST_F(SlideShowTest, TheListEditorReadsTheNamesBackFromTheScreen) {
     const Case cases[] = {
         {"", {}},
         {"PIC1.PIK{Right}PIC2.PIK", frames1and21},
-        {"A{Down} B", {"A"}},                              // a leading blank in the last frame: not counted
-        {" A{Down}B", {" A", "B"}},                        // leading blanks stay
-        {"ABCDEFGHIJKLM", {"ABCDEFGHIJKM"}},               // the 13th overwrites the 12th cell
+        {"A{Down} B", {"A"}},                 // a leading blank in the last frame: not counted
+        {" A{Down}B", {" A", "B"}},           // leading blanks stay
+        {"ABCDEFGHIJKLM", {"ABCDEFGHIJKM"}},  // the 13th overwrites the 12th cell
         {"AB{Backspace}C", {"AC"}},
         {"{Backspace}A", {"A"}},
         {"{Down}{Down}X{Up}Y", {"", "Y", "X"}},
         {"A{Enter}B", {"A", "B"}},
         {"{Tab}R{Enter}L", {"", "L", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "R"}},
         {"{Up}A{Left}B", {"B"}},
-        {"A B  ", {"A B"}},                               // trailing blanks go, inner ones stay
+        {"A B  ", {"A B"}},  // trailing blanks go, inner ones stay
     };
     for (const Case& c : cases) {
         EXPECT_EQ(savedList(std::string("yk") + c.typed + "{Esc}"), slideText("", c.names)) << c.typed;
@@ -108,8 +109,7 @@ TEST_F(SlideShowTest, DownStopsAtTheTwentiethRow) {
 TEST_F(SlideShowTest, TheFormShowsItsLabelsAndHeading) {
     const auto result = run("ykAB");
     EXPECT_EQ(rowText(result.screen, 1), "Type in screen file names in the display order.  Strike [ESC] when done.");
-    EXPECT_EQ(rowText(result.screen, 3),
-              "Screen file no.  1   AB            Screen file no.  21");
+    EXPECT_EQ(rowText(result.screen, 3), "Screen file no.  1   AB            Screen file no.  21");
     EXPECT_EQ(rowText(result.screen, 22), "Screen file no.  20                Screen file no.  40");
     EXPECT_EQ(result.screen.cell(3, 22).fg, 0);
     EXPECT_EQ(result.screen.cell(3, 22).bg, 7) << "the fields are black on white";
@@ -178,9 +178,9 @@ TEST_F(SlideShowTest, KeysStepTheShow) {
         char shown;        // the picture on the screen, '-' when the show has ended
     };
     const Case cases[] = {
-        {"", 'A'},       {"{PgUp}", 'A'}, {"9", 'A'},     {" ", 'B'},      {"x", 'B'},   {"  ", 'C'},
-        {"  {PgUp}", 'B'}, {"  9", 'B'}, {"{End}", 'C'},  {"1", 'C'},      {"  {Home}", 'A'}, {" 7", 'A'},
-        {"{Esc}", '-'},  {" {Esc}", '-'}, {"   ", '-'},   {"{End} ", '-'}, {"{F1}", 'B'},
+        {"", 'A'},         {"{PgUp}", 'A'}, {"9", 'A'},     {" ", 'B'},      {"x", 'B'},        {"  ", 'C'},
+        {"  {PgUp}", 'B'}, {"  9", 'B'},    {"{End}", 'C'}, {"1", 'C'},      {"  {Home}", 'A'}, {" 7", 'A'},
+        {"{Esc}", '-'},    {" {Esc}", '-'}, {"   ", '-'},   {"{End} ", '-'}, {"{F1}", 'B'},
     };
     for (const Case& c : cases) {
         const auto result = run(std::string("ykA{Down}B{Down}C{Esc}dk{Enter}b ") + c.keys);
@@ -236,8 +236,8 @@ TEST_F(SlideShowTest, FramesThatAreNoPictureSaySoAndTheShowGoesOn) {
     std::filesystem::create_directory(folder() / "SUB");
     writeFile("SUB/A.PIK", picture(1));
     std::filesystem::create_directory(folder() / "DIR.PIK");
-    const char* names[] = {"NOFILE", "SHORT.PIK", "LONG", "SUB/A.PIK", "..\\A.PIK", "../A", "DIR.PIK", "A.B.C",
-                           "TOOLONGNAME", "A*"};
+    const char* names[] = {"NOFILE", "SHORT.PIK", "LONG",  "SUB/A.PIK",   "..\\A.PIK",
+                           "../A",   "DIR.PIK",   "A.B.C", "TOOLONGNAME", "A*"};
     for (const char* name : names) {
         const auto result = run(std::string("yk") + name + "{Down}B{Esc}dk{Enter}b ");
         EXPECT_EQ(rowText(result.screen, 1), std::string(name) + " is not a valid screen file.") << name;
@@ -268,8 +268,8 @@ TEST_F(SlideShowTest, TheUsersPictureComesBackWhenTheSlideShowEnds) {
 
 TEST_F(SlideShowTest, ARescueDuringTheSlideShowKeepsTheUsersPicture) {
     const auto drawn = drawnPicture("d666");
-    for (const char* keys : {"yk{close}{close}", "ykA{Esc}dk{Enter}b {close}{close}", "yk{Esc}d{close}{close}",
-                             "y{close}{close}"}) {
+    for (const char* keys :
+         {"yk{close}{close}", "ykA{Esc}dk{Enter}b {close}{close}", "yk{Esc}d{close}{close}", "y{close}{close}"}) {
         std::filesystem::remove(folder() / "RESCUE1.PIK");
         const auto result = run(std::string("d666") + keys);
         EXPECT_NE(result.exitStatus, 0) << keys;
@@ -289,8 +289,8 @@ TEST_F(SlideShowTest, SlideFilesArePlayedAsFarAsTheyCanBe) {
     struct Case {
         const char* name;
         std::string text;
-        std::string keys;       // after the start key
-        std::string firstRow;   // row 1 of the frame then shown ("" for a picture)
+        std::string keys;      // after the start key
+        std::string firstRow;  // row 1 of the frame then shown ("" for a picture)
         char shown;
     };
     std::string many = "\"    K\"\r\n";
@@ -335,7 +335,8 @@ TEST_F(SlideShowTest, AnEmptySlideFileIsRefusedAndThePictureComesBack) {
     const auto drawn = run("d666");
     // A file of no bytes at all the chooser does not offer.
     writeFile("EMPTY.SLD", std::string());
-    EXPECT_EQ(rowText(run("yd{Enter}").screen, 1), "The file you specified does not exist.  Strike any key to continue.");
+    EXPECT_EQ(rowText(run("yd{Enter}").screen, 1),
+              "The file you specified does not exist.  Strike any key to continue.");
     for (const char* text : {"\r\n", "  \r\n\r\n", "\x1a"}) {
         writeFile("EMPTY.SLD", std::string(text));
         const auto message = run("d666yd{Enter}");
@@ -344,6 +345,19 @@ TEST_F(SlideShowTest, AnEmptySlideFileIsRefusedAndThePictureComesBack) {
         const auto after = run("d666yd{Enter} ");
         EXPECT_EQ(after.screen.videoMemory(), drawn.screen.videoMemory()) << "no slide menu, the picture back";
     }
+}
+
+TEST_F(SlideShowTest, AFileLongerThanAnySlideFileIsRefused) {
+    // Forty-one lines of the longest field the old system read fill the file to its largest.
+    const std::string line = "\"" + std::string(255, 'N') + "\"\r\n";
+    std::string largest;
+    for (int i = 0; i <= formats::kMaxSlides; ++i) largest += line;
+    ASSERT_EQ(largest.size(), formats::kLargestSlideFile);
+    const std::string refused = "This is not a valid slide file.  Strike any key to return to program.";
+    writeFile("SHOW.SLD", largest);
+    EXPECT_NE(rowText(run("d666yd{Enter}").screen, 1), refused) << "the largest is read";
+    writeFile("SHOW.SLD", largest + "\r\n");
+    EXPECT_EQ(rowText(run("d666yd{Enter}").screen, 1), refused);
 }
 
 TEST_F(SlideShowTest, NoSlideFileToChooseEndsTheSlideShow) {
@@ -356,7 +370,9 @@ TEST_F(SlideShowTest, NoSlideFileToChooseEndsTheSlideShow) {
 
 TEST_F(SlideShowTest, AMacroCanTypeTheListAndStepTheShow) {
     std::vector<std::uint8_t> record(75, 0);
-    const std::string keys = "ykA\x1b" "dk\rb  ";  // the list, the delay, the start, one step
+    const std::string keys =
+        "ykA\x1b"
+        "dk\rb  ";  // the list, the delay, the start, one step
     std::copy(keys.begin(), keys.end(), record.begin());
     std::vector<std::uint8_t> file(75 * 4, 0);
     std::copy(record.begin(), record.end(), file.begin() + 75 * 3);  // Alt+R
