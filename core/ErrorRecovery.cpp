@@ -3,17 +3,14 @@
 #include <iostream>
 #include <string>
 
-#include "platform/Keyboard.h"
 #include "core/RescuePages.h"
 #include "core/StatusRow.h"
+#include "platform/Keyboard.h"
 #include "platform/TextForms.h"
 
 namespace veldris::core {
 
 namespace {
-
-// The exit status of a program that ended on an error after rescuing its pages.
-constexpr int kErrorEndStatus = 1;
 
 void printerMessage(ProgramState& state) {
     auto& screen = state.screen;
@@ -42,19 +39,14 @@ void errorRecovery(ProgramState& state, int number) {
     switch (number) {
         case FileNotFound:
         case BadFileNameOrNumber:
-        case BadFileName:
-            state.errorFlag = kFileErrorFlag;
-            return;
+        case BadFileName: state.errorFlag = kFileErrorFlag; return;
         case IllegalFunctionCall:
-        case BadFileMode:
-            return;
+        case BadFileMode: return;
         case DeviceTimeout:
         case DeviceFault:
         case OutOfPaper:
         case DeviceIoError:
-        case DeviceUnavailable:
-            printerMessage(state);
-            return;
+        case DeviceUnavailable: printerMessage(state); return;
         default:
             endWithRescue(state, "ended on error " + std::to_string(number), " " + std::to_string(number) + " ",
                           kErrorEndStatus);

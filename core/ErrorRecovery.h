@@ -9,6 +9,9 @@
 
 namespace veldris::core {
 
+// The exit status of a program that ended on an error after rescuing its pages.
+constexpr int kErrorEndStatus = 1;
+
 // Handles one error number; returns when the program goes on, throws ProgramEnd otherwise.
 void errorRecovery(ProgramState& state, int number);
 
