@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace veldris::host {
 
 namespace {
@@ -31,15 +30,23 @@ std::vector<Tap> linearTaps(int outSize, int sourceSize, int factor) {
         const double clamped = std::clamp(centre, 0.0, static_cast<double>(inSize - 1));
         const int first = static_cast<int>(std::floor(clamped));
         const int second = std::min(first + 1, inSize - 1);
-        taps[static_cast<std::size_t>(i)] = {first / factor, second / factor,
-                                             static_cast<int>(std::lround((clamped - first) * 256))};
+        // Two positions inside one source pixel are that pixel alone: mixing it with itself
+        // gives it back, so no mix is asked for (and rows of one pixel repeat as they are).
+        const int weight = first / factor == second / factor ? 0
+                                                             : static_cast<int>(std::lround((clamped - first) * 256));
+        taps[static_cast<std::size_t>(i)] = {first / factor, second / factor, weight};
     }
     return taps;
 }
 
+bool sameTap(const Tap& a, const Tap& b) {
+    return a.first == b.first && a.second == b.second && a.weightSecond == b.weightSecond;
+}
+
 // Mixes two values by a weight in 256ths of the second, rounded.
 inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, int weightSecond) {
-    return (a * static_cast<std::uint32_t>(256 - weightSecond) + b * static_cast<std::uint32_t>(weightSecond) + 128) >> 8;
+    return (a * static_cast<std::uint32_t>(256 - weightSecond) + b * static_cast<std::uint32_t>(weightSecond) + 128) >>
+           8;
 }
 
 // The sharp enlargement over any pixel type; `mixPixels` mixes two pixels by a weight.
@@ -53,14 +60,22 @@ void sharpResample(const Pixel* source, int sourceWidth, int sourceHeight, Pixel
     const std::vector<Tap> rows = linearTaps(height, sourceHeight, factorY);
     // Each output row is mixed from its two source rows at the source's width first, then
     // spread across: most output columns take one source column as it is.
+    // Most output rows are the one above them again (a source row enlarged several times):
+    // those are copied whole.
     std::vector<Pixel> mixed(static_cast<std::size_t>(sourceWidth));
     for (int y = 0; y < height; ++y) {
         const Tap& row = rows[static_cast<std::size_t>(y)];
+        if (y > 0 && sameTap(row, rows[static_cast<std::size_t>(y - 1)])) {
+            Pixel* out = target + static_cast<std::size_t>(y) * width;
+            std::copy(out - width, out, out);
+            continue;
+        }
         const Pixel* upper = source + static_cast<std::size_t>(row.first) * sourceWidth;
         const Pixel* lower = source + static_cast<std::size_t>(row.second) * sourceWidth;
         const Pixel* line = upper;
         if (row.weightSecond != 0) {
-            for (int x = 0; x < sourceWidth; ++x) mixed[static_cast<std::size_t>(x)] = mixPixels(upper[x], lower[x], row.weightSecond);
+            for (int x = 0; x < sourceWidth; ++x)
+                mixed[static_cast<std::size_t>(x)] = mixPixels(upper[x], lower[x], row.weightSecond);
             line = mixed.data();
         }
         Pixel* out = target + static_cast<std::size_t>(y) * width;
@@ -94,8 +109,9 @@ GreyImage sharpScale(const GreyImage& image, int width, int height) {
     out.height = height;
     out.grey.assign(static_cast<std::size_t>(width) * height, 0);
     if (image.width <= 0 || image.height <= 0) return out;
-    sharpResample(image.grey.data(), image.width, image.height, out.grey.data(), width, height,
-                  [](std::uint8_t a, std::uint8_t b, int weight) { return static_cast<std::uint8_t>(mix(a, b, weight)); });
+    sharpResample(
+        image.grey.data(), image.width, image.height, out.grey.data(), width, height,
+        [](std::uint8_t a, std::uint8_t b, int weight) { return static_cast<std::uint8_t>(mix(a, b, weight)); });
     return out;
 }
 
@@ -114,9 +130,10 @@ Placement fitToScreen(int width, int height, PixelShape shape) {
     const double screenWidth = kPictureWidth * kScreenPixelWidth;
     const double screenHeight = kPictureHeight * kScreenPixelHeight;
     const double scale = std::min(screenWidth / shownWidth, screenHeight / shownHeight);
-    const int fittedWidth = std::clamp(static_cast<int>(std::lround(shownWidth * scale / kScreenPixelWidth)), 1, kPictureWidth);
-    const int fittedHeight =
-        std::clamp(static_cast<int>(std::lround(shownHeight * scale / kScreenPixelHeight)), 1, kPictureHeight);
+    const int fittedWidth = std::clamp(static_cast<int>(std::lround(shownWidth * scale / kScreenPixelWidth)), 1,
+                                       kPictureWidth);
+    const int fittedHeight = std::clamp(static_cast<int>(std::lround(shownHeight * scale / kScreenPixelHeight)), 1,
+                                        kPictureHeight);
     return {(kPictureWidth - fittedWidth) / 2, (kPictureHeight - fittedHeight) / 2, fittedWidth, fittedHeight};
 }
 
@@ -165,8 +182,8 @@ GreyImage resampleByArea(const GreyImage& image, int width, int height) {
             for (int x = 0; x < width; ++x) sum[static_cast<std::size_t>(x)] += weight * row[x];
         }
         for (int x = 0; x < width; ++x)
-            out.grey[static_cast<std::size_t>(y) * width + x] =
-                static_cast<std::uint8_t>(std::clamp(std::lround(sum[static_cast<std::size_t>(x)]), 0L, 255L));
+            out.grey[static_cast<std::size_t>(y) * width + x] = static_cast<std::uint8_t>(
+                std::clamp(std::lround(sum[static_cast<std::size_t>(x)]), 0L, 255L));
     }
     return out;
 }
