@@ -29,6 +29,12 @@ void checkTwoAxis(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // The inputs run in the scratch folder.
+    fuzz::anchorArguments(argc, argv);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::enterEmptyScratchFolder();
     std::ofstream("FUZZ.2AX", std::ios::binary)

@@ -2,11 +2,17 @@
 // every key's record.
 #include <fstream>
 
-#include "fuzz/FuzzSupport.h"
 #include "formats/MacroFormat.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/FileSystem.h"
 
 using namespace veldris;
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // The inputs run in the scratch folder.
+    fuzz::anchorArguments(argc, argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string record = formats::decodeMacroRecord(fuzz::bytesOf(data, size));
@@ -14,14 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(formats::encodeMacroRecord(record) == record, "a record writes back as read");
 
     fuzz::enterEmptyScratchFolder();
-    std::ofstream(formats::kMacroFileName, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                                  static_cast<std::streamsize>(size));
+    std::ofstream(formats::kMacroFileName, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     platform::FileSystem files;
     for (int key = 0; key < 256; ++key) {
         const int number = formats::macroRecordForKey(static_cast<unsigned char>(key));
         fuzz::require(number >= 1 && number <= formats::kUnboundMacroRecord, "every key has a record");
-        if (key < 64) fuzz::require(formats::readMacroRecord(files, number).size() == formats::kMacroRecordLength,
-                                    "a stored record is 75 bytes");
+        if (key < 64)
+            fuzz::require(formats::readMacroRecord(files, number).size() == formats::kMacroRecordLength,
+                          "a stored record is 75 bytes");
     }
     return 0;
 }

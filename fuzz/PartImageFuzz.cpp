@@ -11,6 +11,12 @@
 
 using namespace veldris;
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // The inputs run in the scratch folder.
+    fuzz::anchorArguments(argc, argv);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto image = formats::decodePartImage(fuzz::bytesOf(data, size));
     try {
@@ -23,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(formats::decodePartImage(written) == image, "a written image reads back");
 
     fuzz::enterEmptyScratchFolder();
-    std::ofstream("FUZZ.CGA", std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                      static_cast<std::streamsize>(size));
+    std::ofstream("FUZZ.CGA", std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     // Import, the first file, a small rectangle, then a large one from the corner.
     const std::string keys = "i\r 3 i\r 7777 33333333333333333 ";
     testing::runKeyStream(testing::keysFromBytes({reinterpret_cast<const std::uint8_t*>(keys.data()), keys.size()}));

@@ -1,10 +1,10 @@
 // A PNG of any bytes: decoded, or refused with PngError; a decoded one becomes a picture file
 // and a part image, made two-colour by a threshold or by dithering.
+#include "formats/PictureFormat.h"
 #include "fuzz/FuzzSupport.h"
 #include "host/convert/PartImageConvert.h"
 #include "host/convert/PictureConvert.h"
 #include "host/convert/PngCodec.h"
-#include "formats/PictureFormat.h"
 
 using namespace veldris;
 
@@ -12,8 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1) return 0;
     // The first byte picks the way to two colours; the rest is the file.
     host::TwoColourChoice choice;
-    if (data[0] & 1) choice.dither = true;
-    else if (data[0] & 2) choice.threshold = data[0];
+    if (data[0] & 1)
+        choice.dither = true;
+    else if (data[0] & 2)
+        choice.threshold = data[0];
     const auto png = fuzz::bytesOf(data + 1, size - 1);
     try {
         const host::DecodedPng decoded = host::decodePng(png);

@@ -23,8 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         name.clear();
     };
     for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == '\n' || data[i] == 0) take();
-        else name += static_cast<char>(data[i]);
+        if (data[i] == '\n' || data[i] == 0)
+            take();
+        else
+            name += static_cast<char>(data[i]);
     }
     take();
 
