@@ -9,7 +9,10 @@ start-up to first frame, processor time and resident memory while idle and while
 times a second, and the latency from each key's arrival in the window to the presented frame
 that shows it, over 1,000 keys of pen moves, menu steps and tile fills.
 
-    bench/measure.py [--program build/app/veldris] [--only headless|window]
+Files: peak memory and time when the program meets files far larger than their formats hold,
+and a key script that is a device.
+
+    bench/measure.py [--program build/app/veldris] [--only headless|window|files]
                      [--keys 1000] [--rate 20] [--idle 10] [--wrap 'perf record -g -o w.data']
 
 The program must be built (make build). Latency and start-up need the program's measuring log
@@ -113,10 +116,43 @@ def headless(program):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def oversized_files(program):
+    """Peak memory and time of the program meeting files far larger than their formats hold (2 GB,
+    sparse: nothing is written to the disk) and a key script that is a device."""
+    work = tempfile.mkdtemp(prefix="veldris-files-")
+    report = os.path.join(work, "time.txt")
+    cases = (("a 2 GB slide file loaded", "SHOW.SLD", "d6666yd{Enter}{Esc}x"),
+             ("a 2 GB VELDRIS.PAT at start", "VELDRIS.PAT", "d6666"),
+             ("a 2 GB part image imported", "PART.CGA", "d6666i{Enter} 66 "))
+    try:
+        for name, file, keys in cases:
+            path = os.path.join(work, file)
+            with open(path, "wb") as f:
+                f.truncate(2 << 30)
+            t0 = time.perf_counter()
+            subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report, program, "--no-title", "--headless",
+                            "--keys-text", keys], cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            elapsed = time.perf_counter() - t0
+            os.remove(path)
+            with open(report) as f:
+                rss = int(f.read().split()[-1]) / 1024
+            print(f"{name:30} {elapsed * 1000:8.1f} ms, {rss:.1f} MB resident at most")
+        os.symlink("/dev/zero", os.path.join(work, "zeros"))
+        t0 = time.perf_counter()
+        subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report, program, "--no-title", "--headless", "--keys",
+                        "zeros"], cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        elapsed = time.perf_counter() - t0
+        with open(report) as f:
+            rss = int(f.read().split()[-1]) / 1024
+        print(f"{'--keys naming /dev/zero':30} {elapsed * 1000:8.1f} ms, {rss:.1f} MB resident at most")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
-    ap.add_argument("--only", choices=["headless", "window"])
+    ap.add_argument("--only", choices=["headless", "window", "files"])
     ap.add_argument("--program", default=os.path.join(here, "..", "build", "app", "veldris"))
     ap.add_argument("--keys", type=int, default=1000)
     ap.add_argument("--rate", type=float, default=20.0)
@@ -126,11 +162,13 @@ def main():
     args = ap.parse_args()
     print(f"program        {os.path.abspath(args.program)}")
     print(f"machine        {os.cpu_count()} processors, {cpu_model()}")
-    if args.only != "window":
-        if not os.path.exists("/usr/bin/time"):
-            sys.exit("/usr/bin/time is missing: tools/ensure-deps.sh --with-window-test")
+    if args.only in (None, "headless", "files") and not os.path.exists("/usr/bin/time"):
+        sys.exit("/usr/bin/time is missing: tools/ensure-deps.sh --with-window-test")
+    if args.only in (None, "headless"):
         headless(os.path.abspath(args.program))
-    if args.only != "headless":
+    if args.only in (None, "files"):
+        oversized_files(os.path.abspath(args.program))
+    if args.only in (None, "window"):
         window(args)
 
 

@@ -434,26 +434,109 @@ void RecordFile::write(int record, std::string_view data) {
     writeRecordInPlace(path_, start, padded);
 }
 
+namespace {
+
+// A look at a name that is not there costs about what reading this many names of a folder does
+// (one to five microseconds against a third of one, measured on ext4): in a folder of fewer
+// entries than this many for each spelling of a name, reading it is the quicker way to find the
+// name's spellings.
+constexpr std::uintmax_t kEntriesPerSpelling = 8;
+// A folder's length in bytes for each entry it holds, about; the hosts' folders are longer for
+// each entry they hold, so the length tells how long a listing takes.
+constexpr std::uintmax_t kFolderBytesPerEntry = 32;
+
+bool entryExists(const std::string& name) {
+    struct stat info {};
+    return ::lstat(name.c_str(), &info) == 0;
+}
+
+// The first in byte order of the folder's entries that are `wanted` (in capitals) in other
+// capitals, found by reading the names alone.
+std::optional<std::string> firstSpellingInFolder(const std::string& wanted) {
+    DIR* folder = ::opendir(".");
+    if (!folder) return std::nullopt;
+    std::optional<std::string> first;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != wanted.size() || !std::equal(name.begin(), name.end(), wanted.begin(), [](char a, char b) {
+                return (a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a) == b;
+            }))
+            continue;
+        if (!first || name < *first) first = std::string(name);
+    }
+    ::closedir(folder);
+    return first;
+}
+
+bool sameState(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
+           a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+}  // namespace
+
 fs::path FileSystem::resolve(std::string_view name) const {
     const std::string wanted = normalizeFileName(name);
-    std::error_code code;
     // The name in capitals is always its own entry's, which saves reading the folder.
-    if (fs::exists(fs::symlink_status(wanted, code))) return wanted;
-    if (const auto hostName = shortNames().hostNameOf(wanted)) return *hostName;
+    if (entryExists(wanted)) return wanted;
+    // An alias is known only from the folder's names.
+    if (wanted.find('~') != std::string::npos) {
+        if (const auto hostName = shortNames().hostNameOf(wanted)) return *hostName;
+        return wanted;
+    }
+    if (const auto spelt = otherSpellingOf(wanted)) return *spelt;
     return wanted;
 }
 
-ShortNameTable FileSystem::shortNames() const {
+std::optional<std::string> FileSystem::otherSpellingOf(const std::string& wanted) const {
+    std::vector<std::size_t> letters;
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        if (wanted[i] >= 'A' && wanted[i] <= 'Z') letters.push_back(i);
+    const std::uintmax_t spellings = std::uintmax_t{1} << letters.size();
+    struct stat folder {};
+    const bool large = ::stat(".", &folder) == 0 && folder.st_size > 0 &&
+                       static_cast<std::uintmax_t>(folder.st_size) / kFolderBytesPerEntry >
+                           kEntriesPerSpelling * spellings;
+    if (!large) return firstSpellingInFolder(wanted);
+    // Each spelling in byte order, the name in capitals (0) first: a letter's bit is set for its
+    // small form, the leftmost letter the highest bit. The first that is there is the one the
+    // folder's table gives the name to.
+    for (std::uintmax_t spelling = 1; spelling < spellings; ++spelling) {
+        std::string candidate = wanted;
+        for (std::size_t j = 0; j < letters.size(); ++j)
+            if ((spelling >> (letters.size() - 1 - j)) & 1) candidate[letters[j]] += 'a' - 'A';
+        if (entryExists(candidate)) return candidate;
+    }
+    return std::nullopt;
+}
+
+const ShortNameTable& FileSystem::shortNames() const {
     std::error_code code;
     const std::string folder = fs::current_path(code).string();
+    Listing& listing = listings_[folder];
+    struct stat before {};
+    const bool looked = ::stat(".", &before) == 0;
+    if (looked && listing.proven && sameState(before, listing.state)) return listing.table;
+    // Every entry made, removed or renamed sets the folder's time of change to the host's time
+    // then: a folder whose time is older than the listing by more than a tick of that clock
+    // cannot change unseen. One changed within the last second or two is listed again next
+    // time, as is one that changed while it was read. (A link whose target becomes a folder
+    // changes nothing in the folder: it stays listed as a file until the folder changes.)
+    timespec started{};
+    ::clock_gettime(CLOCK_REALTIME, &started);
     KeptAliases& kept = keptAliases_[folder];
-    ShortNameTable table = readShortNames(".", kept);
-    kept = table.aliases();
-    return table;
+    listing.table = readShortNames(".", kept);
+    kept = listing.table.aliases();
+    struct stat after {};
+    listing.proven = looked && ::stat(".", &after) == 0 && sameState(before, after) &&
+                     before.st_mtim.tv_sec + 1 < started.tv_sec;
+    listing.state = before;
+    return listing.table;
 }
 
 std::string FileSystem::shortNameOf(std::string_view hostName) const {
-    const ShortNameTable table = shortNames();
+    const ShortNameTable& table = shortNames();
     if (const auto name = table.shortNameOf(hostName)) return *name;
     const std::string given(hostName);
     std::error_code code;

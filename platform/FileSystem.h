@@ -5,6 +5,8 @@
 // denied, 75 a folder or anything else standing where the file should go; each error's cause()
 // says in plain words what the host reported ("permission denied", "a folder is in the way", "disk full",
 // "file too large"). Reading never asks for write access.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -104,8 +106,22 @@ public:
     void changeDirectory(std::string_view path);
 
 private:
-    // The short names of the current directory as they stand now.
-    ShortNameTable shortNames() const;
+    // The short names of the current directory as they stand now; valid until the next call.
+    // The folder is read again only when it has changed since it was last read.
+    const ShortNameTable& shortNames() const;
+    // The entry spelt with other capitals that holds the 8.3 name `wanted` (in capitals) as its
+    // own, as the folder's table gives it; nothing when there is none. In a large folder the
+    // spellings are tried one by one, so that the cost does not grow with the folder.
+    std::optional<std::string> otherSpellingOf(const std::string& wanted) const;
+
+    // The last listing of each folder, with the folder's state (device, number, times of
+    // change) when it was read; `proven` when nothing can have changed in it unseen since.
+    struct Listing {
+        ShortNameTable table;
+        struct stat state {};
+        bool proven = false;
+    };
+    mutable std::map<std::string, Listing> listings_;
 
     // The aliases handed out in each folder, by host name. A file keeps its alias while the
     // program runs, so that a file appearing later never takes over the alias of another (and
