@@ -7,7 +7,7 @@ WEB_BUILD ?= build-web
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: run test bench deps build clean scenarios-update deb docs web fuzz fuzz-build soak
+.PHONY: run test check bench deps build clean scenarios-update deb docs web fuzz fuzz-build soak
 
 deps:
 	@tools/ensure-deps.sh
@@ -32,6 +32,14 @@ test:
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELDRIS_SANITIZE=ON -DVELDRIS_REQUIRE_TEST_TOOLS=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The quick loop while working: the native tests and the scenarios (the tests labelled "check"),
+# built with the sanitizers in the same folder as `make test`, without the web page, the
+# browser, the package, the window under Xvfb and the fuzz corpora.
+check: deps
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELDRIS_SANITIZE=ON -DVELDRIS_REQUIRE_TEST_TOOLS=OFF
+	cmake --build $(TEST_BUILD) -j $(JOBS) --target veldris_check
+	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS) -L check
 
 # The fuzz targets (clang, libFuzzer, ASan, UBSan), each for FUZZ_SECONDS. New inputs go to
 # $(FUZZ_BUILD)/found/<target>, inputs that break a target to $(FUZZ_BUILD)/crashes/; copy a
@@ -78,18 +86,29 @@ scenarios-update: deps
 # server (`python3 -m http.server -d host/web/dist`, then http://localhost:8000/). Debian's emscripten finds
 # its JavaScript parser among Debian's node modules.
 # Its libraries are cached in Debian's shared cache, or (not as root) in the user's own.
+# The page's icons are the desktop's, drawn by the icon generator of the native build.
 WEB_DIST ?= host/web/dist
 WEB_ENV = NODE_PATH=/usr/share/nodejs $(if $(filter 0,$(shell id -u)),,EM_CACHE=$(HOME)/.cache/emscripten)
+WEB_PAGE = index.html PageLook.css PageFolder.js PageControls.js PageServiceWorker.js manifest.webmanifest
 web:
 	@tools/ensure-deps.sh --with-web
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target veldris
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target veldris_icongen
 	mkdir -p $(WEB_DIST)
-	cp host/web/index.html $(WEB_BUILD)/host/veldris.js $(WEB_BUILD)/host/veldris.wasm $(WEB_DIST)/
+	cp $(addprefix host/web/,$(WEB_PAGE)) $(WEB_BUILD)/host/veldris.js $(WEB_BUILD)/host/veldris.wasm $(WEB_DIST)/
+	$(BUILD)/data/veldris_icongen $(WEB_DIST)/icon-192.png 192
+	$(BUILD)/data/veldris_icongen $(WEB_DIST)/icon-512.png 512
+	$(BUILD)/data/veldris_icongen $(WEB_DIST)/icon.svg svg
 
-# The README's pictures, made again from the key scripts in docs/shots/.
-docs: build
+# The README's pictures, made again from the key scripts in docs/shots/; the pictures of the web
+# page are photographed in Chromium by the page's test.
+docs: build web
+	@tools/ensure-deps.sh --with-web-test
 	tools/make-docs.sh $(BUILD)/app/veldris
+	cd host/web/test && npm ci --no-audit --no-fund
+	node host/web/test/page-test.js --dist $(WEB_DIST) --veldris $(BUILD)/app/veldris --shots docs/images
 
 # A Debian package of the release build: installs with `apt install ./veldris_*.deb`.
 deb: deps

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "host/convert/PictureConvert.h"
 #include "formats/PictureFormat.h"
+#include "host/convert/PictureConvert.h"
 #include "platform/ScreenDevice.h"
 #include "print/PrinterPage.h"
 
@@ -42,28 +42,41 @@ BENCHMARK(BM_PngToPicture)->Unit(benchmark::kMillisecond);
 
 void BM_PngAtAspectToPictureDithered(benchmark::State& state) {
     const auto png = host::pictureFileToPng(busyPicture(), true);
-    for (auto _ : state) benchmark::DoNotOptimize(host::pngToPictureFile(png, {.threshold = std::nullopt, .dither = true}));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(host::pngToPictureFile(png, {.threshold = std::nullopt, .dither = true}));
 }
 BENCHMARK(BM_PngAtAspectToPictureDithered)->Unit(benchmark::kMillisecond);
 
 // 80 bands of 864 columns, every column inked in some pins, as the 24-pin landscape job sends them.
 std::vector<std::uint8_t> landscapeJob() {
-    std::string job = "\x1b" "A\x08";
+    std::string job =
+        "\x1b"
+        "A\x08";
     for (int band = 0; band < 80; ++band) {
         job += std::string("\x1b*\x21\x60\x03", 5) + std::string(288, '\0');
         for (int y = 199; y >= 8; --y) {
-            const char a = static_cast<char>(band * 7 + y), b = static_cast<char>(y * 3), c = static_cast<char>(band ^ y);
+            const char a = static_cast<char>(band * 7 + y), b = static_cast<char>(y * 3),
+                       c = static_cast<char>(band ^ y);
             for (int repeat = 0; repeat < 4; ++repeat) job += {a, b, c};
         }
         job += "\r\n";
     }
-    job += "\x1b" "2";
+    job +=
+        "\x1b"
+        "2";
     return {job.begin(), job.end()};
 }
 
 void BM_PreviewTwentyFourPinLandscape(benchmark::State& state) {
     const auto job = landscapeJob();
-    for (auto _ : state) benchmark::DoNotOptimize(print::printStreamPages(job, print::Paper::Letter));
+    for (auto _ : state) {
+        formats::PrinterBytes stream(job);
+        long long inked = 0;
+        print::printStreamSheets(stream, print::Paper::Letter, {}, [&](long long, const print::PrintedPage& sheet) {
+            inked += sheet.ink[sheet.ink.size() / 2];
+        });
+        benchmark::DoNotOptimize(inked);
+    }
 }
 BENCHMARK(BM_PreviewTwentyFourPinLandscape)->Unit(benchmark::kMillisecond);
 

@@ -85,7 +85,8 @@ void BM_SteerAFullWidthImage(benchmark::State& state) {
     bool right = true;
     for (auto _ : state) {
         screen.putBlock(at.x + 2, at.y + 2, lifted, veldris::platform::PutAction::Xor);
-        at = veldris::draw::steerLifted(at, 635, 187 - 2, veldris::platform::extendedKey(right ? scan::Left : scan::Right));
+        at = veldris::draw::steerLifted(at, 635, 187 - 2,
+                                        veldris::platform::extendedKey(right ? scan::Left : scan::Right));
         screen.putBlock(at.x + 2, at.y + 2, lifted, veldris::platform::PutAction::Xor);
         right = !right;
     }

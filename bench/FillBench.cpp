@@ -25,7 +25,9 @@ using Clock = std::chrono::steady_clock;
 constexpr std::uint8_t kSolidWhite[] = {0xFF};
 constexpr std::uint8_t kTile[] = {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81};
 
-double seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
+double seconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
 
 // One fill of a fresh copy of the picture; the copy is not timed.
 template <typename Fill>
@@ -86,7 +88,8 @@ void pack(const cv::Mat& bytes, std::uint8_t* memory) {
 }
 
 void openCvFill(cv::Mat& bytes) {
-    cv::floodFill(bytes, cv::Point(kSeedX, kSeedY - kPictureTop), cv::Scalar(255), nullptr, cv::Scalar(0), cv::Scalar(0), 4);
+    cv::floodFill(bytes, cv::Point(kSeedX, kSeedY - kPictureTop), cv::Scalar(255), nullptr, cv::Scalar(0),
+                  cv::Scalar(0), 4);
 }
 
 // Both fills of the picture, pixel for pixel; false (with the first difference) when they differ.

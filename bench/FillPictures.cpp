@@ -24,8 +24,12 @@ void drawComb(Memory& m) {
 // A square spiral of one-pixel walls two pixels apart, winding in from the edges to the middle.
 void drawSpiral(Memory& m) {
     int left = 0, top = kPictureTop, right = kPictureWidth - 1, bottom = kPictureBottom;
-    const auto hline = [&](int x1, int x2, int y) { for (int x = x1; x <= x2; ++x) setPixel(m, x, y); };
-    const auto vline = [&](int x, int y1, int y2) { for (int y = y1; y <= y2; ++y) setPixel(m, x, y); };
+    const auto hline = [&](int x1, int x2, int y) {
+        for (int x = x1; x <= x2; ++x) setPixel(m, x, y);
+    };
+    const auto vline = [&](int x, int y1, int y2) {
+        for (int y = y1; y <= y2; ++y) setPixel(m, x, y);
+    };
     while (right - left > 6 && bottom - top > 6) {
         hline(left, right, top);
         vline(right, top, bottom);
@@ -87,8 +91,8 @@ Memory drawFillPicture(FillPicture picture) {
         case FillPicture::Pockets: drawPockets(m); break;
         case FillPicture::Noise: drawNoise(m); break;
     }
-    m[static_cast<std::size_t>(platform::raster::rowOffset(kSeedY) + kSeedX / 8)] &=
-        static_cast<std::uint8_t>(~(0x80u >> (kSeedX % 8)));
+    m[static_cast<std::size_t>(platform::raster::rowOffset(kSeedY) + kSeedX / 8)] &= static_cast<std::uint8_t>(
+        ~(0x80u >> (kSeedX % 8)));
     return m;
 }
 

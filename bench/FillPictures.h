@@ -18,7 +18,7 @@ constexpr int kSeedY = 101;
 
 enum class FillPicture { OpenArea, Comb, Spiral, Pockets, Noise };
 inline constexpr std::array kFillPictures{FillPicture::OpenArea, FillPicture::Comb, FillPicture::Spiral,
-                                   FillPicture::Pockets, FillPicture::Noise};
+                                          FillPicture::Pockets, FillPicture::Noise};
 
 std::string pictureName(FillPicture picture);
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "host/headless/KeyScript.h"
 #include "host/window/CpuSharpScaler.h"
 #include "host/window/FrameScaler.h"
-#include "host/headless/KeyScript.h"
 #include "platform/FrameRenderer.h"
 #include "platform/ScreenDevice.h"
 

@@ -7,9 +7,9 @@
 
 namespace {
 
+using veldris::formats::Pins;
 using veldris::print::JobKind;
 using veldris::print::Layout;
-using veldris::formats::Pins;
 
 // A busy picture: a pattern of lines and boxes, so that every band has ink in it.
 veldris::platform::BlockImage fullPicture() {
@@ -28,10 +28,14 @@ void jobOfAFullPicture(benchmark::State& state, JobKind kind) {
     }
 }
 
-void BM_PrintJobLandscape24Pin(benchmark::State& state) { jobOfAFullPicture(state, {Pins::TwentyFour, Layout::Landscape}); }
+void BM_PrintJobLandscape24Pin(benchmark::State& state) {
+    jobOfAFullPicture(state, {Pins::TwentyFour, Layout::Landscape});
+}
 BENCHMARK(BM_PrintJobLandscape24Pin)->Unit(benchmark::kMillisecond);
 
-void BM_PrintJobOversize24Pin(benchmark::State& state) { jobOfAFullPicture(state, {Pins::TwentyFour, Layout::Oversize}); }
+void BM_PrintJobOversize24Pin(benchmark::State& state) {
+    jobOfAFullPicture(state, {Pins::TwentyFour, Layout::Oversize});
+}
 BENCHMARK(BM_PrintJobOversize24Pin)->Unit(benchmark::kMillisecond);
 
 void BM_PrintJobPortrait9Pin(benchmark::State& state) { jobOfAFullPicture(state, {Pins::Nine, Layout::Portrait}); }

@@ -116,7 +116,9 @@ void BM_RenderFrame(benchmark::State& state) {
         veldris::platform::renderFrame(screen, frame, true);
         benchmark::DoNotOptimize(frame.pixels.data());
     }
-    state.SetLabel(state.range(0) == 2 ? "640x200 two-colour" : state.range(0) == 1 ? "320x200 four-colour" : "80x25 text");
+    state.SetLabel(state.range(0) == 2   ? "640x200 two-colour"
+                   : state.range(0) == 1 ? "320x200 four-colour"
+                                         : "80x25 text");
 }
 BENCHMARK(BM_RenderFrame)->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 

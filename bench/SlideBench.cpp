@@ -19,8 +19,8 @@ void writePicture(const char* name, int size) {
     screen.setScreenMode(2);
     screen.fillBox(100, 50, 100 + size, 50 + size, 1);
     const auto bytes = veldris::formats::encodePictureFile(screen.dumpVideoMemory());
-    std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 void BM_ShowTheNextSlide(benchmark::State& state) {

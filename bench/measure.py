@@ -2,7 +2,11 @@
 """Measures the program from outside, as a user meets it.
 
 Headless: start-up to the end of an empty script, resident memory, and replay speed of
-1,000,000 pen keys (fast digit moves and single-pixel cursor keys), best of three runs.
+1,000,000 pen keys (fast digit moves and single-pixel cursor keys) and of a 10 MB script of
+10,000,000 keys, best of three runs.
+
+Print preview: time and peak resident memory of print-preview on 100 MB of zeros and on a
+printer file of 70 landscape jobs, as PDF, as PNGs and for its last sheet alone.
 
 Window, under Xvfb (a display without a GPU: OpenGL there is Mesa's software rasteriser):
 start-up to first frame, processor time and resident memory while idle and while keys arrive 20
@@ -12,7 +16,7 @@ that shows it, over 1,000 keys of pen moves, menu steps and tile fills.
 Files: peak memory and time when the program meets files far larger than their formats hold,
 and a key script that is a device.
 
-    bench/measure.py [--program build/app/veldris] [--only headless|window|files]
+    bench/measure.py [--program build/app/veldris] [--only headless|preview|files|window]
                      [--keys 1000] [--rate 20] [--idle 10] [--wrap 'perf record -g -o w.data']
 
 The program must be built (make build). Latency and start-up need the program's measuring log
@@ -107,8 +111,10 @@ def headless(program):
     try:
         start, start_rss = run_headless(program, "", work)
         print(f"headless start {start * 1000:.1f} ms to the end of an empty script, {start_rss:.1f} MB resident")
+        # The script is read as the program goes: a script ten times as long takes no more memory.
         for name, script, keys in (("fast pen keys", "64" * 500000, 1000000),
-                                   ("cursor pen keys", "{Right}{Left}" * 500000, 1000000)):
+                                   ("cursor pen keys", "{Right}{Left}" * 500000, 1000000),
+                                   ("10 MB script", "64" * 5000000, 10000000)):
             elapsed, rss = run_headless(program, script, work)
             print(f"{name:15} {keys / (elapsed - start) / 1e6:.2f} million a second ({keys} keys in "
                   f"{elapsed:.2f} s), {rss:.1f} MB resident at most")
@@ -116,11 +122,35 @@ def headless(program):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def landscape_job(seed):
+    """A 24-pin landscape job as the program sends it: 80 bands of 192 columns, each sent four
+    times, ended by a form feed."""
+    job = bytearray(b"\x1bA\x08")
+    for band in range(80):
+        job += b"\x1b*\x21\x60\x03" + bytes(288)
+        for y in range(199, 7, -1):
+            column = bytes(((band * 7 + y + seed) & 0xFF, (y * 3) & 0xFF, (band ^ y) & 0xFF))
+            job += column * 4
+        job += b"\r\n"
+    return bytes(job + b"\x1b2\x0c")
+
+
+def run_measured(command, work):
+    """Seconds and peak resident megabytes of one run, and its exit status."""
+    report = os.path.join(work, "time.txt")
+    t0 = time.perf_counter()
+    done = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report] + command, cwd=work,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    elapsed = time.perf_counter() - t0
+    with open(report) as f:
+        rss = int(f.read().split()[-1]) / 1024
+    return elapsed, rss, done.returncode
+
+
 def oversized_files(program):
     """Peak memory and time of the program meeting files far larger than their formats hold (2 GB,
     sparse: nothing is written to the disk) and a key script that is a device."""
     work = tempfile.mkdtemp(prefix="veldris-files-")
-    report = os.path.join(work, "time.txt")
     cases = (("a 2 GB slide file loaded", "SHOW.SLD", "d6666yd{Enter}{Esc}x"),
              ("a 2 GB VELDRIS.PAT at start", "VELDRIS.PAT", "d6666"),
              ("a 2 GB part image imported", "PART.CGA", "d6666i{Enter} 66 "))
@@ -129,22 +159,32 @@ def oversized_files(program):
             path = os.path.join(work, file)
             with open(path, "wb") as f:
                 f.truncate(2 << 30)
-            t0 = time.perf_counter()
-            subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report, program, "--no-title", "--headless",
-                            "--keys-text", keys], cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            elapsed = time.perf_counter() - t0
+            elapsed, rss, _ = run_measured([program, "--no-title", "--headless", "--keys-text", keys], work)
             os.remove(path)
-            with open(report) as f:
-                rss = int(f.read().split()[-1]) / 1024
             print(f"{name:30} {elapsed * 1000:8.1f} ms, {rss:.1f} MB resident at most")
         os.symlink("/dev/zero", os.path.join(work, "zeros"))
-        t0 = time.perf_counter()
-        subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report, program, "--no-title", "--headless", "--keys",
-                        "zeros"], cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        elapsed = time.perf_counter() - t0
-        with open(report) as f:
-            rss = int(f.read().split()[-1]) / 1024
-        print(f"{'--keys naming /dev/zero':30} {elapsed * 1000:8.1f} ms, {rss:.1f} MB resident at most")
+        elapsed, rss, status = run_measured([program, "--no-title", "--headless", "--keys", "zeros"], work)
+        print(f"{'--keys naming /dev/zero':30} {elapsed * 1000:8.1f} ms, {rss:.1f} MB resident at most "
+              f"(exit status {status})")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def print_preview(program):
+    work = tempfile.mkdtemp(prefix="veldris-preview-")
+    try:
+        with open(os.path.join(work, "ZEROS.PRN"), "wb") as f:
+            f.write(bytes(100 << 20))
+        with open(os.path.join(work, "JOBS.PRN"), "wb") as f:
+            for seed in range(70):
+                f.write(landscape_job(seed))
+        size = os.path.getsize(os.path.join(work, "JOBS.PRN")) / (1 << 20)
+        for name, command in (("100 MB of zeros", ["ZEROS.PRN", "zeros.pdf"]),
+                              (f"70 jobs, {size:.0f} MB", ["JOBS.PRN", "jobs.pdf"]),
+                              ("70 jobs, PNG", ["JOBS.PRN", "jobs.png"]),
+                              ("70 jobs, sheet 70", ["--pages", "70", "JOBS.PRN", "last.png"])):
+            elapsed, rss, status = run_measured([program, "print-preview"] + command, work)
+            print(f"preview {name:18} {elapsed:.2f} s, {rss:.1f} MB resident at most (exit status {status})")
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -152,7 +192,7 @@ def oversized_files(program):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
-    ap.add_argument("--only", choices=["headless", "window", "files"])
+    ap.add_argument("--only", choices=["headless", "preview", "files", "window"])
     ap.add_argument("--program", default=os.path.join(here, "..", "build", "app", "veldris"))
     ap.add_argument("--keys", type=int, default=1000)
     ap.add_argument("--rate", type=float, default=20.0)
@@ -162,10 +202,12 @@ def main():
     args = ap.parse_args()
     print(f"program        {os.path.abspath(args.program)}")
     print(f"machine        {os.cpu_count()} processors, {cpu_model()}")
-    if args.only in (None, "headless", "files") and not os.path.exists("/usr/bin/time"):
+    if args.only in (None, "headless", "preview", "files") and not os.path.exists("/usr/bin/time"):
         sys.exit("/usr/bin/time is missing: tools/ensure-deps.sh --with-window-test")
     if args.only in (None, "headless"):
         headless(os.path.abspath(args.program))
+    if args.only in (None, "preview"):
+        print_preview(os.path.abspath(args.program))
     if args.only in (None, "files"):
         oversized_files(os.path.abspath(args.program))
     if args.only in (None, "window"):

@@ -8,10 +8,24 @@ constexpr int kTop = 8;
 
 }  // namespace
 
-platform::BlockImage copyDrawingArea(const platform::ScreenDevice& screen) { return screen.getBlock(0, kTop, 639, 199); }
+platform::BlockImage copyDrawingArea(const platform::ScreenDevice& screen) {
+    return screen.getBlock(0, kTop, 639, 199);
+}
 
 void putDrawingArea(platform::ScreenDevice& screen, const platform::BlockImage& image, platform::PutAction action) {
     screen.putBlock(0, kTop, image, action);
+}
+
+void fillInDrawingArea(platform::ScreenDevice& screen, int x, int y, int colour, int border) {
+    screen.setViewport(0, kTop, 639, 199);
+    screen.floodFill(x, y - kTop, colour, border);
+    screen.resetViewport();
+}
+
+void tileInDrawingArea(platform::ScreenDevice& screen, int x, int y, std::string_view tile, int border) {
+    screen.setViewport(0, kTop, 639, 199);
+    screen.tileFill(x, y - kTop, tile, border);
+    screen.resetViewport();
 }
 
 void holdPicture(ProgramState& state) {

@@ -1,6 +1,7 @@
 #include "core/ErrorRecovery.h"
 
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "core/RescuePages.h"
@@ -12,13 +13,25 @@ namespace veldris::core {
 
 namespace {
 
-void printerMessage(ProgramState& state) {
+// The pixel rows of text row 2, where a printer failure's cause is shown.
+constexpr int kCauseTop = 8;
+constexpr int kCauseBottom = 15;
+
+void printerMessage(ProgramState& state, const std::string& cause) {
     auto& screen = state.screen;
     screen.locate(1, 1);
     screen.printText(platform::padded("Printer is off line. Strike any key to continue program.", 78), true);
+    // What failed goes on the next line, over the top of the picture while the message waits.
+    std::optional<platform::BlockImage> underCause;
+    if (!cause.empty()) {
+        if (screen.screenMode() != 0) underCause = screen.getBlock(0, kCauseTop, 639, kCauseBottom);
+        screen.locate(2, 1);
+        screen.printText(platform::padded(cause.substr(0, 78), 78));
+    }
     // Answered from the keyboard, never from a playing macro.
     const std::string key = state.machine.keyboard.waitKey();
     state.errorFlag = key == platform::key::Escape ? kPrinterAbandonedFlag : kPrinterRetryFlag;
+    if (underCause) screen.putBlock(0, kCauseTop, *underCause, platform::PutAction::Pset);
     core::clearStatusRow(state);
     // The print job removed the marker and is abandoned before it could put it back.
     core::toggleMarker(state);
@@ -34,7 +47,7 @@ void endWithRescue(ProgramState& state, const std::string& reason, const std::st
     throw platform::ProgramEnd{status};
 }
 
-void errorRecovery(ProgramState& state, int number) {
+void errorRecovery(ProgramState& state, int number, const std::string& cause) {
     using namespace platform::error;
     switch (number) {
         case FileNotFound:
@@ -46,7 +59,7 @@ void errorRecovery(ProgramState& state, int number) {
         case DeviceFault:
         case OutOfPaper:
         case DeviceIoError:
-        case DeviceUnavailable: printerMessage(state); return;
+        case DeviceUnavailable: printerMessage(state, cause); return;
         default:
             endWithRescue(state, "ended on error " + std::to_string(number), " " + std::to_string(number) + " ",
                           kErrorEndStatus);

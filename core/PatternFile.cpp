@@ -1,8 +1,8 @@
 // The pattern table to its file, the one way it is written.
 #include "core/PatternFile.h"
 
-#include "formats/PatternFormat.h"
 #include "core/WriteFailure.h"
+#include "formats/PatternFormat.h"
 
 namespace veldris::core {
 

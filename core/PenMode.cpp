@@ -11,9 +11,9 @@ void setPenMode(ProgramState& state, PenMode mode) {
 std::string_view penModeLabel(const PenState& pen) {
     if (!pen.modeChosen) return "Move";
     switch (pen.mode) {
-    case PenMode::Move: return "Move ";
-    case PenMode::Draw: return "Draw ";
-    case PenMode::Erase: return "Erase";
+        case PenMode::Move: return "Move ";
+        case PenMode::Draw: return "Draw ";
+        case PenMode::Erase: return "Erase";
     }
     return "Move ";
 }

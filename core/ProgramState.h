@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/GraphData.h"
 #include "core/UndoHistory.h"
+#include "formats/GraphData.h"
 #include "platform/BlockImage.h"
 #include "platform/Machine.h"
 
@@ -25,6 +25,8 @@ struct PenState {
     int halfWidth = 0;  // 0, 1 or 2: a pen of 1, 3 or 5 pixels
     BlockImage marker;
     bool markerShown = false;  // whether the marker is on the screen now (it is toggled by XOR)
+    // The pen took the press of the mouse stroke under way: the stroke's drags move it.
+    bool mouseStroke = false;
 };
 
 struct Point {
@@ -43,7 +45,7 @@ constexpr int kPrinterRetryFlag = 2;      // ... with any other key
 
 // The picture file a page was last loaded from or saved to, and the page as it was then.
 struct PageFile {
-    std::string name;         // its short name; "" for a page never loaded or saved
+    std::string name;          // its short name; "" for a page never loaded or saved
     PictureRows picture = {};  // blank until then, as every page begins
 };
 

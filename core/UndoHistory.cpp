@@ -12,7 +12,12 @@ namespace {
 
 constexpr int kFirstRow = 8;
 
-std::size_t costOf(const UndoStep& step) { return sizeof(UndoStep) + step.rows.size() * sizeof(RowChange); }
+// What a step really holds: its place in the page's list, the whole block of its rows (which
+// recordChange allocates to the size needed) and the allocator's bookkeeping of that block.
+constexpr std::size_t kAllocatorOverhead = 2 * sizeof(void*);
+std::size_t costOf(const UndoStep& step) {
+    return sizeof(UndoStep) + step.rows.capacity() * sizeof(RowChange) + kAllocatorOverhead;
+}
 
 std::size_t pageIndex(const ProgramState& state) { return static_cast<std::size_t>(state.currentPage - 1); }
 
@@ -29,16 +34,20 @@ void toggleMarkerIn(PictureRows& rows, const PenState& pen) {
             if (!(marker.row(my)[mx / 8] & (0x80 >> (mx % 8)))) continue;
             const int x = pen.x + mx;
             if (x < 0 || x >= 640) continue;
-            rows[static_cast<std::size_t>(row * kPictureRowBytes + x / 8)] ^= static_cast<std::uint8_t>(0x80 >> (x % 8));
+            rows[static_cast<std::size_t>(row * kPictureRowBytes + x / 8)] ^= static_cast<std::uint8_t>(0x80 >>
+                                                                                                        (x % 8));
         }
     }
 }
 
+// Past the cap the oldest step goes, of all pages that hold more than their kept steps: one
+// page's work never takes another page's last kKeptStepsPerPage steps.
 void trimToCap(UndoHistory& history) {
     while (history.bytes > history.capBytes) {
         std::deque<UndoStep>* oldest = nullptr;
         for (auto& steps : history.undo)
-            if (!steps.empty() && (!oldest || steps.front().order < oldest->front().order)) oldest = &steps;
+            if (steps.size() > kKeptStepsPerPage && (!oldest || steps.front().order < oldest->front().order))
+                oldest = &steps;
         if (!oldest) return;
         history.bytes -= costOf(oldest->front());
         oldest->pop_front();
@@ -89,17 +98,25 @@ bool capturePicture(const ProgramState& state, PictureRows& rows) {
 void recordChange(ProgramState& state, const PictureRows& before) {
     PictureRows after;
     if (!capturePicture(state, after)) return;
-    UndoStep step;
-    for (int row = 0; row < kPictureRows; ++row) {
+    auto changed = [&](int row) {
         const auto at = static_cast<std::size_t>(row * kPictureRowBytes);
-        if (std::memcmp(&before[at], &after[at], kPictureRowBytes) == 0) continue;
+        return std::memcmp(&before[at], &after[at], kPictureRowBytes) != 0;
+    };
+    std::size_t changedRows = 0;
+    for (int row = 0; row < kPictureRows; ++row) changedRows += changed(row) ? 1 : 0;
+    if (changedRows == 0) return;
+    UndoStep step;
+    // Exactly as many rows as changed, so the step holds no spare room the cap would not see.
+    step.rows.reserve(changedRows);
+    for (int row = 0; row < kPictureRows; ++row) {
+        if (!changed(row)) continue;
+        const auto at = static_cast<std::size_t>(row * kPictureRowBytes);
         RowChange change;
         change.row = row;
         std::memcpy(change.before.data(), &before[at], kPictureRowBytes);
         std::memcpy(change.after.data(), &after[at], kPictureRowBytes);
         step.rows.push_back(change);
     }
-    if (step.rows.empty()) return;
     auto& history = state.undoHistory;
     const std::size_t page = pageIndex(state);
     clearSteps(history, history.redo[page]);

@@ -1,7 +1,8 @@
 #pragma once
 // Undo and redo of the picture, page by page. A step keeps only the pixel rows of the drawing
 // area that it changed, before and after, so most steps cost a few hundred bytes; the oldest
-// steps of all pages go once the history passes its memory cap.
+// steps of all pages go once the history passes its memory cap, but every page keeps its last
+// kKeptStepsPerPage steps whatever the others hold.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -12,9 +13,12 @@ namespace veldris::core {
 
 struct ProgramState;
 
-constexpr int kPictureRows = 192;   // the drawing area, pixel rows 8 to 199
+constexpr int kPictureRows = 192;  // the drawing area, pixel rows 8 to 199
 constexpr int kPictureRowBytes = 80;
 constexpr std::size_t kDefaultUndoBytes = 8u << 20;
+// The steps of each page the cap never takes: at most 200 steps of the whole drawing area on
+// each of the three pages (about 19 MB) may stand beyond it.
+constexpr std::size_t kKeptStepsPerPage = 200;
 
 // The drawing area as the user's picture: the pen marker taken off.
 using PictureRows = std::array<std::uint8_t, kPictureRows * kPictureRowBytes>;
@@ -33,7 +37,7 @@ struct UndoStep {
 struct UndoHistory {
     std::array<std::deque<UndoStep>, 3> undo;  // per page, newest at the back
     std::array<std::deque<UndoStep>, 3> redo;
-    std::size_t bytes = 0;  // kept by the steps of both kinds
+    std::size_t bytes = 0;  // held by the steps of both kinds
     std::size_t capBytes = kDefaultUndoBytes;
     std::uint64_t nextOrder = 0;
 };

@@ -2,10 +2,11 @@
 // and the circle looks round. It neither moves the pen nor changes its mode.
 #include "draw/CircleCommand.h"
 
-#include "platform/Keyboard.h"
+#include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "draw/ShapeQuestions.h"
 #include "input/KeyReader.h"
+#include "platform/Keyboard.h"
 
 namespace veldris::draw {
 
@@ -25,7 +26,7 @@ void circleCommand(core::ProgramState& state) {
             core::toggleMarker(state);
             screen.drawEllipse(cx, cy, radius, 1);
             // A centre already lit is a border pixel: the fill then ends at once.
-            if (input::isYes(answer)) screen.floodFill(cx, cy, 1, 1);
+            if (input::isYes(answer)) core::fillInDrawingArea(screen, cx, cy, 1, 1);
             core::toggleMarker(state);
         }
     }

@@ -63,8 +63,10 @@ void clipboardCommand(core::ProgramState& state) {
     core::setPenMode(state, core::PenMode::Move);
     // Escape gives the last item, eXit; a macro that ends at the menu gives "".
     const std::string choice = input::menuBar(state, "    Cut       Paste      eXit    ", "CPX");
-    if (choice == "C") cut(state);
-    else if (choice == "P") paste(state);
+    if (choice == "C")
+        cut(state);
+    else if (choice == "P")
+        paste(state);
     core::clearStatusRow(state);
 }
 

@@ -1,6 +1,7 @@
 // The ellipse has no way back at its fill question: every answer draws it, yes fills it too.
 #include "draw/EllipseCommand.h"
 
+#include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "draw/EllipseShape.h"
 #include "draw/ShapeQuestions.h"
@@ -24,7 +25,7 @@ void ellipseCommand(core::ProgramState& state) {
             const EllipseShape shape = ellipseShape(vertical, horizontal);
             core::toggleMarker(state);
             screen.drawEllipse(cx, cy, shape.radius, 1, std::nullopt, std::nullopt, shape.aspect);
-            if (filled) screen.floodFill(cx, cy, 1, 1);
+            if (filled) core::fillInDrawingArea(screen, cx, cy, 1, 1);
             core::toggleMarker(state);
         }
     }

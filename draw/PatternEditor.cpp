@@ -46,7 +46,8 @@ void drawTileAndGrid(platform::ScreenDevice& screen, const std::string& tile) {
     screen.drawLine(8, 0, 8, 8, 1);
     screen.tileFill(1, 1, tile, 1);
     for (int x = kGridX; x <= kLastCellX; x += kCellStepX)
-        for (int y = 0; y <= kLastCellY; y += kCellStepY) screen.drawBox(x, y, x + kCellWidth - 1, y + kCellHeight - 1, 1);
+        for (int y = 0; y <= kLastCellY; y += kCellStepY)
+            screen.drawBox(x, y, x + kCellWidth - 1, y + kCellHeight - 1, 1);
     for (int r = 0; r < 8; ++r)
         for (int s = 0; s < 8; ++s)
             screen.floodFill(kGridX + 10 + kCellStepX * r, 8 + kCellStepY * s, screen.getPixel(r, s), 1);

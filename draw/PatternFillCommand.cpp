@@ -125,16 +125,12 @@ void fillAreaWithTile(core::ProgramState& state, int tile) {
     }
 
     core::toggleMarker(state);
-    // The status row (the tile bar now) is no part of the picture: were the fill let into it,
-    // it could pass from one area of the picture to another along its dark gaps or bright
-    // frames. So the fill is held to the drawing area.
-    screen.setViewport(0, 8, 639, 199);
+    // The status row holds the tile bar now, whose bright frames the fill must not follow.
     const std::string& pattern = state.patternTable[static_cast<std::size_t>(tile)];
     if (isEmptyTile(pattern))
-        screen.floodFill(penPointX, row - 8, 0, border);
+        core::fillInDrawingArea(screen, penPointX, row, 0, border);
     else
-        screen.tileFill(penPointX, row - 8, pattern, border);
-    screen.resetViewport();
+        core::tileInDrawingArea(screen, penPointX, row, pattern, border);
     core::toggleMarker(state);
 }
 

@@ -36,9 +36,9 @@ constexpr PenKey kLowerLeft = corner(kPenMinX, kPenMaxY);
 
 const PenKey* extendedPenKey(int scanCode) {
     using namespace platform::scan;
-    static constexpr PenKey up = straight(0, -1), down = straight(0, 1), left = straight(-1, 0),
-                            right = straight(1, 0), upLeft = diagonal(-1, -1), upRight = diagonal(1, -1),
-                            downLeft = diagonal(-1, 1), downRight = diagonal(1, 1);
+    static constexpr PenKey up = straight(0, -1), down = straight(0, 1), left = straight(-1, 0), right = straight(1, 0),
+                            upLeft = diagonal(-1, -1), upRight = diagonal(1, -1), downLeft = diagonal(-1, 1),
+                            downRight = diagonal(1, 1);
     switch (scanCode) {
         case Up: return &up;
         case Down: return &down;
@@ -59,10 +59,10 @@ const PenKey* extendedPenKey(int scanCode) {
 // The digits follow the numeric keypad: 7 8 9 above, 4 6 at the sides, 1 2 3 below; the shifted
 // top-row digits & ( # ! stand for the corners at the keypad positions 7 9 3 1.
 const PenKey* characterPenKey(char c) {
-    static constexpr PenKey fastUp = straight(0, -1, 5), fastDown = straight(0, 1, 5),
-                            fastLeft = straight(-1, 0, 12), fastRight = straight(1, 0, 12),
-                            fastUpLeft = diagonal(-1, -1, 10), fastUpRight = diagonal(1, -1, 10),
-                            fastDownLeft = diagonal(-1, 1, 10), fastDownRight = diagonal(1, 1, 10);
+    static constexpr PenKey fastUp = straight(0, -1, 5), fastDown = straight(0, 1, 5), fastLeft = straight(-1, 0, 12),
+                            fastRight = straight(1, 0, 12), fastUpLeft = diagonal(-1, -1, 10),
+                            fastUpRight = diagonal(1, -1, 10), fastDownLeft = diagonal(-1, 1, 10),
+                            fastDownRight = diagonal(1, 1, 10);
     switch (c) {
         case '8': return &fastUp;
         case '2': return &fastDown;
@@ -86,13 +86,6 @@ const PenKey* lookUp(const std::string& key) {
     return nullptr;
 }
 
-void paintAtPen(platform::ScreenDevice& screen, const core::PenState& pen) {
-    if (pen.mode != core::PenMode::Draw && pen.mode != core::PenMode::Erase) return;
-    const int w = pen.halfWidth;
-    const auto [x, y] = core::penPoint(pen);
-    screen.fillBox(x - w, y - w, x + w, y + w, pen.mode == core::PenMode::Draw ? 1 : 0);
-}
-
 // One step with the marker taken away: the paint lands on the picture alone.
 void straightStep(platform::ScreenDevice& screen, core::PenState& pen, Step step) {
     pen.x = std::clamp(pen.x + step.dx, kPenMinX, kPenMaxX);
@@ -113,6 +106,13 @@ void diagonalStep(platform::ScreenDevice& screen, core::PenState& pen, Step step
 
 }  // namespace
 
+void paintAtPen(platform::ScreenDevice& screen, const core::PenState& pen) {
+    if (pen.mode != core::PenMode::Draw && pen.mode != core::PenMode::Erase) return;
+    const int w = pen.halfWidth;
+    const auto [x, y] = core::penPoint(pen);
+    screen.fillBox(x - w, y - w, x + w, y + w, pen.mode == core::PenMode::Draw ? 1 : 0);
+}
+
 platform::BlockImage makePenMarker() {
     platform::BlockImage marker(5, 5);
     constexpr std::array<std::uint8_t, 5> rows{0x88, 0x50, 0x20, 0x50, 0x88};
@@ -129,21 +129,6 @@ bool isPenKey(const std::string& key) {
 }
 
 void movePen(platform::ScreenDevice& screen, core::PenState& pen, std::string& key) {
-    platform::ScreenPoint click;
-    if (platform::mouseClickPoint(key, click)) {
-        // A click puts the pen point on the pixel under the pointer, as a corner jump: no trace.
-        key.clear();
-        core::toggleMarker(screen, pen);
-        pen.x = std::clamp(click.x - 2, kPenMinX, kPenMaxX);
-        pen.y = std::clamp(click.y - 2, kPenMinY, kPenMaxY);
-        core::toggleMarker(screen, pen);
-        return;
-    }
-    // The right button only means something where a point is being picked.
-    if (platform::isMouseCancel(key)) {
-        key.clear();
-        return;
-    }
     const PenKey* penKey = lookUp(key);
     if (!penKey) return;
     key.clear();

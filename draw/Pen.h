@@ -19,6 +19,9 @@ bool isPenKey(const std::string& key);
 // Performs a pen key and sets `key` to ""; any other key is left exactly as it was.
 void movePen(platform::ScreenDevice& screen, core::PenState& pen, std::string& key);
 
+// Paints (Draw mode) or clears (Erase mode) the pen's square at the pen point, as every step does.
+void paintAtPen(platform::ScreenDevice& screen, const core::PenState& pen);
+
 // The 5 x 5 X the pen is shown as.
 platform::BlockImage makePenMarker();
 

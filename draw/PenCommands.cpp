@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/Keyboard.h"
 #include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "draw/HelpPage.h"
@@ -10,6 +9,7 @@
 #include "input/KeyReader.h"
 #include "input/MenuBar.h"
 #include "platform/CodePage437.h"
+#include "platform/Keyboard.h"
 
 namespace veldris::draw {
 
@@ -71,9 +71,12 @@ void penHelp(core::ProgramState& state) {
 void penWidthCommand(core::ProgramState& state) {
     // Escape picks the last item, the 5-pixel pen: this menu has no eXit.
     const std::string choice = input::menuBar(state, "  1 pixel   3 pixels   5 pixels  ", "135");
-    if (choice == "1") state.pen.halfWidth = 0;
-    else if (choice == "3") state.pen.halfWidth = 1;
-    else if (choice == "5") state.pen.halfWidth = 2;
+    if (choice == "1")
+        state.pen.halfWidth = 0;
+    else if (choice == "3")
+        state.pen.halfWidth = 1;
+    else if (choice == "5")
+        state.pen.halfWidth = 2;
     core::clearStatusRow(state);
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "draw/MousePen.h"
 #include "draw/Pen.h"
 #include "input/KeyReader.h"
 #include "platform/Keyboard.h"
@@ -12,13 +13,18 @@ namespace veldris::draw {
 bool pickPenPoint(core::ProgramState& state) {
     const std::string f3 = platform::extendedKey(platform::scan::F3);
     for (;;) {
-        std::string key = input::keyReader(state);
-        // The right button is Escape here; a left click picks the pixel under the pointer.
-        if (key == platform::key::Escape || platform::isMouseCancel(key)) return false;
-        platform::ScreenPoint click;
-        const bool clicked = platform::mouseClickPoint(key, click);
+        platform::Input input = input::keyOrMouseReader(state);
+        if (input.mouse) {
+            // A left press on the drawing area picks the pixel under the pointer, the right
+            // button there is Escape; a drag moves the pen as the pen keys would.
+            const platform::MouseEvent& mouse = *input.mouse;
+            if (mouse.kind == platform::MouseEvent::Kind::RightPress && onDrawingArea(mouse)) return false;
+            if (followMouse(state.screen, state.pen, mouse, MousePress::OnlyMoves)) return true;
+            continue;
+        }
+        std::string& key = input.key;
+        if (key == platform::key::Escape) return false;
         movePen(state.screen, state.pen, key);
-        if (clicked) return true;
         if (key == " " || key == f3) return true;
     }
 }

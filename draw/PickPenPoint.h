@@ -5,8 +5,8 @@
 
 namespace veldris::draw {
 
-// The caller has written its prompt. Returns true with the point at (penX, penY) when one was
-// picked, false after Escape. A macro's closing empty key only loops.
+// The caller has written its prompt. Returns true when a point was picked, the pen standing on it
+// (core::penPoint), false after Escape. A macro's closing empty key only loops.
 bool pickPenPoint(core::ProgramState& state);
 
 }  // namespace veldris::draw

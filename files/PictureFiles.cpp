@@ -45,7 +45,8 @@ std::string faultReason(formats::PictureFault fault, std::uintmax_t length, std:
         return "The file is " + bytes + "; a picture file is " + std::to_string(formats::kPictureFileBytes) +
                " bytes long.";
     static constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G'};
-    if (head.size() >= sizeof kPngSignature && std::equal(std::begin(kPngSignature), std::end(kPngSignature), head.begin()))
+    if (head.size() >= sizeof kPngSignature &&
+        std::equal(std::begin(kPngSignature), std::end(kPngSignature), head.begin()))
         return "The file is a PNG image, not a picture file.";
     return "The file is " + bytes + " and does not begin as a picture file does.";
 }

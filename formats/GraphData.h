@@ -10,9 +10,9 @@ namespace veldris::formats {
 constexpr int kGraphAborted = 5;
 
 // The sizes of the chart data: the arrays hold what a file may give, the forms type less.
-constexpr int kMaxItems = 20;        // one-axis items
-constexpr int kMaxAxisLabels = 20;   // X-axis or Y-axis labels a file may give
-constexpr int kMaxTypedLabels = 8;   // X-axis or Y-axis labels the forms can type
+constexpr int kMaxItems = 20;       // one-axis items
+constexpr int kMaxAxisLabels = 20;  // X-axis or Y-axis labels a file may give
+constexpr int kMaxTypedLabels = 8;  // X-axis or Y-axis labels the forms can type
 constexpr int kMaxTitleLength = 60;
 
 struct GraphData {

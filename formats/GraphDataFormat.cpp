@@ -122,8 +122,7 @@ std::optional<GraphData> decodeTwoAxisFile(const std::vector<std::string>& lines
             if (!value) return std::nullopt;
             data.gridValue[x][y] = *value;
         }
-    // More lines than the counts call for: the counts do not describe this file.
-    if (!reader.atEnd()) return std::nullopt;
+    // Lines after the last value are not read, whatever they hold.
     return data;
 }
 

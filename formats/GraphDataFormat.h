@@ -21,7 +21,8 @@ std::vector<std::string> encodeTwoAxisFile(const GraphData& data);
 // when the file is empty, has a line that is not a label and a value, or more than 20 items.
 std::optional<GraphData> decodeOneAxisFile(const std::vector<std::string>& lines);
 // The two-axis data of a file: title, counts, labels and values. Nothing when a line is missing
-// or not what its place asks for, a count is outside 0-20, or lines follow the last value.
+// or not what its place asks for, or a count is outside 0-20; lines after the last value are
+// not read.
 std::optional<GraphData> decodeTwoAxisFile(const std::vector<std::string>& lines);
 
 // Far more than the largest graph file a text editor could make sense of; a larger file is

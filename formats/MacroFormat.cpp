@@ -14,9 +14,7 @@ int macroRecordForKey(unsigned char code) {
     return kUnboundMacroRecord;
 }
 
-std::uintmax_t macroRecordOffset(int record) {
-    return static_cast<std::uintmax_t>(record - 1) * kMacroRecordLength;
-}
+std::uintmax_t macroRecordOffset(int record) { return static_cast<std::uintmax_t>(record - 1) * kMacroRecordLength; }
 
 std::string decodeMacroRecord(std::span<const std::uint8_t> stored) {
     std::string record(kMacroRecordLength, '\0');

@@ -1,10 +1,10 @@
 // The ESC/P command table: which commands there are and how many bytes each one takes.
 #include "formats/PrinterStreamFormat.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
-
 
 namespace veldris::formats {
 
@@ -17,30 +17,29 @@ constexpr std::uint8_t kEscape = 0x1B;
 constexpr std::string_view kNoParameters = "4567<=>EFGHMOPTg#89\x0e\x0f";
 constexpr std::string_view kOneParameter = "!-jNQWlwxkpSUrtRImsaqi/";
 
-struct Density {
-    int dotsPerInch;
-    int pins;
-};
-
 // The bit-image modes of ESC *: 8-pin modes 0-7, 24-pin modes 32-40.
-bool densityOf(int mode, Density& density) {
+bool densityOf(int mode, int& dotsPerInch, int& pins) {
     switch (mode) {
-    case 0: density = {60, 8}; return true;
-    case 1: density = {120, 8}; return true;
-    case 2: density = {120, 8}; return true;
-    case 3: density = {240, 8}; return true;
-    case 4: density = {80, 8}; return true;
-    case 5: density = {72, 8}; return true;
-    case 6: density = {90, 8}; return true;
-    case 7: density = {144, 8}; return true;
-    case 32: density = {60, 24}; return true;
-    case 33: density = {120, 24}; return true;
-    case 38: density = {90, 24}; return true;
-    case 39: density = {180, 24}; return true;
-    case 40: density = {360, 24}; return true;
-    default: return false;
+        case 0: dotsPerInch = 60, pins = 8; return true;
+        case 1: dotsPerInch = 120, pins = 8; return true;
+        case 2: dotsPerInch = 120, pins = 8; return true;
+        case 3: dotsPerInch = 240, pins = 8; return true;
+        case 4: dotsPerInch = 80, pins = 8; return true;
+        case 5: dotsPerInch = 72, pins = 8; return true;
+        case 6: dotsPerInch = 90, pins = 8; return true;
+        case 7: dotsPerInch = 144, pins = 8; return true;
+        case 32: dotsPerInch = 60, pins = 24; return true;
+        case 33: dotsPerInch = 120, pins = 24; return true;
+        case 38: dotsPerInch = 90, pins = 24; return true;
+        case 39: dotsPerInch = 180, pins = 24; return true;
+        case 40: dotsPerInch = 360, pins = 24; return true;
+        default: return false;
     }
 }
+
+// Bytes asked of the source at a time. The longest command, a bit image of 65,535 columns of
+// three bytes, is held whole beside it.
+constexpr std::size_t kPiece = 256 * 1024;
 
 std::string byteName(std::uint8_t value) {
     char text[24];
@@ -51,58 +50,99 @@ std::string byteName(std::uint8_t value) {
     return text;
 }
 
-class Reader {
-public:
-    explicit Reader(std::span<const std::uint8_t> stream) : stream_(stream) {}
+}  // namespace
 
-    std::vector<PrinterCommand> readAll() {
-        while (at_ < stream_.size()) readOne();
-        return commands_;
+std::size_t PrinterBytes::read(std::uint8_t* into, std::size_t most) {
+    const std::size_t count = std::min(most, bytes_.size());
+    std::copy_n(bytes_.data(), count, into);
+    bytes_ = bytes_.subspan(count);
+    return count;
+}
+
+PrinterCommandReader::PrinterCommandReader(PrinterByteSource& source) : source_(source) {}
+
+bool PrinterCommandReader::have(std::size_t count) {
+    while (end_ - pos_ < count) {
+        if (ended_) return false;
+        // What was read is let go; what is still wanted moves to the front.
+        if (pos_ > 0) {
+            std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                      buffer_.begin() + static_cast<std::ptrdiff_t>(end_), buffer_.begin());
+            end_ -= pos_;
+            base_ += pos_;
+            pos_ = 0;
+        }
+        if (buffer_.size() < std::max(count, kPiece)) buffer_.resize(std::max(count, kPiece));
+        const std::size_t got = source_.read(buffer_.data() + end_, buffer_.size() - end_);
+        if (got == 0) ended_ = true;
+        end_ += got;
     }
+    return true;
+}
 
-private:
-    void readOne() {
-        start_ = at_;
-        const std::uint8_t byte = stream_[at_++];
-        PrinterCommand command;
-        command.offset = start_;
-        switch (byte) {
+std::uint8_t PrinterCommandReader::byte() {
+    if (pos_ == end_ && !have(1)) throw PrinterStreamError(start_, "printer command cut short");
+    return buffer_[pos_++];
+}
+
+const std::uint8_t* PrinterCommandReader::take(std::size_t count) {
+    if (!have(count)) throw PrinterStreamError(start_, "printer command cut short");
+    const std::uint8_t* bytes = buffer_.data() + pos_;
+    pos_ += count;
+    return bytes;
+}
+
+void PrinterCommandReader::skip(std::size_t count) {
+    while (count > 0) {
+        if (pos_ == end_ && !have(1)) throw PrinterStreamError(start_, "printer command cut short");
+        const std::size_t step = std::min(count, end_ - pos_);
+        pos_ += step;
+        count -= step;
+    }
+}
+
+bool PrinterCommandReader::next(PrinterCommand& command) {
+    if (pos_ == end_ && !have(1)) return false;
+    start_ = base_ + pos_;
+    const std::uint8_t code = buffer_[pos_++];
+    command = PrinterCommand{};
+    command.offset = start_;
+    switch (code) {
         case 0x0D: command.kind = PrinterCommand::Kind::CarriageReturn; break;
         case 0x0A: command.kind = PrinterCommand::Kind::LineFeed; break;
         case 0x0C: command.kind = PrinterCommand::Kind::FormFeed; break;
         // Bell, back space, tab, vertical tab, shift out and in, the device controls, cancel,
         // delete: nothing on the page for the jobs' purposes.
-        case 0x00: case 0x07: case 0x08: case 0x09: case 0x0B: case 0x0E: case 0x0F:
-        case 0x11: case 0x12: case 0x13: case 0x14: case 0x18: case 0x7F:
-            command.kind = PrinterCommand::Kind::Ignored;
-            break;
+        case 0x00:
+        case 0x07:
+        case 0x08:
+        case 0x09:
+        case 0x0B:
+        case 0x0E:
+        case 0x0F:
+        case 0x11:
+        case 0x12:
+        case 0x13:
+        case 0x14:
+        case 0x18:
+        case 0x7F: command.kind = PrinterCommand::Kind::Ignored; break;
         case kEscape: readEscape(command); break;
         default:
-            if (byte < 0x20) throw PrinterStreamError(start_, "unknown control code " + byteName(byte));
+            if (code < 0x20) throw PrinterStreamError(start_, "unknown control code " + byteName(code));
             command.kind = PrinterCommand::Kind::Character;
-        }
-        commands_.push_back(command);
     }
+    return true;
+}
 
-    std::uint8_t next() {
-        if (at_ >= stream_.size()) throw PrinterStreamError(start_, "printer command cut short");
-        return stream_[at_++];
-    }
-
-    void skip(std::size_t count) {
-        if (stream_.size() - at_ < count) throw PrinterStreamError(start_, "printer command cut short");
-        at_ += count;
-    }
-
-    void readEscape(PrinterCommand& command) {
-        const std::uint8_t letter = next();
-        using Kind = PrinterCommand::Kind;
-        using Unit = PrinterCommand::Unit;
-        switch (letter) {
+void PrinterCommandReader::readEscape(PrinterCommand& command) {
+    const std::uint8_t letter = byte();
+    using Kind = PrinterCommand::Kind;
+    using Unit = PrinterCommand::Unit;
+    switch (letter) {
         case '*': {
-            const int mode = next();
+            const int mode = byte();
             Density density{};
-            if (!densityOf(mode, density))
+            if (!densityOf(mode, density.dotsPerInch, density.pins))
                 throw PrinterStreamError(start_, "unknown bit-image mode " + std::to_string(mode) + " of ESC *");
             bitImage(command, density);
             return;
@@ -112,71 +152,85 @@ private:
         case 'Y': bitImage(command, {120, 8}); return;
         case 'Z': bitImage(command, {240, 8}); return;
         case '^': {  // nine-pin graphics, two bytes a column: stepped over
-            next();
-            const int low = next(), high = next();
+            byte();
+            const int low = byte(), high = byte();
             skip(static_cast<std::size_t>(low + 256 * high) * 2);
             return;
         }
-        case '2': command.kind = Kind::SetSpacing; command.amount = 180; return;
-        case '0': command.kind = Kind::SetSpacing; command.amount = 135; return;
-        case '1': command.kind = Kind::SetSpacing; command.amount = 105; return;
+        case '2':
+            command.kind = Kind::SetSpacing;
+            command.amount = 180;
+            return;
+        case '0':
+            command.kind = Kind::SetSpacing;
+            command.amount = 135;
+            return;
+        case '1':
+            command.kind = Kind::SetSpacing;
+            command.amount = 105;
+            return;
         case '@': command.kind = Kind::Reset; return;
-        case 'A': command.kind = Kind::SetSpacing; command.unit = Unit::Per72Or60; command.amount = next(); return;
-        case '3': command.kind = Kind::SetSpacing; command.unit = Unit::Per216Or180; command.amount = next(); return;
-        case '+': command.kind = Kind::SetSpacing; command.unit = Unit::Per360; command.amount = next(); return;
-        case 'J': command.kind = Kind::FeedNow; command.unit = Unit::Per216Or180; command.amount = next(); return;
+        case 'A':
+            command.kind = Kind::SetSpacing;
+            command.unit = Unit::Per72Or60;
+            command.amount = byte();
+            return;
+        case '3':
+            command.kind = Kind::SetSpacing;
+            command.unit = Unit::Per216Or180;
+            command.amount = byte();
+            return;
+        case '+':
+            command.kind = Kind::SetSpacing;
+            command.unit = Unit::Per360;
+            command.amount = byte();
+            return;
+        case 'J':
+            command.kind = Kind::FeedNow;
+            command.unit = Unit::Per216Or180;
+            command.amount = byte();
+            return;
         case '$': {
             command.kind = Kind::HeadTo;
-            const int low = next(), high = next();
+            const int low = byte(), high = byte();
             command.amount = low + 256 * high;
             return;
         }
         case '\\': {
             command.kind = Kind::HeadBy;
-            const int low = next(), high = next();
+            const int low = byte(), high = byte();
             command.amount = static_cast<std::int16_t>(low + 256 * high);
             return;
         }
         case 'C':  // page length in lines, or ESC C 0 n in inches
-            if (next() == 0) next();
+            if (byte() == 0) byte();
             return;
         case 'B':
         case 'D':  // tab stops, a list ended by 0
-            while (next() != 0) {}
+            while (byte() != 0) {
+            }
             return;
         case '(': {  // the extended commands carry their own length
-            next();
-            const int low = next(), high = next();
+            byte();
+            const int low = byte(), high = byte();
             skip(static_cast<std::size_t>(low + 256 * high));
             return;
         }
         default: break;
-        }
-        if (kNoParameters.find(static_cast<char>(letter)) != std::string_view::npos) return;
-        if (kOneParameter.find(static_cast<char>(letter)) != std::string_view::npos) return skip(1);
-        throw PrinterStreamError(start_, "unknown printer command ESC " + byteName(letter));
     }
+    if (kNoParameters.find(static_cast<char>(letter)) != std::string_view::npos) return;
+    if (kOneParameter.find(static_cast<char>(letter)) != std::string_view::npos) return skip(1);
+    throw PrinterStreamError(start_, "unknown printer command ESC " + byteName(letter));
+}
 
-    void bitImage(PrinterCommand& command, Density density) {
-        const int low = next(), high = next();
-        command.kind = PrinterCommand::Kind::BitImage;
-        command.dotsPerInch = density.dotsPerInch;
-        command.pins = density.pins;
-        command.columns = low + 256 * high;
-        command.data = at_;
-        skip(static_cast<std::size_t>(command.columns) * (density.pins / 8));
-    }
-
-    std::span<const std::uint8_t> stream_;
-    std::size_t at_ = 0;
-    std::size_t start_ = 0;
-    std::vector<PrinterCommand> commands_;
-};
-
-}  // namespace
-
-std::vector<PrinterCommand> readPrinterCommands(std::span<const std::uint8_t> stream) {
-    return Reader(stream).readAll();
+void PrinterCommandReader::bitImage(PrinterCommand& command, Density density) {
+    const int low = byte(), high = byte();
+    command.kind = PrinterCommand::Kind::BitImage;
+    command.dotsPerInch = density.dotsPerInch;
+    command.pins = density.pins;
+    command.columns = low + 256 * high;
+    const std::size_t length = static_cast<std::size_t>(command.columns) * static_cast<std::size_t>(density.pins / 8);
+    command.columnBytes = {take(length), length};
 }
 
 }  // namespace veldris::formats

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "formats/TextFileForm.h"
+
 namespace veldris::formats {
 
 namespace {
@@ -62,10 +64,12 @@ private:
     std::size_t at_ = 0;
 };
 
+// As the graph files write their texts: a control character typed into a form (a Ctrl-Z would
+// end the text for the reader, a line end would split the line) is written as a blank, a
+// double quote as an apostrophe, so the reader always gets back every line that was written.
 void appendLine(std::vector<std::uint8_t>& bytes, const std::string& text) {
-    bytes.push_back(kQuote);
-    bytes.insert(bytes.end(), text.begin(), text.end());
-    bytes.push_back(kQuote);
+    const std::string field = textField(text);
+    bytes.insert(bytes.end(), field.begin(), field.end());
     bytes.push_back('\r');
     bytes.push_back('\n');
 }

@@ -29,7 +29,8 @@ struct SlideFile {
     SlideList list;  // count = the names read, at most 40
 };
 
-// The bytes of the file: the delay line and the lines of the names of frames 1..count.
+// The bytes of the file: the delay line and the lines of the names of frames 1..count, each
+// written as the graph files write a text field (no control characters, no double quotes).
 std::vector<std::uint8_t> encodeSlideFile(const std::string& delay, const SlideList& list);
 
 // Nothing when the bytes hold no field at all (an empty file, or only line ends and blanks).

@@ -70,7 +70,7 @@ void twoAxisVerticalBars(core::ProgramState& state) {
     }
     leavePlotArea(state);
 
-    for (int d = 0; d <= 5; ++d) valueStamp(screen, platform::numberText(scale.grid(d)), 10, 0, 156 - 25.4f * static_cast<float>(d));
+    for (int d = 0; d <= 5; ++d) valueStamp(screen, scale.grid(d), 10, 0, 156 - 25.4f * static_cast<float>(d));
     if (hasData) {
         const float slot = 556.0f / static_cast<float>(xCount);
         float p = 80;
@@ -160,11 +160,12 @@ void oneAxisVerticalBars(core::ProgramState& state) {
     }
     leavePlotArea(state);
 
-    for (int d = 1; d <= 5; ++d) valueStamp(screen, platform::numberText(scale.grid(d)), 9, 19, 128 - 19.5f * static_cast<float>(d));
-    valueStamp(screen, platform::numberText(scale.low), 9, 19, 128);
+    for (int d = 1; d <= 5; ++d) valueStamp(screen, scale.grid(d), 9, 19, 128 - 19.5f * static_cast<float>(d));
+    valueStamp(screen, scale.low, 9, 19, 128);
     q = 0;
     for (int i = 0; i < count; ++i) {
-        columnStamp(screen, graph.itemLabel[static_cast<std::size_t>(i)], q + 105 + 0.3f * static_cast<float>(step), 134);
+        columnStamp(screen, graph.itemLabel[static_cast<std::size_t>(i)], q + 105 + 0.3f * static_cast<float>(step),
+                    134);
         q += step;
     }
     endOfChart(state);
@@ -202,7 +203,7 @@ void oneAxisHorizontalBars(core::ProgramState& state) {
         const int n = length(t);
         rowStamp(screen, t, 1, 8 * n - 1, 99 + 100 * d - 4 * n, 186, kScratchTopWithBlankRow);
     }
-    valueStamp(screen, platform::numberText(scale.low), 9, 36, 186, kScratchTopWithBlankRow);
+    valueStamp(screen, scale.low, 9, 36, 186, kScratchTopWithBlankRow);
     endOfChart(state);
 }
 

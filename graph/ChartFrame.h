@@ -12,8 +12,7 @@ namespace veldris::graph {
 
 // The two-axis bar and line charts draw at most this many labels on either axis.
 constexpr int kMostGuardedLabels = 8;
-constexpr const char* kTooManyLabels =
-    "Two many variables for this graph type.   Strike any key to exit.         ";
+constexpr const char* kTooManyLabels = "Two many variables for this graph type.   Strike any key to exit.         ";
 // Alternate pixels: the fill of the one-axis horizontal bars and of negative 3-D bars.
 inline const std::string kGreyTile = "\xAA\x55";
 // The longest title whose box still fits in the 80 columns.
@@ -63,11 +62,11 @@ void titleBox(core::ProgramState& state);
 
 // A plot area: the viewport in screen pixels and the world window mapped onto it.
 struct PlotArea {
-    int x1, y1, x2, y2;          // viewport corners
-    double worldX1, worldY1;     // world window corners
+    int x1, y1, x2, y2;       // viewport corners
+    double worldX1, worldY1;  // world window corners
     double worldX2, worldY2;
-    bool yDown = false;          // the smaller y on the top row
-    bool framed = true;          // a frame of colour graphBorder one pixel outside
+    bool yDown = false;  // the smaller y on the top row
+    bool framed = true;  // a frame of colour graphBorder one pixel outside
 };
 
 // Sets the viewport (framed in graphBorder's colour) and the world window. From here to

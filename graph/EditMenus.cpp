@@ -55,8 +55,7 @@ void reverseAxesMenu(core::ProgramState& state) {
     state.graph.graphAbort = 0;
     constexpr int kExitItem = 3;  // shares its letter with the first item, "X axis"
     for (;;) {
-        const input::MenuPick pick =
-            input::menuPick(state, "  X axis     Y axis    Both axes     eXit    ", "XYBX");
+        const input::MenuPick pick = input::menuPick(state, "  X axis     Y axis    Both axes     eXit    ", "XYBX");
         if (pick.escaped || pick.item == kExitItem) break;
         if (pick.letter == "X") {
             reverseXAxis(state.graph);
@@ -78,12 +77,16 @@ void reverseAxesMenu(core::ProgramState& state) {
 void oneAxisEditMenu(core::ProgramState& state) {
     if (state.graph.graphAbort != formats::kGraphAborted && state.graph.itemCount != 0) {
         for (;;) {
-            const std::string choice =
-                input::menuBar(state, "  Reverse   Edit all    Border    No Border  eXit menu ", "REBNX");
-            if (choice == "R") reverseItems(state.graph);
-            else if (choice == "E") oneAxisEntry(state);
-            else if (choice == "B") setBorder(state, 1);
-            else if (choice == "N") setBorder(state, 0);
+            const std::string choice = input::menuBar(state, "  Reverse   Edit all    Border    No Border  eXit menu ",
+                                                      "REBNX");
+            if (choice == "R")
+                reverseItems(state.graph);
+            else if (choice == "E")
+                oneAxisEntry(state);
+            else if (choice == "B")
+                setBorder(state, 1);
+            else if (choice == "N")
+                setBorder(state, 0);
             // An empty key (a played macro ended at the menu) shows the menu again.
             if (!choice.empty()) break;
         }
@@ -96,11 +99,16 @@ void twoAxisEditMenu(core::ProgramState& state) {
         for (;;) {
             const std::string choice = input::menuBar(
                 state, "  Reverse  Switch axes  Edit all   Border    No border  eXit menu ", "RSEBNX");
-            if (choice == "R") reverseAxesMenu(state);
-            else if (choice == "S") switchAxes(state.graph);
-            else if (choice == "E") twoAxisEntry(state);
-            else if (choice == "B") setBorder(state, 1);
-            else if (choice == "N") setBorder(state, 0);
+            if (choice == "R")
+                reverseAxesMenu(state);
+            else if (choice == "S")
+                switchAxes(state.graph);
+            else if (choice == "E")
+                twoAxisEntry(state);
+            else if (choice == "B")
+                setBorder(state, 1);
+            else if (choice == "N")
+                setBorder(state, 0);
             if (!choice.empty()) break;
         }
     }

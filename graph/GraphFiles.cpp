@@ -8,8 +8,8 @@
 #include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "core/WriteFailure.h"
-#include "graph/FileNamePrompt.h"
 #include "formats/GraphDataFormat.h"
+#include "graph/FileNamePrompt.h"
 #include "input/FileChooser.h"
 #include "input/KeyReader.h"
 #include "platform/DeviceError.h"
@@ -20,8 +20,7 @@ namespace {
 
 constexpr const char* kOneAxisExtension = ".2AX";
 constexpr const char* kTwoAxisExtension = ".3AX";
-constexpr const char* kNotAGraphFile =
-    "This is not a valid graph file.  Strike any key to return to program.        ";
+constexpr const char* kNotAGraphFile = "This is not a valid graph file.  Strike any key to return to program.        ";
 
 using Reader = std::optional<formats::GraphData> (*)(const platform::FileSystem&, std::string_view);
 
@@ -43,7 +42,8 @@ void refuse(core::ProgramState& state) {
 
 void loadGraphFile(core::ProgramState& state, const char* extension, Reader readFile) {
     state.errorFlag = 0;
-    // The chooser may clear the screen to let a name be typed: the rescue keeps the picture.
+    // The chooser may clear the screen to let a name be typed: the rescue keeps the picture
+    // meanwhile.
     core::holdPicture(state);
     const input::ChooserResult choice = input::chooseFile(state, extension);
     if (!choice.chosen()) {
@@ -67,6 +67,9 @@ void loadGraphFile(core::ProgramState& state, const char* extension, Reader read
             refuse(state);
         }
     }
+    // Typing a name cleared the screen. The picture comes back: it is what the user sees when
+    // nothing was loaded, and what the chart menu shows over until a chart is drawn.
+    core::putHeldPicture(state, platform::PutAction::Pset);
     core::releasePicture(state);
     state.chooserFileName = "";
     state.errorFlag = 0;

@@ -9,7 +9,6 @@
 
 #include "graph/ChartFrame.h"
 #include "graph/TextStamp.h"
-#include "platform/NumericValue.h"
 
 namespace veldris::graph {
 
@@ -42,12 +41,8 @@ void drawMarker(platform::ScreenDevice& screen, int series, double px, double v,
     const double hy = size.halfHeight;
     const double tx = size.halfBase;
     switch (series) {
-        case 1:
-            screen.fillBox(px - hx, v - hy, px + hx, v + hy, 1);
-            break;
-        case 2:
-            screen.drawBox(px - hx, v - hy, px + hx, v + hy, 1);
-            break;
+        case 1: screen.fillBox(px - hx, v - hy, px + hx, v + hy, 1); break;
+        case 2: screen.drawBox(px - hx, v - hy, px + hx, v + hy, 1); break;
         case 3:
         case 4:
             screen.drawEllipse(px, v, size.circleRadius, 1);
@@ -69,20 +64,15 @@ void drawMarker(platform::ScreenDevice& screen, int series, double px, double v,
             screen.drawLine(px - hx, v, px + hx, v, 1);
             screen.drawLine(px, v + hy, px, v - hy, 1);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
 // The legend's sample of marker `series` around (u + 37, 182), in screen pixels.
 void drawSample(platform::ScreenDevice& screen, int series, int u) {
     switch (series) {
-        case 1:
-            screen.fillBox(u + 33, 179, u + 41, 185, 1);
-            break;
-        case 2:
-            screen.drawBox(u + 33, 179, u + 41, 185, 1);
-            break;
+        case 1: screen.fillBox(u + 33, 179, u + 41, 185, 1); break;
+        case 2: screen.drawBox(u + 33, 179, u + 41, 185, 1); break;
         case 3:
         case 4:
             screen.drawEllipse(u + 37, 182, 5, 1);
@@ -103,8 +93,7 @@ void drawSample(platform::ScreenDevice& screen, int series, int u) {
             screen.drawLine(u + 37, 180, u + 37, 184, 1);
             screen.drawLine(u + 34, 182, u + 40, 182, 1);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -149,7 +138,7 @@ void twoAxisLinePlot(core::ProgramState& state) {
     }
     leavePlotArea(state);
 
-    for (int d = 0; d <= 5; ++d) valueStamp(screen, platform::numberText(scale.grid(d)), 10, 0, 146 - 23 * d);
+    for (int d = 0; d <= 5; ++d) valueStamp(screen, scale.grid(d), 10, 0, 146 - 23 * d);
     if (hasData) {
         const float slot = 520.0f / static_cast<float>(xCount);
         float centre = 80 + slot / 2;
@@ -201,10 +190,10 @@ void oneAxisLinePlot(core::ProgramState& state) {
     }
     leavePlotArea(state);
 
-    for (int d = 1; d <= 5; ++d)
-        valueStamp(screen, platform::numberText(scale.grid(d)), 9, 20, 127 - 19.25f * static_cast<float>(d));
-    valueStamp(screen, platform::numberText(scale.low), 9, 20, 127);
-    for (int i = 0; i < count; ++i) columnStamp(screen, graph.itemLabel[static_cast<std::size_t>(i)], 120 + i * step, 134);
+    for (int d = 1; d <= 5; ++d) valueStamp(screen, scale.grid(d), 9, 20, 127 - 19.25f * static_cast<float>(d));
+    valueStamp(screen, scale.low, 9, 20, 127);
+    for (int i = 0; i < count; ++i)
+        columnStamp(screen, graph.itemLabel[static_cast<std::size_t>(i)], 120 + i * step, 134);
     endOfChart(state);
 }
 

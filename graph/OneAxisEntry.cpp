@@ -32,8 +32,8 @@ void readBack(core::ProgramState& state) {
     auto& graph = state.graph;
     auto& screen = state.screen;
     for (int i = 0; i < graph.itemCount; ++i) {
-        graph.itemLabel[i] =
-            withoutTrailingBlanks(cellText(screen, itemRow(i), kLabelColumn, kLabelColumn + kLabelWidth - 1));
+        graph.itemLabel[i] = withoutTrailingBlanks(
+            cellText(screen, itemRow(i), kLabelColumn, kLabelColumn + kLabelWidth - 1));
         if (const auto value = fieldValue(cellText(screen, itemRow(i), kValueColumn, kValueColumn + kValueWidth - 1)))
             graph.itemValue[i] = *value;
     }
@@ -58,7 +58,8 @@ void askItemCount(core::ProgramState& state) {
         graph.itemLabel.fill("");
         graph.itemValue.fill(0);
         screen.locate(1, 1);
-        const auto count = typedCount(state.machine.inputLine("How many data items [1 TO 20]? (Enter no value to exit) "));
+        const auto count = typedCount(
+            state.machine.inputLine("How many data items [1 TO 20]? (Enter no value to exit) "));
         if (count && *count >= 0 && *count <= formats::kMaxItems) {
             graph.itemCount = *count;
             break;

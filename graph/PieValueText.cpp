@@ -5,34 +5,58 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <string>
 
 namespace veldris::graph {
 
 namespace {
 
-constexpr int kSignificantDigits = 7;
+// The value as the decimal it most likely was typed as: for a single-precision number (every
+// value and sum of the legend but a sum too large for single precision) the shortest decimal
+// that reads back as the same number, so 0.005, stored as 0.0049999999, is 0.005 again. As
+// significant digits without the point, and the power of ten of the first one.
+struct Decimal {
+    std::string digits;
+    int leadPower = 0;
+};
+
+Decimal shortestDecimal(double magnitude) {
+    const bool inRange = magnitude <= static_cast<double>(std::numeric_limits<float>::max());
+    const float single = inRange ? static_cast<float>(magnitude) : 0;
+    const bool isSingle = inRange && static_cast<double>(single) == magnitude;
+    // Ever more digits, each time the nearest decimal of that length, until one reads back as
+    // the same number: nine digits always do for single precision, seventeen for double.
+    char text[64];
+    for (int places = 0; places <= 16; ++places) {
+        std::snprintf(text, sizeof text, "%.*e", places, magnitude);
+        if (isSingle ? std::strtof(text, nullptr) == single : std::strtod(text, nullptr) == magnitude) break;
+    }
+    Decimal d;
+    const char* p = text;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') d.digits += *p;
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    d.leadPower = *p ? std::atoi(p + 1) : 0;
+    return d;
+}
 
 // The magnitude in hundredths, as a string of decimal digits without leading zeros ("0" for
-// none): the seven significant digits of the value, rounded at the second decimal.
+// none): its decimal rounded at the second place after the point, halves away from zero.
 std::string hundredths(double magnitude) {
     if (!(magnitude > 0)) return "0";
-    char scientific[40];
-    std::snprintf(scientific, sizeof scientific, "%.*e", kSignificantDigits - 1, magnitude);
-    std::string digits;
-    const char* p = scientific;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') digits += *p;
-    const int exponent = std::atoi(p + 1);  // power of ten of the first digit
-    // value = digits x 10^(exponent - 6), so hundredths = digits x 10^(exponent - 4).
-    const int shift = exponent - (kSignificantDigits - 1) + 2;
+    const Decimal d = shortestDecimal(magnitude);
+    const int count = static_cast<int>(d.digits.size());
+    // value = digits x 10^(leadPower - count + 1), so hundredths = digits x 10^(leadPower - count + 3).
+    const int shift = d.leadPower - count + 3;
     std::string cents;
     if (shift >= 0) {
-        cents = digits + std::string(static_cast<std::size_t>(shift), '0');
+        cents = d.digits + std::string(static_cast<std::size_t>(shift), '0');
     } else {
-        const int dropped = -shift;
-        const int kept = kSignificantDigits - dropped;
-        cents = kept > 0 ? digits.substr(0, static_cast<std::size_t>(kept)) : "0";
-        const bool roundUp = kept >= 0 && digits[static_cast<std::size_t>(kept)] >= '5';
+        const int kept = count + shift;
+        cents = kept > 0 ? d.digits.substr(0, static_cast<std::size_t>(kept)) : "0";
+        // The first digit dropped decides: the decimal is exact, so 5 there is a half or more.
+        const bool roundUp = kept >= 0 && d.digits[static_cast<std::size_t>(kept)] >= '5';
         if (roundUp) {
             int i = static_cast<int>(cents.size()) - 1;
             for (; i >= 0 && cents[static_cast<std::size_t>(i)] == '9'; --i) cents[static_cast<std::size_t>(i)] = '0';

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/NumericValue.h"
+
 namespace veldris::graph {
 
 namespace {
@@ -37,8 +39,8 @@ void stamp(ScreenDevice& screen, Rect scratch, Rect source, double x, double y, 
     const int shownBottom = std::min(top + height - 1, screen.pixelHeight() - 1);
     platform::BlockImage label;
     if (shownLeft <= shownRight && shownTop <= shownBottom)
-        label = screen.getBlock(source.x1 + shownLeft - left, source.y1 + shownTop - top,
-                                source.x1 + shownRight - left, source.y1 + shownBottom - top);
+        label = screen.getBlock(source.x1 + shownLeft - left, source.y1 + shownTop - top, source.x1 + shownRight - left,
+                                source.y1 + shownBottom - top);
 
     screen.putBlock(scratch.x1, scratch.y1, kept, PutAction::Pset);
     if (!label.empty()) screen.putBlock(shownLeft, shownTop, label, action);
@@ -62,15 +64,10 @@ void rowStamp(ScreenDevice& screen, std::string_view text, int column, int right
     });
 }
 
-void valueStamp(ScreenDevice& screen, std::string_view text, int fieldColumns, double x, double y, int top) {
-    constexpr int kLongestValueLabel = 10;
+void valueStamp(ScreenDevice& screen, float value, int fieldColumns, double x, double y, int top) {
+    const std::string text = platform::numberTextWithin(value, static_cast<std::size_t>(fieldColumns));
     const int length = static_cast<int>(text.size());
-    if (length <= fieldColumns) {
-        rowStamp(screen, text, fieldColumns + 1 - length, 8 * fieldColumns - 1, x, y, top);
-        return;
-    }
-    const std::string_view cut = text.substr(0, kLongestValueLabel);
-    rowStamp(screen, cut, 1, 8 * kLongestValueLabel - 1, x - 8 * (kLongestValueLabel - fieldColumns), y, top);
+    rowStamp(screen, text, fieldColumns + 1 - length, 8 * fieldColumns - 1, x, y, top);
 }
 
 void columnStamp(ScreenDevice& screen, std::string_view text, double x, double y) {
@@ -84,8 +81,7 @@ void columnStamp(ScreenDevice& screen, std::string_view text, double x, double y
     });
 }
 
-void characterStamp(ScreenDevice& screen, std::string_view characters, double x, double y, double stepX,
-                    double stepY) {
+void characterStamp(ScreenDevice& screen, std::string_view characters, double x, double y, double stepX, double stepY) {
     const Rect cell{0, 16, 7, 23};
     for (const char c : characters) {
         stamp(screen, cell, cell, x, y, PutAction::Xor, [&] {

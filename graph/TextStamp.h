@@ -22,11 +22,12 @@ constexpr int kScratchTopWithBlankRow = 7;
 void rowStamp(platform::ScreenDevice& screen, std::string_view text, int column, int right, double x, double y,
               int top = kScratchTop, platform::PutAction action = platform::PutAction::Xor);
 
-// A value label right-aligned in a field of `fieldColumns` (9 or 10) text columns whose copy starts
-// at pixel column x: printed from column fieldColumns + 1 - length, copied 8 x fieldColumns pixels
-// wide, from pixel row `top`. A label wider than its field is cut to its first 10 characters,
-// ending where the field ends.
-void valueStamp(platform::ScreenDevice& screen, std::string_view text, int fieldColumns, double x, double y,
+// The number text of `value` as a label right-aligned in a field of `fieldColumns` (9 or 10) text
+// columns whose copy starts at pixel column x: printed from column fieldColumns + 1 - length,
+// copied 8 x fieldColumns pixels wide, from pixel row `top`. A number text wider than its field
+// is written with fewer significant digits (" 1.234568E+07" in 9 columns is " 1.23E+07"), never
+// cut, which would read as another number.
+void valueStamp(platform::ScreenDevice& screen, float value, int fieldColumns, double x, double y,
                 int top = kScratchTop);
 
 // Column form: the first 8 characters of `text` written downwards, the 16 x 64 pixels of the two

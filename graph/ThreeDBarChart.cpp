@@ -9,7 +9,6 @@
 #include "graph/ChartFrame.h"
 #include "graph/TextStamp.h"
 #include "graph/ThreeDGeometry.h"
-#include "platform/NumericValue.h"
 
 namespace veldris::graph {
 
@@ -115,8 +114,7 @@ void drawBars(ScreenDevice& screen, const formats::GraphData& graph, int xCount,
 
 void heightLabels(ScreenDevice& screen, float rangeMax) {
     for (int k = 5; k >= 1; --k)
-        valueStamp(screen, platform::numberText(heightLabelValue(rangeMax, k)), kHeightFieldColumns, kHeightLabelX,
-                   kHeightLabelY[k - 1]);
+        valueStamp(screen, heightLabelValue(rangeMax, k), kHeightFieldColumns, kHeightLabelX, kHeightLabelY[k - 1]);
 }
 
 // The Y labels rise to the right along the front-left edge, each ending at its cell's edge; the X

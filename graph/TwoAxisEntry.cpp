@@ -3,8 +3,6 @@
 #include "graph/TwoAxisEntry.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "core/DrawingArea.h"
 #include "core/StatusRow.h"
@@ -23,18 +21,18 @@ namespace scan = platform::scan;
 
 constexpr int kLabelColumn = 25;
 constexpr int kLabelWidth = 10;
-constexpr int kCutLabelWidth = 8;      // X-axis labels when there are more than 6 of them
+constexpr int kCutLabelWidth = 8;  // X-axis labels when there are more than 6 of them
 constexpr int kCutAbove = 6;
-constexpr int kGridWidth = 8;          // value cells of a grid field
-constexpr int kGridStride = 9;         // value cells and the gap after them
+constexpr int kGridWidth = 8;   // value cells of a grid field
+constexpr int kGridStride = 9;  // value cells and the gap after them
 constexpr int kFirstGridRow = 5;
-constexpr int kFirstGridField = 10;    // the field of Y-axis label 1
+constexpr int kFirstGridField = 10;  // the field of Y-axis label 1
 constexpr int kLastScreenColumn = 80;
 
 bool isExtended(const std::string& key) { return key.size() == 2 && key[0] == '\0'; }
 
-int labelRow(int n) { return n + 4; }                       // label 0 on row 4
-int gridRow(int x) { return 2 * x + 5; }                    // X-axis label 0 on row 5
+int labelRow(int n) { return n + 4; }                        // label 0 on row 4
+int gridRow(int x) { return 2 * x + 5; }                     // X-axis label 0 on row 5
 int gridColumn(int y) { return kGridStride * (y + 1) + 1; }  // Y-axis label 0 at column 10
 
 // The label key loop: one field of 10 cells on each of rows 4..count + 3.
@@ -220,39 +218,12 @@ std::optional<int> typedCount(const std::string& answer) {
     return count;
 }
 
-// The value to `digits` significant digits, as "-1.23e+07".
-std::string roundedDecimal(float value, int digits) {
-    char rounded[32];
-    std::snprintf(rounded, sizeof rounded, "%.*e", digits - 1, static_cast<double>(value));
-    return rounded;
-}
-
-// "-1.20e-45" in the exponent notation of the number text: "-1.2E-45".
-std::string exponentText(const std::string& decimal) {
-    const auto e = decimal.find('e');
-    std::string mantissa = decimal.substr(0, e);
-    if (mantissa.find('.') != std::string::npos) {
-        while (mantissa.back() == '0') mantissa.pop_back();
-        if (mantissa.back() == '.') mantissa.pop_back();
-    }
-    const int exponent = std::atoi(decimal.c_str() + e + 1);
-    char tail[16];
-    std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    return mantissa + tail;
-}
-
 }  // namespace
 
 std::string gridText(float value) {
-    const auto fits = [](const std::string& text) { return text.size() <= static_cast<std::size_t>(kGridWidth); };
-    std::string text = fieldText(value);
-    // Fewer significant digits until the text fits the field: 1.234568E+07 shows as 1.23E+07.
-    for (int digits = 6; !fits(text) && digits >= 1; --digits)
-        text = fieldText(std::strtof(roundedDecimal(value, digits).c_str(), nullptr));
-    // The smallest values have no single-precision neighbour with fewer digits: their
-    // shortened decimal form is written out directly.
-    for (int digits = 6; !fits(text) && digits >= 1; --digits) text = exponentText(roundedDecimal(value, digits));
-    return text;
+    // The sign position takes a cell only as a minus sign: the blank before any other is dropped.
+    if (value < 0) return platform::numberTextWithin(value, kGridWidth);
+    return platform::numberTextWithin(value, kGridWidth + 1).substr(1);
 }
 
 void askAxisCounts(core::ProgramState& state) {

@@ -33,6 +33,23 @@ void readThreshold(const std::string& text, CommandLine& line) {
         line.threshold = value;
 }
 
+// A sheet ("3") or sheets ("2-5"), numbered from 1.
+void readPages(const std::string& text, CommandLine& line) {
+    auto number = [](std::string_view digits, long long& value) {
+        const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        return !digits.empty() && failure == std::errc() && end == digits.data() + digits.size() && value >= 1;
+    };
+    const std::size_t dash = text.find('-');
+    print::SheetRange pages;
+    const bool read = dash == std::string::npos ? number(text, pages.first) && number(text, pages.last)
+                                                : number(std::string_view(text).substr(0, dash), pages.first) &&
+                                                      number(std::string_view(text).substr(dash + 1), pages.last);
+    if (!read || pages.last < pages.first)
+        line.error = "--pages is a sheet or sheets from the first to the last, as 3 or 2-5, not " + text;
+    else
+        line.pages = pages;
+}
+
 // The word after option i, which it takes (i moves on to it); nothing, and an error in the
 // line, when the option is the last word.
 std::optional<std::string> optionValue(const std::vector<std::string>& arguments, std::size_t& i, CommandLine& line) {
@@ -62,6 +79,8 @@ CommandLine parseVerb(Verb verb, const std::vector<std::string>& arguments) {
             if (auto folder = value()) line.toFolder = *folder;
         } else if (verb == Verb::PrintPreview && word == "--paper") {
             if (auto paper = value()) readPaper(*paper, line);
+        } else if (verb == Verb::PrintPreview && word == "--pages") {
+            if (auto pages = value()) readPages(*pages, line);
         } else if (word.size() > 1 && word[0] == '-') {
             line.error = "unknown option " + word + " of " + name;
         } else {
@@ -204,7 +223,7 @@ std::string usageText() {
            "               [--paper letter|a4] [--own-folder] [--help] [--version]\n"
            "       veldris convert [--aspect] [--threshold N | --dither] IN OUT\n"
            "       veldris convert [--aspect] [--threshold N | --dither] IN... --to FOLDER/\n"
-           "       veldris print-preview [--paper letter|a4] PRINTER-FILE PAGE.pdf|PAGE.png\n"
+           "       veldris print-preview [--paper letter|a4] [--pages A-B] PRINTER-FILE PAGE.pdf|PAGE.png\n"
            "\n"
            "  PICTURE.PIK        start in the picture's folder with the picture on page 1\n"
            "  IMAGE.png          the same with the PNG on page 1, converted as convert does\n"
@@ -239,7 +258,8 @@ std::string usageText() {
            "    --to FOLDER      convert every file given into FOLDER (.PIK/.CGA to .png,\n"
            "                     .png to .PIK)\n"
            "  print-preview      the printer's bytes as the paper would show them, as a PDF\n"
-           "                     (one page per printed page) or PNG (further pages NAME-2.png, ...)\n";
+           "                     (one page per printed page) or PNG (further pages NAME-2.png, ...)\n"
+           "    --pages A-B      only sheets A to B (or A alone); at most 64 sheets a run\n";
 }
 
 }  // namespace veldris::host

@@ -5,7 +5,7 @@
 //           [--screenshot FILE.png] [--aspect] [--tones FILE] [--scale sharp|integer] [--own-folder]
 //           [--help] [--version]
 //   veldris convert [--aspect] [--threshold N | --dither] IN OUT | IN... --to FOLDER
-//   veldris print-preview [--paper letter|a4] PRINTER-FILE PAGE.pdf|PAGE.png
+//   veldris print-preview [--paper letter|a4] [--pages A-B] PRINTER-FILE PAGE.pdf|PAGE.png
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -44,6 +44,7 @@ struct CommandLine {
     // screenshots, the key script's {png FILE} and convert's PNG output.
     bool aspect = false;
     print::Paper paper = print::Paper::Letter;
+    std::optional<print::SheetRange> pages;  // print-preview's --pages
     // The verbs' files: convert's inputs and its output (unless toFolder), print-preview's
     // printer file and page file.
     std::vector<std::filesystem::path> files;

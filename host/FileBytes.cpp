@@ -1,4 +1,4 @@
-// Reading and replacing whole files by host path.
+// Reading and replacing files by host path.
 #include "host/FileBytes.h"
 
 #include <fcntl.h>
@@ -31,6 +31,24 @@ std::string notAFile(mode_t mode) {
     return "it is not a file";
 }
 
+// Opens a regular file (or a link to one) for reading. A pipe would wait for a writer, a
+// device might act on being opened: what is no file is refused before it is opened.
+int openRegular(const std::filesystem::path& file, struct stat& info) {
+    if (::stat(file.c_str(), &info) != 0) failRead(file, reason(errno));
+    if (!S_ISREG(info.st_mode)) failRead(file, notAFile(info.st_mode));
+    // Without waiting, should something else have been put there since the look.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) failRead(file, reason(errno));
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = errno;
+        ::close(fd);
+        failRead(file, S_ISREG(info.st_mode) ? reason(error) : notAFile(info.st_mode));
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
 // Closes the descriptor when the scope ends.
 struct Closer {
     int fd;
@@ -40,17 +58,11 @@ struct Closer {
 };
 
 std::vector<std::uint8_t> readUpTo(const std::filesystem::path& file, std::size_t limit) {
-    // A pipe would wait for a writer, a device might act on being opened: only a file is opened.
     struct stat info {};
-    if (::stat(file.c_str(), &info) != 0) failRead(file, reason(errno));
-    if (!S_ISREG(info.st_mode)) failRead(file, notAFile(info.st_mode));
-    const Closer closer{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+    const Closer closer{openRegular(file, info)};
     const int fd = closer.fd;
-    if (fd < 0) failRead(file, reason(errno));
-    if (::fstat(fd, &info) != 0) failRead(file, reason(errno));
-    if (!S_ISREG(info.st_mode)) failRead(file, notAFile(info.st_mode));
-    if (limit != kNoLimit && static_cast<std::uintmax_t>(info.st_size) > limit)
-        failRead(file, "it is longer than " + std::to_string(limit) + " bytes");
+    const std::string tooLong = "it is longer than " + std::to_string(limit) + " bytes";
+    if (limit != kNoLimit && static_cast<std::uintmax_t>(info.st_size) > limit) failRead(file, tooLong);
     const std::size_t most = limit == kNoLimit ? limit : limit + 1;
     std::vector<std::uint8_t> bytes;
     bytes.reserve(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), most));
@@ -65,40 +77,8 @@ std::vector<std::uint8_t> readUpTo(const std::filesystem::path& file, std::size_
         bytes.insert(bytes.end(), buffer, buffer + got);
     }
     // It grew while it was read.
-    if (bytes.size() > limit) failRead(file, "it is longer than " + std::to_string(limit) + " bytes");
+    if (bytes.size() > limit) failRead(file, tooLong);
     return bytes;
-}
-
-// Every byte, or the error number of the write that failed.
-int writeAll(int fd, std::span<const std::uint8_t> bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        if (platform::saveStepFails(platform::SaveStep::Write)) {
-            // Half the bytes reach the file before the disk is full.
-            [[maybe_unused]] const ssize_t half = ::write(fd, bytes.data() + done, (bytes.size() - done) / 2);
-            return ENOSPC;
-        }
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        if (put == 0) return ENOSPC;
-        done += static_cast<std::size_t>(put);
-    }
-    return 0;
-}
-
-// A pipe, a terminal or a device takes the bytes as they come: renaming a file over it would
-// put a plain file in its place (and, as root, in place of the machine's own devices).
-void writeInPlace(const std::filesystem::path& file, const std::string& shown, std::span<const std::uint8_t> bytes,
-                  mode_t mode) {
-    if (S_ISDIR(mode)) throw FileBytesError("cannot write " + shown + ": it is a folder");
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) throw FileBytesError("cannot write " + shown + ": " + reason(errno));
-    int error = writeAll(fd, bytes);
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) throw FileBytesError("cannot write " + shown + ": " + reason(error));
 }
 
 }  // namespace
@@ -109,40 +89,115 @@ std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& file, std::
     return readUpTo(file, limit);
 }
 
-void writeFileBytes(const std::filesystem::path& requested, std::span<const std::uint8_t> bytes) {
-    // Through a link to where it leads: the file there is replaced, the link is left standing.
-    std::filesystem::path file = requested;
-    std::error_code unresolved;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(requested, unresolved))) {
-        const std::filesystem::path target = std::filesystem::canonical(requested, unresolved);
-        if (!unresolved) file = target;
+std::string unreadableFileReason(const std::filesystem::path& file) {
+    try {
+        const FileReader opened(file);
+    } catch (const FileBytesError& failure) {
+        return failure.what();
     }
+    return {};
+}
+
+void writeFileBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+    ReplacingFile out(file);
+    out.write(bytes);
+    out.keep();
+}
+
+ReplacingFile::ReplacingFile(std::filesystem::path file) : shown_(file.string()), file_(std::move(file)) {
+    // Through a link to where it leads: the file there is replaced, the link is left standing.
+    std::error_code unresolved;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(file_, unresolved))) {
+        std::filesystem::path target = std::filesystem::canonical(file_, unresolved);
+        if (!unresolved) file_ = std::move(target);
+    }
+    // A pipe, a terminal or a device takes the bytes as they come: renaming a file over it would
+    // put a plain file in its place (and, as root, in place of the machine's own devices).
     struct stat info {};
-    if (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        writeInPlace(file, requested.string(), bytes, info.st_mode);
+    if (::stat(file_.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        if (S_ISDIR(info.st_mode)) throw FileBytesError("cannot write " + shown_ + ": it is a folder");
+        fd_ = ::open(file_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        if (fd_ < 0) throw FileBytesError("cannot write " + shown_ + ": " + reason(errno));
         return;
     }
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) throw FileBytesError("cannot write " + requested.string() + ": " + reason(errno));
-    int error = writeAll(fd, bytes);
-    // New files get the permissions an ordinary create would give them.
-    if (error == 0) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        if (::fchmod(fd, 0666 & ~mask) != 0) error = errno;
+    const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
+    temporary_ = (folder / ("." + file_.filename().string() + ".XXXXXX")).string();
+    fd_ = ::mkstemp(temporary_.data());
+    if (fd_ < 0) {
+        temporary_.clear();
+        throw FileBytesError("cannot write " + shown_ + ": " + reason(errno));
     }
+}
+
+ReplacingFile::~ReplacingFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+void ReplacingFile::fail(int error) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_.clear();
+    throw FileBytesError("cannot write " + shown_ + ": " + reason(error));
+}
+
+void ReplacingFile::write(std::span<const std::uint8_t> bytes) {
+    if (fd_ < 0) fail(EBADF);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        if (platform::saveStepFails(platform::SaveStep::Write)) {
+            // Half the bytes reach the file before the disk is full.
+            [[maybe_unused]] const ssize_t half = ::write(fd_, bytes.data() + done, (bytes.size() - done) / 2);
+            fail(ENOSPC);
+        }
+        const ssize_t put = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            fail(errno);
+        }
+        if (put == 0) fail(ENOSPC);
+        done += static_cast<std::size_t>(put);
+    }
+}
+
+void ReplacingFile::keep() {
+    if (fd_ < 0) fail(EBADF);
+    if (temporary_.empty()) {
+        // Written in place: what it took is there; a late failure is still told.
+        const int closed = ::close(fd_);
+        fd_ = -1;
+        if (closed != 0) fail(errno);
+        return;
+    }
+    // New files get the permissions an ordinary create would give them.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(fd_, 0666 & ~mask) != 0) fail(errno);
     // The bytes reach the disk before the rename: after a crash the name holds the old file
     // or the whole new one.
-    if (error == 0 && platform::saveStepFails(platform::SaveStep::Sync)) error = ENOSPC;
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && platform::saveStepFails(platform::SaveStep::Rename)) error = ENOSPC;
-    if (error == 0 && ::rename(pattern.c_str(), file.c_str()) != 0) error = errno;
-    if (error != 0) {
-        ::unlink(pattern.c_str());
-        throw FileBytesError("cannot write " + requested.string() + ": " + reason(error));
+    if (platform::saveStepFails(platform::SaveStep::Sync)) fail(ENOSPC);
+    if (::fsync(fd_) != 0) fail(errno);
+    const int closed = ::close(fd_);
+    fd_ = -1;
+    if (closed != 0) fail(errno);
+    if (platform::saveStepFails(platform::SaveStep::Rename)) fail(ENOSPC);
+    if (::rename(temporary_.c_str(), file_.c_str()) != 0) fail(errno);
+    temporary_.clear();
+}
+
+FileReader::FileReader(const std::filesystem::path& file) : file_(file) {
+    struct stat info {};
+    fd_ = openRegular(file, info);
+}
+
+FileReader::~FileReader() { ::close(fd_); }
+
+std::size_t FileReader::read(std::uint8_t* into, std::size_t most) {
+    for (;;) {
+        const ssize_t got = ::read(fd_, into, most);
+        if (got >= 0) return static_cast<std::size_t>(got);
+        if (errno != EINTR) throw FileBytesError("cannot read " + file_.string() + ": " + reason(errno));
     }
 }
 

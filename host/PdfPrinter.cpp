@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #include "host/FileBytes.h"
@@ -26,11 +27,26 @@ PdfPrinter::~PdfPrinter() {
     std::filesystem::remove(stream_, ignored);
 }
 
+namespace {
+
+class StreamFile : public formats::PrinterByteSource {
+public:
+    explicit StreamFile(const std::filesystem::path& file) : reader_(file) {}
+    std::size_t read(std::uint8_t* into, std::size_t most) override { return reader_.read(into, most); }
+
+private:
+    FileReader reader_;
+};
+
+}  // namespace
+
 std::string PdfPrinter::finish() {
     try {
-        const std::vector<std::uint8_t> bytes = readFileBytes(stream_);
-        if (bytes.empty()) return {};
-        writePrintPreview(bytes, pdf_, paper_, true);
+        std::error_code code;
+        if (std::filesystem::file_size(stream_, code) == 0 && !code) return {};
+        // Every sheet of the run's jobs, however many: each is written as it is finished.
+        StreamFile stream(stream_);
+        writePrintPreview(stream, pdf_, paper_, true, {}, std::numeric_limits<long long>::max());
     } catch (const std::runtime_error& failure) {
         return std::string("printer PDF: ") + failure.what();
     }

@@ -1,8 +1,8 @@
 #include "host/Run.h"
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -30,33 +30,25 @@ namespace {
 constexpr int kUsageStatus = 2;
 constexpr int kFailureStatus = 1;
 
-// The key script, of at most kLargestKeyScript bytes; the reason when it cannot be read. Only a
-// file is read by name (a folder, a pipe or a device is refused without waiting on it);
-// standard input is whatever it is.
-std::string readScript(const std::string& source, std::string& script) {
-    if (source == "-") {
-        std::istreambuf_iterator<char> in(std::cin), end;
-        for (; in != end && script.size() <= kLargestKeyScript; ++in) script.push_back(*in);
-        if (script.size() > kLargestKeyScript)
-            return "the key script on standard input is longer than " + std::to_string(kLargestKeyScript) + " bytes";
-        return {};
-    }
-    try {
-        const std::vector<std::uint8_t> bytes = readFileBytes(source, kLargestKeyScript);
-        script.assign(bytes.begin(), bytes.end());
-    } catch (const FileBytesError& failure) {
-        return std::string("key script: ") + failure.what();
-    }
-    return {};
-}
-
 int runHeadless(const CommandLine& line) {
     HeadlessOptions options;
-    if (line.keysFile) {
-        if (const std::string failure = readScript(*line.keysFile, options.script); !failure.empty()) {
-            std::cerr << "veldris: " << failure << '\n';
+    // A script file is read as the program asks for keys, never held whole.
+    std::ifstream file;
+    if (line.keysFile && *line.keysFile == "-") {
+        options.scriptStream = &std::cin;
+    } else if (line.keysFile) {
+        // Only a file is read by name: a pipe would keep the program waiting for a writer, a
+        // device (/dev/zero) would type keys for ever.
+        if (const std::string why = unreadableFileReason(*line.keysFile); !why.empty()) {
+            std::cerr << "veldris: key script: " << why << '\n';
             return kUsageStatus;
         }
+        file.open(*line.keysFile, std::ios::binary);
+        if (!file.is_open()) {
+            std::cerr << "veldris: cannot read key script " << *line.keysFile << '\n';
+            return kUsageStatus;
+        }
+        options.scriptStream = &file;
     }
     if (line.keysText) options.script = *line.keysText;
     options.tailWords = line.tailWords;

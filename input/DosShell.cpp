@@ -62,6 +62,13 @@ void runCommandLine(core::ProgramState& state, const std::string& line) {
 }
 
 void dosShell(core::ProgramState& state) {
+    if (!state.machine.host.hasCommandShell()) {
+        // Nothing leaves the picture: the message stands on the status row until a key.
+        core::writeStatusRow(state, platform::padded("There is no command shell here.  Strike a key...", 79));
+        state.machine.keyboard.waitKey();
+        core::clearStatusRow(state);
+        return;
+    }
     auto& screen = state.screen;
     core::toggleMarker(state);
     core::holdPicture(state);
@@ -93,7 +100,8 @@ void dosShell(core::ProgramState& state) {
     core::releasePicture(state);
     core::toggleMarker(state);
     if (failure) {
-        core::writeStatusRow(state, platform::padded("The command shell failed: " + failure->cause() + ".  Strike a key...", 79));
+        core::writeStatusRow(
+            state, platform::padded("The command shell failed: " + failure->cause() + ".  Strike a key...", 79));
         state.machine.keyboard.waitKey();
         core::clearStatusRow(state);
     }

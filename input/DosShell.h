@@ -1,5 +1,6 @@
 #pragma once
-// Operating-system commands typed on a text screen; "exit" returns to the picture.
+// Operating-system commands typed on a text screen; "exit" returns to the picture. Under a host
+// without a command interpreter (the web page) it only says so.
 #include <string>
 
 #include "core/ProgramState.h"

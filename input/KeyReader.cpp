@@ -18,6 +18,11 @@ std::string keyReader(core::ProgramState& state, std::string& macroBuffer) {
     return "";
 }
 
+platform::Input keyOrMouseReader(core::ProgramState& state) {
+    if (state.macroBuffer.empty()) return state.machine.keyboard.waitInput();
+    return {keyReader(state), std::nullopt};
+}
+
 bool isYes(const std::string& key) {
     return key == "Y" || key == "y" || key == platform::extendedKey(platform::scan::F3);
 }

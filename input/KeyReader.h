@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ProgramState.h"
+#include "platform/Keyboard.h"
 
 namespace veldris::input {
 
@@ -11,6 +12,11 @@ namespace veldris::input {
 // emptied and "" comes back once.
 std::string keyReader(core::ProgramState& state, std::string& macroBuffer);
 inline std::string keyReader(core::ProgramState& state) { return keyReader(state, state.macroBuffer); }
+
+// The key reader for the places that give the mouse a meaning (the pen picking a point): the
+// next character of a playing macro, or else the keyboard's next key or mouse event. Every
+// other reader of keys never sees the mouse.
+platform::Input keyOrMouseReader(core::ProgramState& state);
 
 // Yes is "Y", "y" or F3; every other key is no.
 bool isYes(const std::string& key);

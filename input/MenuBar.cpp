@@ -16,7 +16,6 @@ std::string toCapitals(std::string key) {
 }
 }  // namespace
 
-
 MenuPick menuPick(core::ProgramState& state, std::string_view itemText, std::string_view letters) {
     auto& screen = state.screen;
     core::clearStatusRow(state);

@@ -11,9 +11,9 @@ namespace veldris::input {
 namespace {
 
 struct MenuItem {
-    std::string_view label;  // its columns of the menu line
-    char letter;             // the letter that picks it
-    char key;                // the quick command key it stands for; 0 for none
+    std::string_view label;                  // its columns of the menu line
+    char letter;                             // the letter that picks it
+    char key;                                // the quick command key it stands for; 0 for none
     std::span<const MenuItem> submenu = {};  // or the menu it opens
 };
 

@@ -9,8 +9,8 @@
 #include "core/StatusRow.h"
 #include "core/WriteFailure.h"
 #include "draw/HelpPage.h"
-#include "input/KeyReader.h"
 #include "formats/MacroFormat.h"
+#include "input/KeyReader.h"
 #include "platform/CodePage437.h"
 #include "platform/DeviceError.h"
 #include "platform/Keyboard.h"
@@ -98,8 +98,10 @@ void editLine(core::ProgramState& state, std::string& line) {
 
         const std::string key = input::keyReader(state, noMacro);
         if (key == platform::key::Escape) return;
-        if (key == platform::key::Enter) type(kEnterMark);
-        else if (key == platform::key::Tab) type(kTabMark);
+        if (key == platform::key::Enter)
+            type(kEnterMark);
+        else if (key == platform::key::Tab)
+            type(kTabMark);
         else if (key == platform::key::Backspace) {
             if (k > 0) {
                 removeAt(k - 1);

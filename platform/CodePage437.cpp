@@ -7,8 +7,7 @@ namespace veldris::platform {
 
 namespace {
 
-constexpr std::u32string_view kLow =
-    U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
+constexpr std::u32string_view kLow = U" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
 constexpr std::u32string_view kHigh =
     U"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
     U"└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
@@ -35,7 +34,8 @@ void appendUtf8(std::string& out, char32_t c) {
 const std::unordered_map<char32_t, unsigned char>& codeOfUnicode() {
     static const auto table = [] {
         std::unordered_map<char32_t, unsigned char> map;
-        for (int code = 255; code >= 1; --code) map[unicodeOf(static_cast<unsigned char>(code))] = static_cast<unsigned char>(code);
+        for (int code = 255; code >= 1; --code)
+            map[unicodeOf(static_cast<unsigned char>(code))] = static_cast<unsigned char>(code);
         map[U' '] = ' ';
         return map;
     }();
@@ -58,7 +58,8 @@ std::string toCp437(std::string_view utf8) {
         int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         if (i + static_cast<std::size_t>(length) > utf8.size()) length = 1;
         char32_t c = length == 1 ? lead : (lead & (0x7F >> length));
-        for (int k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
+        for (int k = 1; k < length; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
         i += static_cast<std::size_t>(length);
         if (c < 0x80) {
             out += static_cast<char>(c);

@@ -76,7 +76,8 @@ void renderText(const ScreenDevice& screen, Frame& frame, bool cursorOn) {
             const std::uint32_t bg = kOpaque | kTextColours[cell.bg & 15u];
             const std::uint32_t diff = fg ^ bg;
             const Glyph& glyph = font[cell.ch];
-            std::uint32_t* out = frame.pixels.data() + static_cast<std::size_t>(row * 8) * static_cast<std::size_t>(width) +
+            std::uint32_t* out = frame.pixels.data() +
+                                 static_cast<std::size_t>(row * 8) * static_cast<std::size_t>(width) +
                                  static_cast<std::size_t>(column * 8);
             for (int line = 0; line < 8; ++line, out += width) {
                 const auto& mask = masks[glyph[static_cast<std::size_t>(line)]];
@@ -90,7 +91,8 @@ void renderText(const ScreenDevice& screen, Frame& frame, bool cursorOn) {
     // The scan lines from startLine to stopLine, wrapping round the cell when start > stop.
     const int start = cursor.startLine & 7;
     const int stop = cursor.stopLine & 7;
-    std::uint32_t* cellTop = frame.pixels.data() + static_cast<std::size_t>((cursor.row - 1) * 8) * static_cast<std::size_t>(width) +
+    std::uint32_t* cellTop = frame.pixels.data() +
+                             static_cast<std::size_t>((cursor.row - 1) * 8) * static_cast<std::size_t>(width) +
                              static_cast<std::size_t>((cursor.column - 1) * 8);
     for (int line = 0; line < 8; ++line) {
         const bool covered = start <= stop ? (line >= start && line <= stop) : (line >= start || line <= stop);

@@ -47,6 +47,9 @@ public:
     }
     // The window's title (UTF-8): the current page's picture file and whether it has changed.
     virtual void setTitle(const std::string& title) { (void)title; }
+    // Whether the system's command interpreter can be started from here: a web page has none,
+    // and the shell command says so at once instead of asking for a command that cannot run.
+    virtual bool hasCommandShell() const { return true; }
 };
 
 }  // namespace veldris::platform

@@ -71,60 +71,103 @@ int roundToInteger(double value) {
     return static_cast<int>(rounded);
 }
 
-std::string numberText(float value) {
-    if (std::isnan(value)) return " 0";
-    if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
-    const std::string sign = std::signbit(value) && value != 0 ? "-" : " ";
-    if (value == 0) return " 0";
+namespace {
 
-    // The exact decimal expansion of the single-precision value (enough places for the smallest
-    // one), cut after eight significant digits: the eighth decides the rounding, half going up.
+// A magnitude as significant decimal digits d1 ... dn without trailing zeros and the power of
+// ten of the first one.
+struct Digits {
+    std::string digits;
+    int leadPower = 0;
+};
+
+// The magnitude of a nonzero finite value to `count` significant digits: its exact decimal
+// expansion (enough places for the smallest single-precision number) cut after count + 1
+// digits, the last of them deciding the rounding, half going up.
+Digits roundedDigits(float value, int count) {
     char expansion[160];
     std::snprintf(expansion, sizeof expansion, "%.*e", kExactPlaces, static_cast<double>(std::fabs(value)));
-    std::string digits;
+    Digits d;
     const char* p = expansion;
     for (; *p && *p != 'e'; ++p)
-        if (isDigit(*p) && digits.size() < kSignificantDigits + 1) digits += *p;
+        if (isDigit(*p) && d.digits.size() < static_cast<std::size_t>(count) + 1) d.digits += *p;
     while (*p && *p != 'e') ++p;
-    int leadPower = std::atoi(p + 1);  // the power of ten of the first digit
+    d.leadPower = std::atoi(p + 1);
 
-    const bool roundUp = digits[kSignificantDigits] >= '5';
-    digits.resize(kSignificantDigits);
+    const auto kept = static_cast<std::size_t>(count);
+    const bool roundUp = d.digits[kept] >= '5';
+    d.digits.resize(kept);
     if (roundUp) {
-        int i = kSignificantDigits - 1;
-        for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i) digits[static_cast<std::size_t>(i)] = '0';
+        int i = count - 1;
+        for (; i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9'; --i) d.digits[static_cast<std::size_t>(i)] = '0';
         if (i >= 0) {
-            ++digits[static_cast<std::size_t>(i)];
+            ++d.digits[static_cast<std::size_t>(i)];
         } else {  // 9999999.5 becomes 10000000
-            digits.insert(digits.begin(), '1');
-            digits.pop_back();
-            ++leadPower;
+            d.digits.insert(d.digits.begin(), '1');
+            d.digits.pop_back();
+            ++d.leadPower;
         }
     }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+}
 
+// d1, then "." and d2 ... dn when there are more, then "E", the exponent's sign and at least two
+// of its digits.
+std::string exponentForm(const Digits& d) {
+    std::string body = d.digits.substr(0, 1);
+    if (d.digits.size() > 1) body += "." + d.digits.substr(1);
+    char tail[16];
+    std::snprintf(tail, sizeof tail, "E%c%02d", d.leadPower < 0 ? '-' : '+', std::abs(d.leadPower));
+    return body + tail;
+}
+
+// Fixed notation while the number fits in 7 places and its last digit is within 10^-7 ... 10^7,
+// with no zero before the point; exponent notation otherwise.
+std::string usualForm(const Digits& d) {
     // The number is digits x 10^e, e being the power of ten of the last digit.
-    const int n = static_cast<int>(digits.size());
-    const int e = leadPower - (n - 1);
-    std::string body;
-    if (std::abs(e) <= kSignificantDigits && n + e <= kSignificantDigits) {
-        if (n + e > 0) {
-            const auto whole = static_cast<std::size_t>(std::min(n, n + e));
-            body = digits.substr(0, whole);
-            if (e > 0) body += std::string(static_cast<std::size_t>(e), '0');
-            if (whole < digits.size()) body += "." + digits.substr(whole);
-        } else {
-            body = "." + std::string(static_cast<std::size_t>(-(n + e)), '0') + digits;
-        }
-    } else {
-        body = digits.substr(0, 1);
-        if (n > 1) body += "." + digits.substr(1);
-        const int exponent = n + e - 1;
-        char tail[16];
-        std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        body += tail;
+    const int n = static_cast<int>(d.digits.size());
+    const int e = d.leadPower - (n - 1);
+    if (std::abs(e) > kSignificantDigits || n + e > kSignificantDigits) return exponentForm(d);
+    if (n + e <= 0) return "." + std::string(static_cast<std::size_t>(-(n + e)), '0') + d.digits;
+    const auto whole = static_cast<std::size_t>(std::min(n, n + e));
+    std::string body = d.digits.substr(0, whole);
+    if (e > 0) body += std::string(static_cast<std::size_t>(e), '0');
+    if (whole < d.digits.size()) body += "." + d.digits.substr(whole);
+    return body;
+}
+
+// Not a number reads as 0, an infinity as the largest single-precision magnitude.
+float finiteForm(float value) {
+    if (std::isnan(value)) return 0;
+    if (std::isinf(value)) return std::copysign(std::numeric_limits<float>::max(), value);
+    return value;
+}
+
+std::string signPosition(float value) { return std::signbit(value) && value != 0 ? "-" : " "; }
+
+}  // namespace
+
+std::string numberText(float value) {
+    value = finiteForm(value);
+    if (value == 0) return " 0";
+    return signPosition(value) + usualForm(roundedDigits(value, kSignificantDigits));
+}
+
+std::string numberTextWithin(float value, std::size_t width) {
+    value = finiteForm(value);
+    if (value == 0) return " 0";
+    const std::string sign = signPosition(value);
+    // As many significant digits as fit, in the usual form or, where that is too long for them
+    // (.0000064 against 6.4E-06), in exponent notation.
+    std::string text;
+    for (int count = kSignificantDigits; count >= 1; --count) {
+        const Digits d = roundedDigits(value, count);
+        text = sign + usualForm(d);
+        if (text.size() <= width) return text;
+        text = sign + exponentForm(d);
+        if (text.size() <= width) return text;
     }
-    return sign + body;
+    return text;
 }
 
 std::string numberPrintForm(double value) { return numberText(static_cast<float>(value)) + " "; }

@@ -1,6 +1,7 @@
 #pragma once
 // Numbers and their texts: the number written at the start of a typed text, and the text forms
 // in which the program shows and stores single-precision numbers.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,12 @@ int roundToInteger(double value);
 // " 0" for NaN, the largest single-precision magnitude with its sign for an infinity.
 // Callers that want the number without its sign position drop a leading blank.
 std::string numberText(float value);
+
+// The number text of `value` in at most `width` characters, its sign position included: the
+// number text itself when it fits, otherwise the value to as many significant digits as fit
+// (" 1.234568E+07" in 9 is " 1.23E+07", "-.0001234" in 8 is "-.000123"), never a text cut
+// short, which would read as another number. Any value fits in 8 or more.
+std::string numberTextWithin(float value, std::size_t width);
 
 // The print form of a number on the screen: its number text and one trailing blank (" 1 ",
 // "-3 ", " .001 ").

@@ -195,8 +195,8 @@ void ScreenDevice::locate(std::optional<int> row, std::optional<int> column, std
 
 void ScreenDevice::putCharacter(std::uint8_t ch) {
     if (mode_ == 0) {
-        cells_[static_cast<std::size_t>((cursor_.row - 1) * kCellStride + cursor_.column - 1)] =
-            TextCell{ch, static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
+        cells_[static_cast<std::size_t>((cursor_.row - 1) * kCellStride + cursor_.column - 1)] = TextCell{
+            ch, static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
     } else {
         raster::drawGlyph(video_.data(), mode_ == 1 ? 2 : 1, cursor_.row - 1, cursor_.column - 1, font8x8()[ch]);
     }

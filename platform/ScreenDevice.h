@@ -26,8 +26,8 @@ struct TextCell {
 };
 
 struct TextCursor {
-    int row = 1;       // 1-based
-    int column = 1;    // 1-based
+    int row = 1;     // 1-based
+    int column = 1;  // 1-based
     bool visible = false;
     int startLine = 6;  // scan lines of the cell the blinking cursor covers
     int stopLine = 7;
@@ -42,16 +42,14 @@ public:
     // --- modes: 0 text, 1 four-colour 320 x 200, 2 two-colour 640 x 200. Switching clears.
     void setScreenMode(int mode);
     int screenMode() const { return mode_; }
-    void setTextWidth(int columns);          // 40 or 80
+    void setTextWidth(int columns);  // 40 or 80
     int textWidth() const { return textWidth_; }
     void setColors(int foreground, int background);
     void clearScreen();
 
     // --- text
-    void locate(std::optional<int> row, std::optional<int> column,
-                std::optional<bool> cursorVisible = std::nullopt,
-                std::optional<int> cursorStartLine = std::nullopt,
-                std::optional<int> cursorStopLine = std::nullopt);
+    void locate(std::optional<int> row, std::optional<int> column, std::optional<bool> cursorVisible = std::nullopt,
+                std::optional<int> cursorStartLine = std::nullopt, std::optional<int> cursorStopLine = std::nullopt);
     // Characters are code-page 437 bytes.
     void printText(std::string_view text, bool lineEnd = false);
     int cursorRow() const { return cursor_.row; }
@@ -80,9 +78,8 @@ public:
     void putBlock(double x, double y, const BlockImage& image, PutAction action);
 
     // --- curves and fills
-    void drawEllipse(double cx, double cy, double radius, int colour,
-                     std::optional<double> start = std::nullopt, std::optional<double> end = std::nullopt,
-                     std::optional<double> aspect = std::nullopt);
+    void drawEllipse(double cx, double cy, double radius, int colour, std::optional<double> start = std::nullopt,
+                     std::optional<double> end = std::nullopt, std::optional<double> aspect = std::nullopt);
     void floodFill(double x, double y, int colour, std::optional<int> border = std::nullopt);
     // The tile is a string of bytes, normally 8: byte k is pixel row k, bit 7 the leftmost pixel.
     void tileFill(double x, double y, std::string_view tile, std::optional<int> border = std::nullopt);

@@ -37,7 +37,8 @@ bool isCdAlone(std::string_view command) {
 class Pipe {
 public:
     Pipe() {
-        if (::pipe2(ends_, O_CLOEXEC) != 0) throw DeviceError(error::IllegalFunctionCall, std::string("pipe: ") + std::strerror(errno));
+        if (::pipe2(ends_, O_CLOEXEC) != 0)
+            throw DeviceError(error::IllegalFunctionCall, std::string("pipe: ") + std::strerror(errno));
     }
     ~Pipe() {
         closeRead();

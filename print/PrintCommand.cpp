@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Keyboard.h"
 #include "core/DrawingArea.h"
 #include "core/StatusRow.h"
 #include "input/MenuBar.h"
 #include "platform/DeviceError.h"
+#include "platform/Keyboard.h"
 #include "platform/TextForms.h"
 #include "print/PrintJobs.h"
 #include "print/PrinterTypeMenu.h"
@@ -90,8 +90,8 @@ void runMenu(core::ProgramState& state) {
         const std::string choice = input::menuBar(state, kMenuItems, kMenuLetters);
         if (choice == "X") return;
         if (choice == "P" || choice == "O" || choice == "L") {
-            const Layout layout =
-                choice == "P" ? Layout::Portrait : (choice == "O" ? Layout::Oversize : Layout::Landscape);
+            const Layout layout = choice == "P" ? Layout::Portrait
+                                                : (choice == "O" ? Layout::Oversize : Layout::Landscape);
             if (runJob(state, layout) == AfterJob::LeaveCommand) return;
         } else if (choice == "C") {
             printerTypeMenu(state);

@@ -46,9 +46,7 @@ std::uint8_t rowByte(const BlockImage& area, int screenY, int byteColumn) {
     return area.row(row)[byteColumn];
 }
 
-bool ink(const BlockImage& area, int x, int screenY) {
-    return (rowByte(area, screenY, x >> 3) >> (7 - (x & 7))) & 1;
-}
+bool ink(const BlockImage& area, int x, int screenY) { return (rowByte(area, screenY, x >> 3) >> (7 - (x & 7))) & 1; }
 
 // The 8 pixels of column x from screen row y down, the top one in bit 7.
 std::uint8_t columnByte(const BlockImage& area, int x, int y) {
@@ -103,14 +101,17 @@ void appendColumns(std::string& line, JobKind kind, const BlockImage& area, int 
             for (int x = 0; x < 640; ++x) {
                 if (nine) {
                     // Each of the two rows fills two pins; the column is struck three times.
-                    const char value = static_cast<char>((ink(area, x, at) ? 0xC0 : 0) | (ink(area, x, at + 1) ? 0x30 : 0));
+                    const char value = static_cast<char>((ink(area, x, at) ? 0xC0 : 0) |
+                                                         (ink(area, x, at + 1) ? 0x30 : 0));
                     line.append(3, value);
                 } else {
                     // Each of the three rows fills six pins; the column is struck twice.
                     std::uint32_t pins = 0;
                     for (int i = 0; i < 3; ++i)
                         if (ink(area, x, at + i)) pins |= 0x3Fu << (18 - 6 * i);
-                    appendThree(line, {static_cast<char>(pins >> 16), static_cast<char>(pins >> 8), static_cast<char>(pins)}, 2);
+                    appendThree(line,
+                                {static_cast<char>(pins >> 16), static_cast<char>(pins >> 8), static_cast<char>(pins)},
+                                2);
                 }
             }
             break;

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/BlockImage.h"
 #include "formats/PrinterStreamFormat.h"
+#include "platform/BlockImage.h"
 
 namespace veldris::print {
 

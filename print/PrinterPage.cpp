@@ -1,8 +1,11 @@
-// Lays the decoded commands out on the sheets: the head position across in 1/720 inch and the
-// paper position down in 1/1080 inch, units in which every density and spacing is whole.
+// Lays the decoded commands out on the sheets as they are read: the head position across in
+// 1/720 inch and the paper position down in 1/1080 inch, units in which every density and
+// spacing is whole.
 #include "print/PrinterPage.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "formats/PrinterStreamFormat.h"
 
@@ -10,92 +13,144 @@ namespace veldris::print {
 
 namespace {
 
-constexpr int kAcrossUnits = 720;   // per inch
-constexpr int kDownUnits = 1080;    // per inch
+constexpr int kAcrossUnits = 720;  // per inch
+constexpr int kDownUnits = 1080;   // per inch
 constexpr int kDownUnitsPerDot = kDownUnits / kPageDotsPerInch;
 constexpr int kAcrossUnitsPerDot = kAcrossUnits / kPageDotsPerInch;
 constexpr int kStartSpacing = kDownUnits / 6;
 constexpr int kCharacterWidth = kAcrossUnits / 10;
-// A dot is as large as the gap between two pins: 1/72 inch on a 9-pin head, 1/180 on a 24-pin one.
+// A dot is as high as the gap between two pins: 1/72 inch on a 9-pin head, 1/180 on a 24-pin one.
 constexpr int kNinePinPitch = kDownUnits / 72;
 constexpr int kTwentyFourPinPitch = kDownUnits / 180;
-// The most sheets a stream may print; each takes some 12 MB of dots.
-constexpr long long kMaxSheets = 64;
-
-// Each command's printer: that of the next bit image, else of the last one; a stream without
-// bit images is taken as a 24-pin printer's, like an unset printer type.
-std::vector<formats::Pins> printerOfEach(const std::vector<formats::PrinterCommand>& commands) {
-    std::vector<formats::Pins> pins(commands.size(), formats::Pins::TwentyFour);
-    bool known = false;
-    formats::Pins last = formats::Pins::TwentyFour;
-    for (std::size_t i = commands.size(); i-- > 0;) {
-        if (commands[i].kind == formats::PrinterCommand::Kind::BitImage) {
-            last = commands[i].pins == 24 ? formats::Pins::TwentyFour : formats::Pins::Nine;
-            known = true;
-        }
-        pins[i] = last;
-    }
-    if (!known) return pins;
-    // After the last bit image, the printer stays what it was.
-    for (std::size_t i = commands.size(); i-- > 0;) {
-        if (commands[i].kind == formats::PrinterCommand::Kind::BitImage) {
-            const formats::Pins final = commands[i].pins == 24 ? formats::Pins::TwentyFour : formats::Pins::Nine;
-            for (std::size_t j = i + 1; j < commands.size(); ++j) pins[j] = final;
-            break;
-        }
-    }
-    return pins;
-}
-
 int downUnits(const formats::PrinterCommand& command, formats::Pins pins) {
     const bool nine = pins == formats::Pins::Nine;
     switch (command.unit) {
-    case formats::PrinterCommand::Unit::Fixed: return command.amount;
-    case formats::PrinterCommand::Unit::Per72Or60: return command.amount * (nine ? kDownUnits / 72 : kDownUnits / 60);
-    case formats::PrinterCommand::Unit::Per216Or180: return command.amount * (nine ? kDownUnits / 216 : kDownUnits / 180);
-    case formats::PrinterCommand::Unit::Per360: return command.amount * (kDownUnits / 360);
+        case formats::PrinterCommand::Unit::Fixed: return command.amount;
+        case formats::PrinterCommand::Unit::Per72Or60:
+            return command.amount * (nine ? kDownUnits / 72 : kDownUnits / 60);
+        case formats::PrinterCommand::Unit::Per216Or180:
+            return command.amount * (nine ? kDownUnits / 216 : kDownUnits / 180);
+        case formats::PrinterCommand::Unit::Per360: return command.amount * (kDownUnits / 360);
     }
     return 0;
 }
 
+// Where the head and the paper stand.
+struct Head {
+    long long across = 0;  // 1/720 inch from the left edge
+    long long down = 0;    // 1/1080 inch from the top of the first sheet
+    int spacing = kStartSpacing;
+};
+
+// Every command but a bit image: the head and the paper move as `pins` reads the command.
+void move(Head& head, const formats::PrinterCommand& command, formats::Pins pins, long long sheetUnits) {
+    using Kind = formats::PrinterCommand::Kind;
+    switch (command.kind) {
+        case Kind::CarriageReturn: head.across = 0; break;
+        case Kind::LineFeed: head.down += head.spacing; break;
+        case Kind::FormFeed:
+            head.down = (head.down / sheetUnits + 1) * sheetUnits;
+            head.across = 0;
+            break;
+        case Kind::SetSpacing: head.spacing = downUnits(command, pins); break;
+        case Kind::FeedNow: head.down += downUnits(command, pins); break;
+        case Kind::HeadTo: head.across = static_cast<long long>(command.amount) * (kAcrossUnits / 60); break;
+        case Kind::HeadBy:
+            head.across = std::max(
+                0LL, head.across + static_cast<long long>(command.amount) *
+                                       (pins == formats::Pins::Nine ? kAcrossUnits / 120 : kAcrossUnits / 180));
+            break;
+        case Kind::Character: head.across += kCharacterWidth; break;
+        case Kind::Reset: head.spacing = kStartSpacing; break;
+        case Kind::BitImage:
+        case Kind::Ignored: break;
+    }
+}
+
+// The sheets being drawn, and the count of those the paper has left behind. Only sheets in the
+// range drawn take memory, and of those only the ones a line of dots can still reach: the
+// paper never moves back.
 class Sheets {
 public:
-    explicit Sheets(PageSize size) : size_(size) {}
+    Sheets(PageSize size, SheetRange drawn, const FinishedSheet& finished)
+        : size_(size), drawn_(drawn), finished_(finished) {}
 
-    // A dot of `size` page dots square with its top left corner at (x, y) of the endless paper.
-    void dot(int x, int y, int size) {
-        for (int row = y; row < y + size; ++row) {
-            const int page = row / size_.height;
-            PrintedPage& sheet = sheetAt(page);
-            std::uint8_t* line = sheet.ink.data() + static_cast<std::size_t>(row % size_.height) * size_.width;
-            const int left = std::max(x, 0), right = std::min(x + size, size_.width);
-            for (int column = left; column < right; ++column) line[column] = 1;
+    // A dot `width` page dots wide and `height` high with its top left corner at (x, y) of the
+    // endless paper. A dot beyond the right edge still puts its sheet there.
+    void dot(long long x, long long y, int width, int height) {
+        const long long left = std::max(x, 0LL), right = std::min(x + width, static_cast<long long>(size_.width));
+        for (long long row = y; row < y + height; ++row) {
+            const long long number = row / size_.height + 1;
+            touched_ = std::max(touched_, number);
+            if (!drawn_.holds(number) || left >= right) continue;
+            std::uint8_t* line = sheet(number).ink.data() + static_cast<std::size_t>(row % size_.height) * size_.width;
+            std::fill(line + left, line + right, std::uint8_t{1});
         }
     }
 
-    // Every sheet up to the one the paper's position has reached into.
-    std::vector<PrintedPage> finish(long long downPosition) {
+    // Hands on every sheet that ends above row `row` of the endless paper.
+    void finishAbove(long long row) { finishThrough(row / size_.height); }
+
+    // Every sheet up to the one the paper's position has reached into, or a dot was put on.
+    long long finish(long long downPosition) {
         const long long rows = downPosition / kDownUnitsPerDot;
         const long long reached = rows / size_.height + (rows % size_.height > 0 ? 1 : 0);
-        if (reached > 0) sheetAt(static_cast<int>(reached - 1));
-        return std::move(sheets_);
+        const long long count = std::max(reached, touched_);
+        finishThrough(count);
+        return count;
     }
 
 private:
-    PrintedPage& sheetAt(int page) {
-        while (static_cast<int>(sheets_.size()) <= page) {
-            PrintedPage sheet;
-            sheet.width = size_.width;
-            sheet.height = size_.height;
-            sheet.ink.assign(static_cast<std::size_t>(size_.width) * size_.height, 0);
-            sheets_.push_back(std::move(sheet));
+    void finishThrough(long long last) {
+        const long long from = std::max(handedOn_ + 1, drawn_.first), to = std::min(last, drawn_.last);
+        for (long long number = from; number <= to; ++number) {
+            PrintedPage page = take(number);
+            finished_(number, page);
+            // The memory goes to the next sheet drawn.
+            std::fill(page.ink.begin(), page.ink.end(), std::uint8_t{0});
+            spare_ = std::move(page);
         }
-        return sheets_[static_cast<std::size_t>(page)];
+        handedOn_ = std::max(handedOn_, last);
+    }
+
+    // The sheet drawn as `number`, taken out of the ones being drawn; a blank one if nothing
+    // was drawn on it.
+    PrintedPage take(long long number) {
+        for (auto it = live_.begin(); it != live_.end(); ++it) {
+            if (it->first != number) continue;
+            PrintedPage page = std::move(it->second);
+            live_.erase(it);
+            return page;
+        }
+        return blank();
+    }
+
+    PrintedPage& sheet(long long number) {
+        for (auto& [held, page] : live_)
+            if (held == number) return page;
+        live_.emplace_back(number, blank());
+        return live_.back().second;
+    }
+
+    PrintedPage blank() {
+        if (!spare_.ink.empty()) return std::exchange(spare_, {});
+        PrintedPage page;
+        page.width = size_.width;
+        page.height = size_.height;
+        page.ink.assign(static_cast<std::size_t>(size_.width) * size_.height, 0);
+        return page;
     }
 
     PageSize size_;
-    std::vector<PrintedPage> sheets_;
+    SheetRange drawn_;
+    const FinishedSheet& finished_;
+    long long handedOn_ = 0;  // sheets 1 to this one are done with
+    long long touched_ = 0;   // the last sheet a dot was put on
+    std::vector<std::pair<long long, PrintedPage>> live_;
+    PrintedPage spare_;
 };
+
+std::size_t readingOf(formats::Pins pins) { return pins == formats::Pins::Nine ? 0 : 1; }
 
 }  // namespace
 
@@ -105,60 +160,53 @@ PageSize pageSize(Paper paper) {
     return {3060, 3960};
 }
 
-std::vector<PrintedPage> printStreamPages(std::span<const std::uint8_t> stream, Paper paper) {
-    const std::vector<formats::PrinterCommand> commands = formats::readPrinterCommands(stream);
-    const std::vector<formats::Pins> printers = printerOfEach(commands);
+long long printStreamSheets(formats::PrinterByteSource& stream, Paper paper, SheetRange drawn,
+                            const FinishedSheet& finished) {
     const PageSize size = pageSize(paper);
     const long long sheetUnits = static_cast<long long>(size.height) * kDownUnitsPerDot;
-    Sheets sheets(size);
-    long long across = 0;  // 1/720 inch from the left edge
-    long long down = 0;    // 1/1080 inch from the top of the first sheet
-    int spacing = kStartSpacing;
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        const formats::PrinterCommand& command = commands[i];
-        using Kind = formats::PrinterCommand::Kind;
-        switch (command.kind) {
-        case Kind::BitImage: {
-            const int pitch = command.pins == 24 ? kTwentyFourPinPitch : kNinePinPitch;
-            const int dotSize = pitch / kDownUnitsPerDot;
-            const int columnUnits = kAcrossUnits / command.dotsPerInch;
-            const int bytesPerColumn = command.pins / 8;
-            for (int column = 0; column < command.columns; ++column) {
-                const std::uint8_t* bytes = stream.data() + command.data + static_cast<std::size_t>(column) * bytesPerColumn;
-                const int x = static_cast<int>((across + static_cast<long long>(column) * columnUnits) / kAcrossUnitsPerDot);
-                for (int pin = 0; pin < command.pins; ++pin) {
-                    if (!((bytes[pin / 8] >> (7 - pin % 8)) & 1)) continue;
-                    const long long top = (down + static_cast<long long>(pin) * pitch) / kDownUnitsPerDot;
-                    sheets.dot(x, static_cast<int>(top), dotSize);
-                }
+    Sheets sheets(size, drawn, finished);
+    formats::PrinterCommandReader reader(stream);
+    // The same command means n/72 inch on a 9-pin printer and n/60 on a 24-pin one, and the
+    // stream says which printer it was made for only in its bit images: each command is the
+    // printer's of the next bit image, and after the last one the printer stays what it was;
+    // a stream without bit images is taken as a 24-pin printer's, like an unset printer type.
+    // Until the next bit image tells, the head is followed both ways.
+    Head heads[2];
+    std::optional<formats::Pins> printer;
+    constexpr formats::Pins kReadings[2] = {formats::Pins::Nine, formats::Pins::TwentyFour};
+    formats::PrinterCommand command;
+    while (reader.next(command)) {
+        if (command.kind != formats::PrinterCommand::Kind::BitImage) {
+            for (std::size_t reading = 0; reading < 2; ++reading)
+                move(heads[reading], command, kReadings[reading], sheetUnits);
+            continue;
+        }
+        printer = command.pins == 24 ? formats::Pins::TwentyFour : formats::Pins::Nine;
+        Head& head = heads[readingOf(*printer)];
+        // Nothing printed from here on reaches above the head.
+        sheets.finishAbove(head.down / kDownUnitsPerDot);
+        const int pitch = command.pins == 24 ? kTwentyFourPinPitch : kNinePinPitch;
+        const int dotHeight = pitch / kDownUnitsPerDot;
+        const int columnUnits = kAcrossUnits / command.dotsPerInch;
+        const std::size_t bytesPerColumn = static_cast<std::size_t>(command.pins / 8);
+        for (int column = 0; column < command.columns; ++column) {
+            const std::uint8_t* bytes = command.columnBytes.data() + static_cast<std::size_t>(column) * bytesPerColumn;
+            const long long x = (head.across + static_cast<long long>(column) * columnUnits) / kAcrossUnitsPerDot;
+            const long long nextX = (head.across + static_cast<long long>(column + 1) * columnUnits) /
+                                    kAcrossUnitsPerDot;
+            // Where the columns stand further apart than the pins, a dot is as wide as its column
+            // step, as the needles' dots touch on paper: solid black prints solid.
+            const int dotWidth = static_cast<int>(std::max<long long>(dotHeight, nextX - x));
+            for (int pin = 0; pin < command.pins; ++pin) {
+                if (!((bytes[pin / 8] >> (7 - pin % 8)) & 1)) continue;
+                sheets.dot(x, (head.down + static_cast<long long>(pin) * pitch) / kDownUnitsPerDot, dotWidth,
+                           dotHeight);
             }
-            across += static_cast<long long>(command.columns) * columnUnits;
-            break;
         }
-        case Kind::CarriageReturn: across = 0; break;
-        case Kind::LineFeed: down += spacing; break;
-        case Kind::FormFeed:
-            down = (down / sheetUnits + 1) * sheetUnits;
-            across = 0;
-            break;
-        case Kind::SetSpacing: spacing = downUnits(command, printers[i]); break;
-        case Kind::FeedNow: down += downUnits(command, printers[i]); break;
-        case Kind::HeadTo: across = static_cast<long long>(command.amount) * (kAcrossUnits / 60); break;
-        case Kind::HeadBy:
-            across = std::max(0LL, across + static_cast<long long>(command.amount) *
-                                                (printers[i] == formats::Pins::Nine ? kAcrossUnits / 120 : kAcrossUnits / 180));
-            break;
-        case Kind::Character: across += kCharacterWidth; break;
-        case Kind::Reset: spacing = kStartSpacing; break;
-        case Kind::Ignored: break;
-        }
-        // Each sheet is held whole: a stream that would feed the paper on past the last sheet
-        // anyone prints (a long run of form feeds takes a few bytes a sheet) is refused where it
-        // does so, before it takes the memory of thousands of sheets.
-        if (down > kMaxSheets * sheetUnits)
-            throw formats::PrinterStreamError(command.offset, "the paper runs on past " + std::to_string(kMaxSheets) + " sheets");
+        head.across += static_cast<long long>(command.columns) * columnUnits;
+        heads[1 - readingOf(*printer)] = head;
     }
-    return sheets.finish(down);
+    return sheets.finish(heads[readingOf(printer.value_or(formats::Pins::TwentyFour))].down);
 }
 
 }  // namespace veldris::print

@@ -3,10 +3,12 @@
 // send (bit images, line spacing, carriage return, line feed, form feed) decoded into page
 // bitmaps at 360 dots an inch. Other known commands are stepped over by their lengths; an
 // unknown or cut-short command stops the decoding with its byte offset rather than guessing.
+// The stream is decoded as it is read and each sheet handed on as soon as nothing more can
+// print on it, so a stream of any length takes the memory of the sheets a line can touch.
 #include <cstddef>
 #include <cstdint>
-#include <span>
-#include <string>
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "formats/PrinterStreamFormat.h"
@@ -18,7 +20,7 @@ inline constexpr int kPageDotsPerInch = 360;
 enum class Paper { Letter, A4 };
 
 struct PageSize {
-    int width = 0;   // in page dots
+    int width = 0;  // in page dots
     int height = 0;
 };
 PageSize pageSize(Paper paper);
@@ -31,9 +33,24 @@ struct PrintedPage {
     std::uint8_t at(int x, int y) const { return ink[static_cast<std::size_t>(y) * width + x]; }
 };
 
-// The pages the stream prints, from the top of the first sheet: a page is there when something
-// is printed on it, the paper moved on it, or a form feed ended it. Throws PrinterStreamError,
-// also for a stream that feeds the paper on past 64 sheets.
-std::vector<PrintedPage> printStreamPages(std::span<const std::uint8_t> stream, Paper paper);
+// Sheets by their numbers from 1, both ends included.
+struct SheetRange {
+    long long first = 1;
+    long long last = std::numeric_limits<long long>::max();
+
+    bool holds(long long sheet) const { return sheet >= first && sheet <= last; }
+};
+
+// A sheet the paper has left behind, with its number from 1.
+using FinishedSheet = std::function<void(long long number, const PrintedPage& sheet)>;
+
+// Decodes the stream from the top of the first sheet and hands each sheet of `drawn` to
+// `finished`, in order, once the paper has moved past it; the other sheets are laid out and
+// counted but never drawn. A sheet is there when something is printed on it, the paper moved
+// on it, or a form feed ended it. Returns how many sheets the stream prints. Throws
+// PrinterStreamError, and what `finished` throws; sheets finished before the bad command have
+// been handed on by then.
+long long printStreamSheets(formats::PrinterByteSource& stream, Paper paper, SheetRange drawn,
+                            const FinishedSheet& finished);
 
 }  // namespace veldris::print

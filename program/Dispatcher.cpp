@@ -4,7 +4,6 @@
 
 #include "core/ErrorRecovery.h"
 #include "core/StatusRow.h"
-#include "program/Quit.h"
 #include "draw/ArcCommand.h"
 #include "draw/BoxCommand.h"
 #include "draw/CircleCommand.h"
@@ -14,8 +13,8 @@
 #include "draw/MoveImageCommand.h"
 #include "draw/PageCommands.h"
 #include "draw/PatternFillCommand.h"
-#include "draw/PenModeCommands.h"
 #include "draw/PenCommands.h"
+#include "draw/PenModeCommands.h"
 #include "draw/TextCommand.h"
 #include "files/ImportCommand.h"
 #include "files/PictureFiles.h"
@@ -25,6 +24,7 @@
 #include "input/MenuTree.h"
 #include "macros/MacroEditor.h"
 #include "print/PrintCommand.h"
+#include "program/Quit.h"
 #include "slides/SlideShow.h"
 
 namespace veldris::program {

@@ -15,7 +15,7 @@ using Command = void (*)(core::ProgramState&);
 using KeyMenu = char (*)(core::ProgramState&);
 
 struct DispatchEntry {
-    std::string_view keys;     // each character is one whole key string that matches
+    std::string_view keys;      // each character is one whole key string that matches
     Command command = nullptr;  // nullptr: the key is claimed and runs nothing
     KeyMenu menu = nullptr;     // in place of a command: the menu that picks one
 };

@@ -1,16 +1,18 @@
 #include "program/MainLoop.h"
 
-#include "program/Dispatcher.h"
 #include "core/ErrorRecovery.h"
 #include "core/PageFiles.h"
 #include "core/PenMode.h"
 #include "core/UndoHistory.h"
+#include "draw/MousePen.h"
 #include "draw/Pen.h"
 #include "files/OutsidePictures.h"
-#include "input/KeyReader.h"
 #include "formats/MacroFormat.h"
+#include "input/KeyReader.h"
 #include "macros/PlayMacro.h"
+#include "platform/Keyboard.h"
 #include "platform/NumericValue.h"
+#include "program/Dispatcher.h"
 
 namespace veldris::program {
 
@@ -30,25 +32,25 @@ const std::string kRedoKey = "\x19";  // Ctrl+Y
 constexpr double kEmptyHistoryBeepHz = 440;
 constexpr double kEmptyHistoryBeepTicks = 2;
 
-// The key reader, except that a request to close the window, once the keys typed before it
-// are read, stands for the quit command, and a file dropped on the window is taken here, where
-// no command is running: `droppedFile` gets its path and the key is empty.
-std::string readMainLoopKey(core::ProgramState& state, bool& closeRequested, std::string& droppedFile) {
-    if (!state.macroBuffer.empty()) return input::keyReader(state);
+// The key reader, with the mouse, except that a request to close the window, once the keys
+// typed before it are read, stands for the quit command, and a file dropped on the window is
+// taken here, where no command is running: `droppedFile` gets its path and the input is empty.
+platform::Input readMainLoopInput(core::ProgramState& state, bool& closeRequested, std::string& droppedFile) {
+    if (!state.macroBuffer.empty()) return {input::keyReader(state), std::nullopt};
     auto& host = state.machine.host;
     // A file dropped while a command ran comes before the keys typed after it: the first of
     // them answers its question. A request to close the window goes first.
     if (host.dropPending() && !host.closePending()) {
         droppedFile = host.takeDroppedFile();
-        return "";
+        return {};
     }
-    std::string key = state.machine.keyboard.waitKey([&] { return host.closePending() || host.dropPending(); });
-    if (key.empty() && host.closePending()) {
+    platform::Input input = state.machine.keyboard.waitInput([&] { return host.closePending() || host.dropPending(); });
+    if (input.empty() && host.closePending()) {
         closeRequested = true;
-        return "X";
+        return {"X", std::nullopt};
     }
-    if (key.empty() && host.dropPending()) droppedFile = host.takeDroppedFile();
-    return key;
+    if (input.empty() && host.dropPending()) droppedFile = host.takeDroppedFile();
+    return input;
 }
 
 }  // namespace
@@ -59,13 +61,30 @@ void mainLoop(core::ProgramState& state) {
         core::runMainStep(state, [&] { writeStatusLine(state); });
         bool closeRequested = false;
         std::string droppedFile;
-        // A run of pen keys is one step of the picture's history, from its first key on.
+        // A run of pen keys is one step of the picture's history, from its first key on; so is
+        // each stroke of the mouse, from its press to its release.
         core::PictureRows beforeRun;
         bool runStarted = false;
+        auto endRun = [&] {
+            if (runStarted) core::recordChange(state, beforeRun);
+            runStarted = false;
+        };
         bool keyFromMacro = false;
         for (;;) {
             keyFromMacro = !state.macroBuffer.empty();
-            state.keyString = readMainLoopKey(state, closeRequested, droppedFile);
+            platform::Input input = readMainLoopInput(state, closeRequested, droppedFile);
+            if (input.mouse) {
+                using Kind = platform::MouseEvent::Kind;
+                const platform::MouseEvent& mouse = *input.mouse;
+                if (mouse.kind == Kind::Press || mouse.kind == Kind::Release) endRun();
+                if (!runStarted && (mouse.kind == Kind::Press || mouse.kind == Kind::Drag))
+                    runStarted = core::capturePicture(state, beforeRun);
+                core::runMainStep(state,
+                                  [&] { draw::followMouse(state.screen, state.pen, mouse, draw::MousePress::Paints); });
+                core::showWindowTitle(state);
+                continue;
+            }
+            state.keyString = std::move(input.key);
             if (!droppedFile.empty() || !draw::isPenKey(state.keyString)) break;
 
             if (!runStarted) runStarted = core::capturePicture(state, beforeRun);
@@ -78,7 +97,7 @@ void mainLoop(core::ProgramState& state) {
                 core::runMainStep(state, [&] { macros::startMacro(state, formats::macroRecordForKey(code)); });
             }
         }
-        if (runStarted) core::recordChange(state, beforeRun);
+        endRun();
 
         // Ctrl+Z and Ctrl+Y typed here take back or redo a change; a macro's 26 and 25 go on
         // to the dispatcher as they always did.

@@ -57,7 +57,7 @@ int runProgram(platform::Machine& machine, const std::vector<std::string>& tailW
     } catch (const platform::DeviceError& failure) {
         // A failure outside every step still goes through the one handler, which ends the program.
         try {
-            core::errorRecovery(*state, failure.number());
+            core::errorRecovery(*state, failure.number(), failure.cause());
         } catch (const platform::ProgramEnd& end) {
             return end.status;
         }

@@ -5,12 +5,12 @@
 #include "core/ErrorRecovery.h"
 #include "core/PatternFile.h"
 #include "core/StatusRow.h"
-#include "program/Startup.h"
 #include "draw/PageCommands.h"
 #include "files/PictureFiles.h"
 #include "input/KeyReader.h"
 #include "input/MenuBar.h"
 #include "platform/TextForms.h"
+#include "program/Startup.h"
 
 namespace veldris::program {
 

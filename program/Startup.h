@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/PatternFormat.h"
 #include "core/ProgramState.h"
+#include "formats/PatternFormat.h"
 
 namespace veldris::program {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/StatusRow.h"
+#include "formats/PictureFormat.h"
 #include "input/KeyReader.h"
 #include "platform/DeviceError.h"
 #include "platform/Keyboard.h"
-#include "formats/PictureFormat.h"
 
 namespace veldris::slides {
 

@@ -24,11 +24,13 @@ void slideDelayPrompt(core::ProgramState& state) {
     screen.setColors(0, 7);
     screen.locate(1, kFieldColumn);
     input::fieldEditor(state, delay);
+    std::string typed;
     for (int column = kFieldColumn; column < kFieldColumn + kFieldCells; ++column) {
         const int code = screen.charAt(1, column);
-        if (code != ' ') delay += static_cast<char>(code);
+        if (code != ' ') typed += static_cast<char>(code);
     }
-    state.slideDelay = platform::capitals(delay);
+    // A Ctrl key typed into the field is no part of a delay.
+    state.slideDelay = platform::capitals(delay + platform::withoutControlCharacters(typed));
     screen.setColors(7, 0);
     screen.setScreenMode(2);
 }

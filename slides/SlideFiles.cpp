@@ -5,18 +5,17 @@
 
 #include "core/StatusRow.h"
 #include "core/WriteFailure.h"
+#include "formats/SlideFormat.h"
 #include "graph/FileNamePrompt.h"
 #include "input/FileChooser.h"
 #include "input/KeyReader.h"
 #include "platform/DeviceError.h"
-#include "formats/SlideFormat.h"
 
 namespace veldris::slides {
 
 namespace {
 
-constexpr const char* kNotASlideFile =
-    "This is not a valid slide file.  Strike any key to return to program.        ";
+constexpr const char* kNotASlideFile = "This is not a valid slide file.  Strike any key to return to program.        ";
 
 // The slide list in the file, or nothing when it holds none or cannot be read.
 std::optional<formats::SlideFile> readSlideFile(core::ProgramState& state, const std::string& name) {

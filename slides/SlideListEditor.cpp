@@ -17,11 +17,14 @@ constexpr int kFormRows = 20;
 
 // A name in its field: padded to the 12 cells, and cut to them so that a long name from a file
 // does not run into the next column.
-std::string fieldText(const std::string& name) { return platform::padded(name.substr(0, kSlideNameCells), kSlideNameCells); }
+std::string fieldText(const std::string& name) {
+    return platform::padded(name.substr(0, kSlideNameCells), kSlideNameCells);
+}
 
-// The cells of a field with their trailing blanks and zero characters removed.
+// The cells of a field with their control characters and trailing blanks removed.
 std::string readField(const platform::ScreenDevice& screen, int row, int column) {
-    return graph::withoutTrailingBlanks(graph::cellText(screen, row, column, column + kSlideNameCells - 1));
+    return graph::withoutTrailingBlanks(
+        platform::withoutControlCharacters(graph::cellText(screen, row, column, column + kSlideNameCells - 1)));
 }
 
 }  // namespace

@@ -13,5 +13,4 @@ constexpr int kFirstNameRow = 3;
 // Ends in the graphics mode on a cleared screen; the user's picture stays in screenSave.
 void slideListEditor(core::ProgramState& state, formats::SlideList& list);
 
-
 }  // namespace veldris::slides

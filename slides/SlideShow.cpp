@@ -53,13 +53,18 @@ void runSlideShow(core::ProgramState& state) {
 void slideMenu(core::ProgramState& state, formats::SlideList& list) {
     if (state.graph.graphAbort != formats::kGraphAborted) {
         for (;;) {
-            const std::string choice =
-                input::menuBar(state, "   Begin      Edit       Delay      Save       eXit    ", "BEDSX");
-            if (choice == "B") playSlides(state, list, state.slideDelay);
-            else if (choice == "E") slideListEditor(state, list);
-            else if (choice == "D") slideDelayPrompt(state);
-            else if (choice == "S") saveSlideFile(state, list);
-            else if (choice == "X") break;
+            const std::string choice = input::menuBar(state, "   Begin      Edit       Delay      Save       eXit    ",
+                                                      "BEDSX");
+            if (choice == "B")
+                playSlides(state, list, state.slideDelay);
+            else if (choice == "E")
+                slideListEditor(state, list);
+            else if (choice == "D")
+                slideDelayPrompt(state);
+            else if (choice == "S")
+                saveSlideFile(state, list);
+            else if (choice == "X")
+                break;
         }
     }
     state.graph.graphAbort = 0;

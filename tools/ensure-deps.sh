@@ -16,9 +16,11 @@ for flag in "$@"; do
     --with-window-test)
       # The tests also build the package, check it with lintian, and check the desktop entry,
       # the metainfo and the manual page; poppler-utils: pdftoppm renders the printer PDFs back;
-      # file: CPack's shlibdeps step asks it what each installed file is.
+      # file: CPack's shlibdeps step asks it what each installed file is; clang-format checks that
+      # every tracked source keeps the layout of .clang-format; python3-pcbasic: the BASIC
+      # interpreter of the same machine, the line tests' oracle.
       packages+=(xvfb xdotool xauth time python3 dpkg-dev file lintian desktop-file-utils appstream man-db
-                 poppler-utils) ;;
+                 poppler-utils clang-format python3-pcbasic) ;;
     --with-packaging)
       packages+=(dpkg-dev file) ;;
     --with-opencv-bench)
@@ -29,8 +31,9 @@ for flag in "$@"; do
       packages+=(emscripten node-acorn) ;;
     --with-web-test)
       # The page's test drives Debian's chromium with puppeteer-core from npm, served locally;
-      # npm fetches it over HTTPS, which needs the certificate authorities.
-      packages+=(chromium python3 ca-certificates) ;;
+      # npm fetches it over HTTPS, which needs the certificate authorities. It photographs the
+      # page, whose text is drawn in the DejaVu fonts.
+      packages+=(chromium python3 ca-certificates fonts-dejavu-core) ;;
   esac
 done
 # npm: a node from outside Debian may bring its own (and then conflicts with Debian's package).

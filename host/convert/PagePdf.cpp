@@ -6,18 +6,15 @@
 
 #include <bit>
 #include <cstring>
+#include <exception>
+#include <string>
 
 namespace veldris::host {
 
 namespace {
 
 constexpr double kPointsPerInch = 72.0;
-
-cairo_status_t collect(void* closure, const unsigned char* data, unsigned int length) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
-    out->insert(out->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
-}
+constexpr double kScale = kPointsPerInch / print::kPageDotsPerInch;
 
 // Cairo keeps one-bit pixels in 32-bit words in the machine's own order: the first pixel is the
 // lowest bit on a little-endian machine, the highest on a big-endian one.
@@ -43,38 +40,93 @@ cairo_surface_t* maskOf(const print::PrintedPage& page) {
 
 }  // namespace
 
-std::vector<std::uint8_t> encodePagesPdf(const std::vector<print::PrintedPage>& pages) {
-    std::vector<std::uint8_t> out;
-    if (pages.empty()) throw PdfError("no pages to write");
-    const double scale = kPointsPerInch / print::kPageDotsPerInch;
-    cairo_surface_t* document =
-        cairo_pdf_surface_create_for_stream(collect, &out, pages[0].width * scale, pages[0].height * scale);
-    cairo_t* cr = cairo_create(document);
-    for (const print::PrintedPage& page : pages) {
-        cairo_pdf_surface_set_size(document, page.width * scale, page.height * scale);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        cairo_surface_t* mask = maskOf(page);
-        cairo_save(cr);
-        cairo_scale(cr, scale, scale);
-        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(mask);
-        cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_mask(cr, pattern);
-        cairo_pattern_destroy(pattern);
-        cairo_surface_destroy(mask);
-        cairo_restore(cr);
-        cairo_show_page(cr);
+struct PagePdfWriter::Document {
+    PdfBytesOut write;
+    std::exception_ptr writeFailure;  // what `write` threw, passed on once Cairo has stopped
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    bool finished = false;
+    bool abandoned = false;  // given up on: nothing more goes out
+
+    static cairo_status_t deliver(void* closure, const unsigned char* data, unsigned int length) {
+        auto* document = static_cast<Document*>(closure);
+        if (document->abandoned || document->writeFailure) return CAIRO_STATUS_WRITE_ERROR;
+        try {
+            document->write({data, length});
+        } catch (...) {
+            document->writeFailure = std::current_exception();
+            return CAIRO_STATUS_WRITE_ERROR;
+        }
+        return CAIRO_STATUS_SUCCESS;
     }
-    const cairo_status_t drawn = cairo_status(cr);
-    cairo_destroy(cr);
-    cairo_surface_finish(document);
-    const cairo_status_t finished = cairo_surface_status(document);
-    cairo_surface_destroy(document);
-    if (drawn != CAIRO_STATUS_SUCCESS) throw PdfError(std::string("cannot make PDF: ") + cairo_status_to_string(drawn));
-    if (finished != CAIRO_STATUS_SUCCESS)
-        throw PdfError(std::string("cannot make PDF: ") + cairo_status_to_string(finished));
-    return out;
+
+    // Passes on what went wrong so far: the writer's own failure first, else Cairo's.
+    void check(cairo_status_t status) const {
+        if (writeFailure) std::rethrow_exception(writeFailure);
+        if (status != CAIRO_STATUS_SUCCESS)
+            throw PdfError(std::string("cannot make PDF: ") + cairo_status_to_string(status));
+    }
+
+    void close() {
+        if (cr) cairo_destroy(cr);
+        cr = nullptr;
+        if (surface) {
+            cairo_surface_finish(surface);
+            cairo_surface_destroy(surface);
+        }
+        surface = nullptr;
+    }
+};
+
+PagePdfWriter::PagePdfWriter(PdfBytesOut write) : document_(std::make_unique<Document>()) {
+    document_->write = std::move(write);
+}
+
+PagePdfWriter::~PagePdfWriter() {
+    // A document given up on goes nowhere more.
+    document_->abandoned = true;
+    document_->close();
+}
+
+void PagePdfWriter::addPage(const print::PrintedPage& page) {
+    Document& d = *document_;
+    if (d.finished) throw PdfError("cannot make PDF: the document is finished");
+    if (!d.surface) {
+        d.surface = cairo_pdf_surface_create_for_stream(Document::deliver, &d, page.width * kScale,
+                                                        page.height * kScale);
+        d.cr = cairo_create(d.surface);
+    }
+    cairo_t* cr = d.cr;
+    cairo_pdf_surface_set_size(d.surface, page.width * kScale, page.height * kScale);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_surface_t* mask = maskOf(page);
+    cairo_save(cr);
+    cairo_scale(cr, kScale, kScale);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(mask);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_mask(cr, pattern);
+    cairo_pattern_destroy(pattern);
+    cairo_surface_destroy(mask);
+    cairo_restore(cr);
+    cairo_show_page(cr);
+    d.check(cairo_status(cr));
+}
+
+void PagePdfWriter::finish() {
+    Document& d = *document_;
+    if (!d.surface) throw PdfError("no pages to write");
+    d.finished = true;
+    const cairo_status_t drawn = cairo_status(d.cr);
+    cairo_destroy(d.cr);
+    d.cr = nullptr;
+    cairo_surface_finish(d.surface);
+    const cairo_status_t made = cairo_surface_status(d.surface);
+    cairo_surface_destroy(d.surface);
+    d.surface = nullptr;
+    d.check(drawn);
+    d.check(made);
 }
 
 }  // namespace veldris::host

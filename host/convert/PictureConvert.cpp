@@ -1,10 +1,10 @@
 // Picture files to PNG and back.
 #include "host/convert/PictureConvert.h"
 
+#include "formats/PictureFormat.h"
 #include "host/convert/PngCodec.h"
 #include "host/convert/Resample.h"
 #include "host/convert/TwoColour.h"
-#include "formats/PictureFormat.h"
 
 namespace veldris::host {
 

@@ -9,7 +9,8 @@ namespace veldris::host {
 
 void writePng(const std::filesystem::path& file, const platform::Frame& frame, bool aspect) {
     try {
-        const std::vector<std::uint8_t> png = aspect ? encodeFramePng(sharpScale(frame, kAspectWidth, kAspectHeight), false)
+        const std::vector<std::uint8_t> png = aspect ? encodeFramePng(sharpScale(frame, kAspectWidth, kAspectHeight),
+                                                                      false)
                                                      : encodeFramePng(frame, true);
         writeFileBytes(file, png);
     } catch (const std::runtime_error& failure) {

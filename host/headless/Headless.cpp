@@ -1,16 +1,17 @@
 #include "host/headless/Headless.h"
 
 #include <fstream>
+#include <sstream>
 
-#include "program/Program.h"
-#include "host/headless/HeadlessHost.h"
-#include "host/headless/KeyScript.h"
 #include "host/PdfPrinter.h"
 #include "host/convert/ScreenshotWriter.h"
+#include "host/headless/HeadlessHost.h"
+#include "host/headless/KeyScript.h"
 #include "host/headless/ToneLog.h"
 #include "platform/DeviceError.h"
 #include "platform/Machine.h"
 #include "platform/Signals.h"
+#include "program/Program.h"
 
 namespace veldris::host {
 
@@ -29,18 +30,39 @@ void writeTones(const std::filesystem::path& file, const std::vector<Tone>& tone
     if (!out) throw ScriptFailure{"cannot write " + file.string()};
 }
 
+// A script that can be read twice (a file, the text of the command line) is read through
+// once before the program starts, so that a mistake anywhere in it runs nothing; a pipe is
+// read once, and a mistake ends the run where it stands. Returns the message, empty when the
+// script is sound as far as it could be checked.
+std::string checkedAhead(std::istream& in) {
+    const std::istream::pos_type start = in.tellg();
+    if (start == std::istream::pos_type(-1)) return {};
+    try {
+        checkKeyScript(in);
+    } catch (const KeyScriptError& failure) {
+        return failure.what();
+    } catch (const KeyScriptReadFailure& failure) {
+        return std::string("key script: ") + failure.what();
+    }
+    in.clear();
+    in.seekg(start);
+    if (!in) return "key script: cannot be read again from its start";
+    return {};
+}
+
 }  // namespace
 
 HeadlessResult runHeadless(const HeadlessOptions& options) {
     HeadlessResult result;
-    std::vector<ScriptItem> script;
-    try {
-        script = parseKeyScript(options.script);
-    } catch (const KeyScriptError& failure) {
+    std::istringstream text;
+    if (!options.scriptStream) text.str(options.script);
+    std::istream& in = options.scriptStream ? *options.scriptStream : text;
+    if (std::string failure = checkedAhead(in); !failure.empty()) {
         result.exitStatus = kScriptErrorStatus;
-        result.errorMessage = failure.what();
+        result.errorMessage = std::move(failure);
         return result;
     }
+    KeyScriptReader script(in);
 
     // The same process rules as in the window: a size limit fails a write, a kill rescues.
     platform::installProgramSignals();
@@ -56,9 +78,10 @@ HeadlessResult runHeadless(const HeadlessOptions& options) {
     }
     platform::VirtualClock clock(kStartOfDay);
     RecordedTone tone(clock);
-    HeadlessHost host(std::move(script), clock);
+    HeadlessHost host(script, clock);
     host.setPngAspect(options.aspect);
     host.setOutsideChoice(options.outsideChoice);
+    host.setCommandShell(options.commandShell);
     // The machine holds the screen and the file state: keep it off the stack.
     auto machine = std::make_unique<platform::Machine>(host, clock, tone,
                                                        pdfPrinter ? pdfPrinter->streamFile() : options.printer);

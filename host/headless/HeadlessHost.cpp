@@ -4,14 +4,14 @@
 #include <fstream>
 #include <iostream>
 
-#include "host/keys/MouseTranslator.h"
+#include "formats/PictureFormat.h"
 #include "host/convert/OutsidePicture.h"
-#include "host/headless/ScreenText.h"
 #include "host/convert/ScreenshotWriter.h"
+#include "host/headless/ScreenText.h"
+#include "host/keys/MouseTranslator.h"
 #include "platform/DeviceError.h"
 #include "platform/FrameRenderer.h"
 #include "platform/Keyboard.h"
-#include "formats/PictureFormat.h"
 
 namespace veldris::host {
 
@@ -37,57 +37,70 @@ void RecordedTone::playTone(double frequency, double ticks) {
     if (ticks > 0) clock_.advance(ticks * kTick);
 }
 
-namespace {
+HeadlessHost::HeadlessHost(KeyScriptReader& script, platform::VirtualClock& clock) : script_(script), clock_(clock) {}
 
-// The mouse of a script turns into the keys it sends, as the window's does: what it sends
-// depends on the mouse alone, never on the program.
-std::deque<ScriptItem> withMouseAsKeys(std::vector<ScriptItem> script) {
-    MouseTranslator mouse;
-    std::deque<ScriptItem> items;
-    for (ScriptItem& item : script) {
-        std::vector<std::string> keys;
-        switch (item.kind) {
-        case ScriptItem::Kind::MouseMove: {
-            const bool inside = item.x >= 0 && item.x < 640 && item.y >= 0 && item.y < 200;
-            keys = mouse.moveTo({std::clamp(item.x, 0, 639), std::clamp(item.y, 0, 199), inside});
+ScriptItem* HeadlessHost::front() {
+    while (!ahead_ && !scriptEnded_) {
+        std::optional<ScriptItem> item;
+        try {
+            item = script_.next();
+        } catch (const KeyScriptError& failure) {
+            throw ScriptFailure{failure.what()};
+        } catch (const KeyScriptReadFailure& failure) {
+            throw ScriptFailure{std::string("key script: ") + failure.what()};
+        }
+        if (!item) {
+            scriptEnded_ = true;
             break;
         }
-        case ScriptItem::Kind::MousePress: keys = mouse.pressLeft(); break;
-        case ScriptItem::Kind::MouseRelease: keys = mouse.releaseLeft(); break;
-        case ScriptItem::Kind::MouseRightPress: keys = mouse.pressRight(); break;
-        default: items.push_back(std::move(item)); continue;
+        // The mouse of a script turns into the events it tells the program, as the window's
+        // does: what it tells depends on the mouse alone, never on the program.
+        std::optional<platform::MouseEvent> event;
+        switch (item->kind) {
+            case ScriptItem::Kind::MouseMove: {
+                const bool inside = item->x >= 0 && item->x < 640 && item->y >= 0 && item->y < 200;
+                event = mouse_.moveTo({std::clamp(item->x, 0, 639), std::clamp(item->y, 0, 199), inside});
+                break;
+            }
+            case ScriptItem::Kind::MousePress: event = mouse_.pressLeft(); break;
+            case ScriptItem::Kind::MouseRelease: event = mouse_.releaseLeft(); break;
+            case ScriptItem::Kind::MouseRightPress: event = mouse_.pressRight(); break;
+            default: ahead_ = std::move(item); continue;
         }
-        for (std::string& key : keys) items.push_back({ScriptItem::Kind::Key, std::move(key), {}});
+        if (!event) continue;
+        ScriptItem told{ScriptItem::Kind::Mouse, {}, {}};
+        told.mouse = *event;
+        ahead_ = std::move(told);
     }
-    return items;
+    return ahead_ ? &*ahead_ : nullptr;
 }
 
-}  // namespace
-
-HeadlessHost::HeadlessHost(std::vector<ScriptItem> script, platform::VirtualClock& clock)
-    : script_(withMouseAsKeys(std::move(script))), clock_(clock) {}
-
 void HeadlessHost::pumpEvents(platform::Keyboard& keyboard) {
-    if (keyboard.hasKey()) return;
+    if (keyboard.hasInput()) return;
     // Directives act when the program next asks for a key, on the screen as it is then.
     if (runDirectivesAtFront()) return;
-    if (script_.empty()) {
+    ScriptItem* item = front();
+    if (!item) {
         // A loop that polls the keyboard without ever waiting would spin for ever once the
         // script has run out; it gets the same end as a key wait.
         if (++emptyPollsSinceScriptEnd_ > kMaxEmptyPollsAfterScript) throw platform::ProgramEnd{0};
         return;
     }
-    keyboard.push(std::move(script_.front().key));
-    script_.pop_front();
+    if (item->kind == ScriptItem::Kind::Mouse)
+        keyboard.push(item->mouse);
+    else
+        keyboard.push(std::move(item->key));
+    ahead_.reset();
     waitsSinceScriptEnd_ = 0;
     emptyPollsSinceScriptEnd_ = 0;
 }
 
 void HeadlessHost::idle(platform::WaitKind kind) {
     clock_.advance(kTick);
-    runDirectivesAtFront();
+    // Directives wait for the program to read the keys before them: a wait (a timed slide show
+    // with a key typed ahead) takes none.
     if (closeForced_) throw platform::ForcedClose{};
-    if (!script_.empty()) return;
+    if (front()) return;
     if (kind == platform::WaitKind::Key) throw platform::ProgramEnd{0};
     if (++waitsSinceScriptEnd_ > kMaxWaitsAfterScript) throw platform::ProgramEnd{0};
 }
@@ -99,9 +112,10 @@ std::optional<platform::VideoImage> HeadlessHost::readOutsidePicture(const std::
 }
 
 bool HeadlessHost::runDirectivesAtFront() {
-    while (!script_.empty() && script_.front().kind != ScriptItem::Kind::Key) {
-        const ScriptItem item = std::move(script_.front());
-        script_.pop_front();
+    for (ScriptItem* next = front();
+         next && next->kind != ScriptItem::Kind::Key && next->kind != ScriptItem::Kind::Mouse; next = front()) {
+        const ScriptItem item = std::move(*next);
+        ahead_.reset();
         if (item.kind == ScriptItem::Kind::Close) {
             // As in the window: the first request waits for the program, a second one insists.
             if (closePending_)
@@ -112,7 +126,7 @@ bool HeadlessHost::runDirectivesAtFront() {
         }
         if (item.kind == ScriptItem::Kind::Drop) {
             // As in the window: a file dropped while another waits is left alone.
-            if (droppedFile_.empty()) droppedFile_ = item.file.string();
+            if (droppedFile_.empty()) droppedFile_ = item.file;
             return true;
         }
         runDirective(item);
@@ -124,36 +138,35 @@ void HeadlessHost::runDirective(const ScriptItem& item) {
     if (!machine_) throw ScriptFailure{"key script: no screen to record"};
     const platform::ScreenDevice& screen = machine_->screen;
     switch (item.kind) {
-    case ScriptItem::Kind::Png:
-        try {
-            writeScreenshot(item.file, screen, pngAspect_);
-        } catch (const ScreenshotError& failure) {
-            throw ScriptFailure{std::string("key script: ") + failure.what()};
+        case ScriptItem::Kind::Png: try { writeScreenshot(item.file, screen, pngAspect_);
+            } catch (const ScreenshotError& failure) {
+                throw ScriptFailure{std::string("key script: ") + failure.what()};
+            }
+            break;
+        case ScriptItem::Kind::Pik: {
+            const auto bytes = formats::encodePictureFile(screen.dumpVideoMemory());
+            writeBytes(item.file, bytes.data(), bytes.size());
+            break;
         }
-        break;
-    case ScriptItem::Kind::Pik: {
-        const auto bytes = formats::encodePictureFile(screen.dumpVideoMemory());
-        writeBytes(item.file, bytes.data(), bytes.size());
-        break;
-    }
-    case ScriptItem::Kind::Text: {
-        const std::string text = screenText(screen);
-        writeBytes(item.file, text.data(), text.size());
-        break;
-    }
-    case ScriptItem::Kind::Title: {
-        const std::string line = title_ + "\n";
-        writeBytes(item.file, line.data(), line.size());
-        break;
-    }
-    case ScriptItem::Kind::Key:
-    case ScriptItem::Kind::Close:
-    case ScriptItem::Kind::Drop:
-    // The mouse became keys when the script was taken.
-    case ScriptItem::Kind::MouseMove:
-    case ScriptItem::Kind::MousePress:
-    case ScriptItem::Kind::MouseRelease:
-    case ScriptItem::Kind::MouseRightPress: break;
+        case ScriptItem::Kind::Text: {
+            const std::string text = screenText(screen);
+            writeBytes(item.file, text.data(), text.size());
+            break;
+        }
+        case ScriptItem::Kind::Title: {
+            const std::string line = title_ + "\n";
+            writeBytes(item.file, line.data(), line.size());
+            break;
+        }
+        case ScriptItem::Kind::Key:
+        case ScriptItem::Kind::Close:
+        case ScriptItem::Kind::Drop:
+        // The mouse was translated when the script was read.
+        case ScriptItem::Kind::Mouse:
+        case ScriptItem::Kind::MouseMove:
+        case ScriptItem::Kind::MousePress:
+        case ScriptItem::Kind::MouseRelease:
+        case ScriptItem::Kind::MouseRightPress: break;
     }
 }
 

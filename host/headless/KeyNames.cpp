@@ -57,7 +57,8 @@ std::map<std::string, std::string> buildTable() {
         table["ctrl+f" + number] = extendedKey(94 + n - 1);
         table["alt+f" + number] = extendedKey(scan::AltF1 + n - 1);
     }
-    for (int digit = 1; digit <= 9; ++digit) table["alt+" + std::to_string(digit)] = extendedKey(scan::Alt1 + digit - 1);
+    for (int digit = 1; digit <= 9; ++digit)
+        table["alt+" + std::to_string(digit)] = extendedKey(scan::Alt1 + digit - 1);
     table["alt+0"] = extendedKey(129);
     for (int letter = 0; letter < 26; ++letter) {
         const std::string name(1, static_cast<char>('a' + letter));

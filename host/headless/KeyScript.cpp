@@ -1,8 +1,11 @@
 #include "host/headless/KeyScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <optional>
+#include <sstream>
 
 #include "host/headless/KeyNames.h"
 #include "platform/CodePage437.h"
@@ -17,6 +20,9 @@ struct Place {
     int line = 1;
     int column = 1;
 };
+
+// Bytes asked of the stream at a time.
+constexpr std::size_t kPiece = 64 * 1024;
 
 [[noreturn]] void fail(const std::string& what, Place at) {
     throw KeyScriptError("key script: " + what + " at line " + std::to_string(at.line) + ", column " +
@@ -81,7 +87,8 @@ ScriptItem braced(std::string_view inside, Place at) {
         int x = 0, y = 0;
         char extra = 0;
         const std::string numbers(inside.substr(5));
-        if (std::sscanf(numbers.c_str(), " %d %d %c", &x, &y, &extra) != 2) fail("bad position in " + shown + " (X Y)", at);
+        if (std::sscanf(numbers.c_str(), " %d %d %c", &x, &y, &extra) != 2)
+            fail("bad position in " + shown + " (X Y)", at);
         ScriptItem item{ScriptItem::Kind::MouseMove, {}, {}};
         item.x = x;
         item.y = y;
@@ -94,14 +101,15 @@ ScriptItem braced(std::string_view inside, Place at) {
         if (startsWithWord(inside, word)) {
             const std::string_view file = trimmed(inside.substr(std::string_view(word).size()));
             if (file.empty()) fail("missing file name in " + shown, at);
-            return {kind, {}, std::filesystem::path(std::string(file))};
+            return {kind, {}, std::string(file)};
         }
     }
     for (const auto& [word, extended] : {std::pair{"chr", false}, std::pair{"scan", true}}) {
         if (startsWithWord(inside, word)) {
             const auto value = byteValue(inside.substr(std::string_view(word).size()));
             if (!value) fail("bad code in " + shown + " (0 to 255)", at);
-            const std::string key = extended ? platform::extendedKey(*value) : std::string(1, static_cast<char>(*value));
+            const std::string key = extended ? platform::extendedKey(*value)
+                                             : std::string(1, static_cast<char>(*value));
             return {ScriptItem::Kind::Key, key, {}};
         }
     }
@@ -118,41 +126,85 @@ std::size_t utf8Length(unsigned char lead) {
 
 }  // namespace
 
-std::vector<ScriptItem> parseKeyScript(std::string_view script) {
-    std::vector<ScriptItem> items;
-    Place place;
-    std::size_t i = 0;
-    while (i < script.size()) {
-        const char c = script[i];
+KeyScriptReader::KeyScriptReader(std::istream& in) : in_(in) {}
+
+bool KeyScriptReader::have(std::size_t count) {
+    while (end_ - pos_ < count) {
+        if (ended_) return false;
+        // What was read is let go; what is still wanted moves to the front.
+        if (pos_ > 0) {
+            std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
+            end_ -= pos_;
+            pos_ = 0;
+        }
+        if (buffer_.size() < std::max(count, kPiece)) buffer_.resize(std::max(count, kPiece));
+        in_.read(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - end_));
+        const auto got = static_cast<std::size_t>(in_.gcount());
+        if (in_.bad()) throw KeyScriptReadFailure("cannot be read to its end");
+        end_ += got;
+        if (got == 0 || in_.eof()) ended_ = true;
+    }
+    return true;
+}
+
+ScriptItem KeyScriptReader::bracedItem() {
+    const Place at{line_, column_};
+    // The first closing brace ends it, so "{{}" is the brace key itself; a line end or the end
+    // of the script before it leaves the brace unclosed. Only so far is looked for it.
+    const std::size_t window = kLongestBraces + 2;
+    std::size_t looked = 1;  // bytes after pos_ already looked at
+    for (;;) {
+        const std::size_t held = std::min(end_ - pos_, window);
+        for (; looked < held; ++looked) {
+            const char c = buffer_[pos_ + looked];
+            if (c == '\r' || c == '\n') fail("unclosed brace", at);
+            if (c != '}') continue;
+            ScriptItem item = braced(std::string_view(buffer_.data() + pos_ + 1, looked - 1), at);
+            column_ += static_cast<int>(looked + 1);
+            pos_ += looked + 1;
+            return item;
+        }
+        if (looked >= window) fail("no closing brace within " + std::to_string(kLongestBraces) + " bytes", at);
+        if (!have(looked + 1)) fail("unclosed brace", at);
+    }
+}
+
+std::optional<ScriptItem> KeyScriptReader::next() {
+    for (;;) {
+        if (!have(1)) return std::nullopt;
+        const char c = buffer_[pos_];
         if (c == '\n' || c == '\r') {
             // CR LF is one line end; a lone CR counts as one too.
-            if (c == '\n' || i + 1 >= script.size() || script[i + 1] != '\n') {
-                ++place.line;
-                place.column = 1;
+            if (c == '\n' || !have(2) || buffer_[pos_ + 1] != '\n') {
+                ++line_;
+                column_ = 1;
             }
-            ++i;
+            ++pos_;
             continue;
         }
-        if (c == '{') {
-            // The first closing brace ends it, so "{{}" is the brace key itself. Only the text up
-            // to that brace is searched for a line end, so a long line is read once, not once a name.
-            const std::size_t close = script.find('}', i + 1);
-            if (close == std::string_view::npos) fail("unclosed brace", place);
-            const std::string_view inside = script.substr(i + 1, close - i - 1);
-            if (inside.find_first_of("\r\n") != std::string_view::npos) fail("unclosed brace", place);
-            items.push_back(braced(inside, place));
-            place.column += static_cast<int>(close - i + 1);
-            i = close + 1;
-            continue;
-        }
+        if (c == '{') return bracedItem();
         // Typed text arrives in UTF-8; the keyboard speaks code page 437.
         std::size_t length = utf8Length(static_cast<unsigned char>(c));
-        if (i + length > script.size()) length = 1;
-        std::string key = length == 1 ? std::string(1, c) : platform::toCp437(script.substr(i, length));
-        items.push_back({ScriptItem::Kind::Key, std::move(key), {}});
-        i += length;
-        ++place.column;
+        if (length > 1 && !have(length)) length = 1;
+        std::string key = length == 1 ? std::string(1, c)
+                                      : platform::toCp437(std::string_view(buffer_).substr(pos_, length));
+        pos_ += length;
+        ++column_;
+        return ScriptItem{ScriptItem::Kind::Key, std::move(key), {}};
     }
+}
+
+void checkKeyScript(std::istream& in) {
+    KeyScriptReader reader(in);
+    while (reader.next()) {
+    }
+}
+
+std::vector<ScriptItem> parseKeyScript(std::string_view script) {
+    std::istringstream in{std::string(script)};
+    KeyScriptReader reader(in);
+    std::vector<ScriptItem> items;
+    while (std::optional<ScriptItem> item = reader.next()) items.push_back(std::move(*item));
     return items;
 }
 

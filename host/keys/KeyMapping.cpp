@@ -23,13 +23,20 @@ constexpr int kAltDigit0 = 129, kAltMinus = 130;
 
 bool isModifier(int code) {
     switch (code) {
-    case key::LeftShift: case key::RightShift: case key::LeftCtrl: case key::RightCtrl:
-    case key::LeftAlt: case key::RightAlt: case key::LeftGui: case key::RightGui:
-    case key::CapsLock: case key::NumLock: case key::ScrollLock:
-    case key::ModeSwitch: case key::Application:
-        return true;
-    default:
-        return false;
+        case key::LeftShift:
+        case key::RightShift:
+        case key::LeftCtrl:
+        case key::RightCtrl:
+        case key::LeftAlt:
+        case key::RightAlt:
+        case key::LeftGui:
+        case key::RightGui:
+        case key::CapsLock:
+        case key::NumLock:
+        case key::ScrollLock:
+        case key::ModeSwitch:
+        case key::Application: return true;
+        default: return false;
     }
 }
 
@@ -44,17 +51,17 @@ int keypadDigit(int code) {
 int cursorBlockScanCode(int code) {
     namespace scan = platform::scan;
     switch (code) {
-    case key::Home: return scan::Home;
-    case key::Up: return scan::Up;
-    case key::PageUp: return scan::PgUp;
-    case key::Left: return scan::Left;
-    case key::Right: return scan::Right;
-    case key::End: return scan::End;
-    case key::Down: return scan::Down;
-    case key::PageDown: return scan::PgDn;
-    case key::Insert: return scan::Ins;
-    case key::Delete: return scan::Del;
-    default: return 0;
+        case key::Home: return scan::Home;
+        case key::Up: return scan::Up;
+        case key::PageUp: return scan::PgUp;
+        case key::Left: return scan::Left;
+        case key::Right: return scan::Right;
+        case key::End: return scan::End;
+        case key::Down: return scan::Down;
+        case key::PageDown: return scan::PgDn;
+        case key::Insert: return scan::Ins;
+        case key::Delete: return scan::Del;
+        default: return 0;
     }
 }
 
@@ -65,17 +72,17 @@ constexpr int keypadKey(int digit) { return digit == 0 ? key::Keypad0 : key::Key
 int keypadCursorScanCode(int code) {
     namespace scan = platform::scan;
     switch (code) {
-    case keypadKey(7): return scan::Home;
-    case keypadKey(8): return scan::Up;
-    case keypadKey(9): return scan::PgUp;
-    case keypadKey(4): return scan::Left;
-    case keypadKey(6): return scan::Right;
-    case keypadKey(1): return scan::End;
-    case keypadKey(2): return scan::Down;
-    case keypadKey(3): return scan::PgDn;
-    case keypadKey(0): return scan::Ins;
-    case key::KeypadPeriod: return scan::Del;
-    default: return 0;
+        case keypadKey(7): return scan::Home;
+        case keypadKey(8): return scan::Up;
+        case keypadKey(9): return scan::PgUp;
+        case keypadKey(4): return scan::Left;
+        case keypadKey(6): return scan::Right;
+        case keypadKey(1): return scan::End;
+        case keypadKey(2): return scan::Down;
+        case keypadKey(3): return scan::PgDn;
+        case keypadKey(0): return scan::Ins;
+        case key::KeypadPeriod: return scan::Del;
+        default: return 0;
     }
 }
 
@@ -84,17 +91,17 @@ int keypadCursorScanCode(int code) {
 int ctrlNavigationScanCode(int plain) {
     namespace scan = platform::scan;
     switch (plain) {
-    case scan::Home: return scan::CtrlHome;
-    case scan::End: return scan::CtrlEnd;
-    case scan::PgUp: return scan::CtrlPgUp;
-    case scan::PgDn: return scan::CtrlPgDn;
-    case scan::Left: return kCtrlLeft;
-    case scan::Right: return kCtrlRight;
-    case scan::Up: return kCtrlUp;
-    case scan::Down: return kCtrlDown;
-    case scan::Ins: return kCtrlIns;
-    case scan::Del: return kCtrlDel;
-    default: return plain;
+        case scan::Home: return scan::CtrlHome;
+        case scan::End: return scan::CtrlEnd;
+        case scan::PgUp: return scan::CtrlPgUp;
+        case scan::PgDn: return scan::CtrlPgDn;
+        case scan::Left: return kCtrlLeft;
+        case scan::Right: return kCtrlRight;
+        case scan::Up: return kCtrlUp;
+        case scan::Down: return kCtrlDown;
+        case scan::Ins: return kCtrlIns;
+        case scan::Del: return kCtrlDel;
+        default: return plain;
     }
 }
 
@@ -114,11 +121,11 @@ int functionKeyIndex(int code) {
 // The character a keypad key types whatever NumLock says, or 0.
 char keypadOperator(int code) {
     switch (code) {
-    case key::KeypadPlus: return '+';
-    case key::KeypadMinus: return '-';
-    case key::KeypadMultiply: return '*';
-    case key::KeypadDivide: return '/';
-    default: return 0;
+        case key::KeypadPlus: return '+';
+        case key::KeypadMinus: return '-';
+        case key::KeypadMultiply: return '*';
+        case key::KeypadDivide: return '/';
+        default: return 0;
     }
 }
 
@@ -205,11 +212,13 @@ std::vector<std::string> KeyMapping::keyDown(const KeyPress& press) {
     }
 
     switch (code) {
-    case key::Enter: case key::Return2: case key::KeypadEnter: return one(std::string(platform::key::Enter));
-    case key::Escape: return one(std::string(platform::key::Escape));
-    case key::Backspace: return one(std::string(platform::key::Backspace));
-    case key::Tab: return shift ? oneExtended(platform::scan::ShiftTab) : one(std::string(platform::key::Tab));
-    default: break;
+        case key::Enter:
+        case key::Return2:
+        case key::KeypadEnter: return one(std::string(platform::key::Enter));
+        case key::Escape: return one(std::string(platform::key::Escape));
+        case key::Backspace: return one(std::string(platform::key::Backspace));
+        case key::Tab: return shift ? oneExtended(platform::scan::ShiftTab) : one(std::string(platform::key::Tab));
+        default: break;
     }
     if (alt) return {};
     if (const char op = keypadOperator(code)) return one(std::string(1, op));

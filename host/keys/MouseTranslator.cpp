@@ -1,73 +1,35 @@
-// Mouse gestures into the keys of the pen.
+// Mouse gestures into the program's mouse events.
 #include "host/keys/MouseTranslator.h"
 
 #include <algorithm>
 
-#include "platform/Keyboard.h"
-
 namespace veldris::host {
 
-namespace {
+using Kind = platform::MouseEvent::Kind;
 
-// The pen point's range: the marker stays inside the drawing area.
-constexpr int kMinPointX = 2, kMaxPointX = 637, kMinPointY = 10, kMaxPointY = 197;
-constexpr int kFirstDrawingRow = 8;
-
-std::string stepKey(int dx, int dy) {
-    namespace scan = platform::scan;
-    int code = 0;
-    if (dx < 0 && dy < 0) code = scan::Home;
-    else if (dx > 0 && dy < 0) code = scan::PgUp;
-    else if (dx < 0 && dy > 0) code = scan::End;
-    else if (dx > 0 && dy > 0) code = scan::PgDn;
-    else if (dx < 0) code = scan::Left;
-    else if (dx > 0) code = scan::Right;
-    else if (dy < 0) code = scan::Up;
-    else code = scan::Down;
-    return platform::extendedKey(code);
-}
-
-}  // namespace
-
-bool MouseTranslator::onDrawingArea() const { return pointer_.inside && pointer_.y >= kFirstDrawingRow; }
-
-std::vector<std::string> MouseTranslator::stepsTo(int x, int y) {
-    x = std::clamp(x, kMinPointX, kMaxPointX);
-    y = std::clamp(y, kMinPointY, kMaxPointY);
-    std::vector<std::string> keys;
-    // Diagonal steps while both directions remain, then straight ones: one pixel a key.
-    while (penX_ != x || penY_ != y) {
-        const int dx = (x > penX_) - (x < penX_);
-        const int dy = (y > penY_) - (y < penY_);
-        keys.push_back(stepKey(dx, dy));
-        penX_ += dx;
-        penY_ += dy;
-    }
-    return keys;
-}
-
-std::vector<std::string> MouseTranslator::moveTo(PointerPixel pointer) {
+std::optional<platform::MouseEvent> MouseTranslator::moveTo(PointerPixel pointer) {
+    const bool samePixel = pointer.x == pointer_.x && pointer.y == pointer_.y;
     pointer_ = pointer;
-    if (!dragging_) return {};
-    return stepsTo(pointer.x, pointer.y);
+    // A move within one pixel moves nothing on the screen.
+    if (!held_ || samePixel) return std::nullopt;
+    return at(Kind::Drag);
 }
 
-std::vector<std::string> MouseTranslator::pressLeft() {
-    if (!onDrawingArea()) return {};
-    dragging_ = true;
-    penX_ = std::clamp(pointer_.x, kMinPointX, kMaxPointX);
-    penY_ = std::clamp(pointer_.y, kMinPointY, kMaxPointY);
-    return {platform::mouseClickKey(pointer_.x, pointer_.y)};
+std::optional<platform::MouseEvent> MouseTranslator::pressLeft() {
+    if (!pointer_.inside) return std::nullopt;
+    held_ = true;
+    return at(Kind::Press);
 }
 
-std::vector<std::string> MouseTranslator::releaseLeft() {
-    dragging_ = false;
-    return {};
+std::optional<platform::MouseEvent> MouseTranslator::releaseLeft() {
+    if (!held_) return std::nullopt;
+    held_ = false;
+    return at(Kind::Release);
 }
 
-std::vector<std::string> MouseTranslator::pressRight() {
-    if (!onDrawingArea()) return {};
-    return {platform::mouseCancelKey()};
+std::optional<platform::MouseEvent> MouseTranslator::pressRight() {
+    if (!pointer_.inside) return std::nullopt;
+    return at(Kind::RightPress);
 }
 
 PointerPixel pointerPixel(int pointerX, int pointerY, int shownX, int shownY, int shownWidth, int shownHeight) {

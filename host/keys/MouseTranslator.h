@@ -1,11 +1,12 @@
 #pragma once
-// The mouse as a second pen. A left press on the drawing area jumps the pen to the pixel under
-// the pointer (a click key); dragging with the button held sends the single-pixel pen steps
-// that lead from there to the pointer, so a drag draws exactly the stroke those keys would;
-// the right button sends the cancel key. Outside the drawing area the mouse does nothing.
+// The pointer and the buttons of a host's mouse as the mouse events of the program: a left
+// press over the screen, the drags to every new pixel while the button stays down (along the
+// screen's edge when the pointer leaves it), the release, and a right press over the screen.
+// What each screen makes of them is the program's affair; off the screen the mouse says nothing.
 // Positions are pixels of the 640 x 200 screen; the hosts map their pointers onto it.
-#include <string>
-#include <vector>
+#include <optional>
+
+#include "platform/Mouse.h"
 
 namespace veldris::host {
 
@@ -22,21 +23,17 @@ PointerPixel pointerPixel(int pointerX, int pointerY, int shownX, int shownY, in
 
 class MouseTranslator {
 public:
-    // The pointer moved; while the left button is held the pen follows it, along the picture's
-    // edge when the pointer leaves it.
-    std::vector<std::string> moveTo(PointerPixel pointer);
-    std::vector<std::string> pressLeft();
-    std::vector<std::string> releaseLeft();
-    std::vector<std::string> pressRight();
+    // The pointer moved; while the left button is held it is a drag to its new pixel.
+    std::optional<platform::MouseEvent> moveTo(PointerPixel pointer);
+    std::optional<platform::MouseEvent> pressLeft();
+    std::optional<platform::MouseEvent> releaseLeft();
+    std::optional<platform::MouseEvent> pressRight();
 
 private:
-    bool onDrawingArea() const;
-    std::vector<std::string> stepsTo(int x, int y);
+    platform::MouseEvent at(platform::MouseEvent::Kind kind) const { return {kind, pointer_.x, pointer_.y}; }
 
     PointerPixel pointer_;
-    bool dragging_ = false;
-    int penX_ = 0;  // the pen point the steps have reached while dragging
-    int penY_ = 0;
+    bool held_ = false;  // the left button went down over the screen and is still down
 };
 
 }  // namespace veldris::host

@@ -15,23 +15,40 @@ struct NamedKey {
 };
 
 constexpr std::array kNamedKeys{
-    NamedKey{"Enter", key::Enter},         NamedKey{"Escape", key::Escape},
-    NamedKey{"Backspace", key::Backspace}, NamedKey{"Tab", key::Tab},
-    NamedKey{"Space", key::Space},         NamedKey{"Minus", key::Minus},
-    NamedKey{"Equal", key::Equals},        NamedKey{"CapsLock", key::CapsLock},
-    NamedKey{"ScrollLock", key::ScrollLock}, NamedKey{"Insert", key::Insert},
-    NamedKey{"Home", key::Home},           NamedKey{"PageUp", key::PageUp},
-    NamedKey{"Delete", key::Delete},       NamedKey{"End", key::End},
-    NamedKey{"PageDown", key::PageDown},   NamedKey{"ArrowRight", key::Right},
-    NamedKey{"ArrowLeft", key::Left},      NamedKey{"ArrowDown", key::Down},
-    NamedKey{"ArrowUp", key::Up},          NamedKey{"NumLock", key::NumLock},
-    NamedKey{"NumpadDivide", key::KeypadDivide}, NamedKey{"NumpadMultiply", key::KeypadMultiply},
-    NamedKey{"NumpadSubtract", key::KeypadMinus}, NamedKey{"NumpadAdd", key::KeypadPlus},
-    NamedKey{"NumpadEnter", key::KeypadEnter}, NamedKey{"NumpadDecimal", key::KeypadPeriod},
-    NamedKey{"ContextMenu", key::Application}, NamedKey{"ControlLeft", key::LeftCtrl},
-    NamedKey{"ShiftLeft", key::LeftShift}, NamedKey{"AltLeft", key::LeftAlt},
-    NamedKey{"MetaLeft", key::LeftGui},    NamedKey{"ControlRight", key::RightCtrl},
-    NamedKey{"ShiftRight", key::RightShift}, NamedKey{"AltRight", key::RightAlt},
+    NamedKey{"Enter", key::Enter},
+    NamedKey{"Escape", key::Escape},
+    NamedKey{"Backspace", key::Backspace},
+    NamedKey{"Tab", key::Tab},
+    NamedKey{"Space", key::Space},
+    NamedKey{"Minus", key::Minus},
+    NamedKey{"Equal", key::Equals},
+    NamedKey{"CapsLock", key::CapsLock},
+    NamedKey{"ScrollLock", key::ScrollLock},
+    NamedKey{"Insert", key::Insert},
+    NamedKey{"Home", key::Home},
+    NamedKey{"PageUp", key::PageUp},
+    NamedKey{"Delete", key::Delete},
+    NamedKey{"End", key::End},
+    NamedKey{"PageDown", key::PageDown},
+    NamedKey{"ArrowRight", key::Right},
+    NamedKey{"ArrowLeft", key::Left},
+    NamedKey{"ArrowDown", key::Down},
+    NamedKey{"ArrowUp", key::Up},
+    NamedKey{"NumLock", key::NumLock},
+    NamedKey{"NumpadDivide", key::KeypadDivide},
+    NamedKey{"NumpadMultiply", key::KeypadMultiply},
+    NamedKey{"NumpadSubtract", key::KeypadMinus},
+    NamedKey{"NumpadAdd", key::KeypadPlus},
+    NamedKey{"NumpadEnter", key::KeypadEnter},
+    NamedKey{"NumpadDecimal", key::KeypadPeriod},
+    NamedKey{"ContextMenu", key::Application},
+    NamedKey{"ControlLeft", key::LeftCtrl},
+    NamedKey{"ShiftLeft", key::LeftShift},
+    NamedKey{"AltLeft", key::LeftAlt},
+    NamedKey{"MetaLeft", key::LeftGui},
+    NamedKey{"ControlRight", key::RightCtrl},
+    NamedKey{"ShiftRight", key::RightShift},
+    NamedKey{"AltRight", key::RightAlt},
     NamedKey{"MetaRight", key::RightGui},
 };
 
@@ -56,14 +73,13 @@ bool isOneCharacter(std::string_view key) {
     return key.size() == length;
 }
 
-bool isKeypadDigitOrPoint(int code) {
-    return (code >= key::Keypad1 && code <= key::KeypadPeriod);
-}
+bool isKeypadDigitOrPoint(int code) { return (code >= key::Keypad1 && code <= key::KeypadPeriod); }
 
 }  // namespace
 
 int physicalKeyOfCode(std::string_view code) {
-    if (startsWith(code, "Key") && code.size() == 4 && code[3] >= 'A' && code[3] <= 'Z') return key::A + (code[3] - 'A');
+    if (startsWith(code, "Key") && code.size() == 4 && code[3] >= 'A' && code[3] <= 'Z')
+        return key::A + (code[3] - 'A');
     if (startsWith(code, "Digit") && code.size() == 6 && code[5] >= '0' && code[5] <= '9')
         return code[5] == '0' ? key::Digit0 : key::Digit1 + (code[5] - '1');
     if (startsWith(code, "Numpad") && code.size() == 7 && code[6] >= '0' && code[6] <= '9')

@@ -51,10 +51,10 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* data) {
     const int x = static_cast<int>(event->targetX);
     const int y = static_cast<int>(event->targetY);
     switch (type) {
-    case EMSCRIPTEN_EVENT_MOUSEMOVE: host->mouseMoved(x, y); break;
-    case EMSCRIPTEN_EVENT_MOUSEDOWN: host->mouseButton(event->button, true, x, y); break;
-    case EMSCRIPTEN_EVENT_MOUSEUP: host->mouseButton(event->button, false, x, y); break;
-    default: break;
+        case EMSCRIPTEN_EVENT_MOUSEMOVE: host->mouseMoved(x, y); break;
+        case EMSCRIPTEN_EVENT_MOUSEDOWN: host->mouseButton(event->button, true, x, y); break;
+        case EMSCRIPTEN_EVENT_MOUSEUP: host->mouseButton(event->button, false, x, y); break;
+        default: break;
     }
     pageInputSeen(host->keysWaiting() > before);
     return EM_FALSE;
@@ -109,7 +109,11 @@ PointerPixel PageHost::pointerAt(int canvasX, int canvasY) const {
 }
 
 void PageHost::queue(std::vector<std::string> keys) {
-    for (std::string& key : keys) pending_.push_back(std::move(key));
+    for (std::string& key : keys) pending_.push_back({std::move(key), std::nullopt});
+}
+
+void PageHost::queue(std::optional<platform::MouseEvent> event) {
+    if (event) pending_.push_back({{}, event});
 }
 
 void PageHost::pumpEvents(platform::Keyboard& keyboard) {
@@ -164,8 +168,8 @@ void PageHost::show() {
         }
         pageSetFrame(rgba_.data(), frame_.width, frame_.height);
     }
-    const FrameScaling scaling =
-        scaleFrame(frame_.width, frame_.height, pageOutputWidth(), pageOutputHeight(), ScaleMode::Sharp);
+    const FrameScaling scaling = scaleFrame(frame_.width, frame_.height, pageOutputWidth(), pageOutputHeight(),
+                                            ScaleMode::Sharp);
     pageDrawFrame(scaling.factorX, scaling.factorY, scaling.shown.x, scaling.shown.y, scaling.shown.width,
                   scaling.shown.height, scaling.smoothed);
 }

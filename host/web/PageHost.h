@@ -4,13 +4,15 @@
 // back to the browser (Asyncify) so that the page stays alive while the program's loops run.
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "host/web/BrowserKeys.h"
 #include "host/keys/MouseTranslator.h"
+#include "host/web/BrowserKeys.h"
 #include "platform/FrameRenderer.h"
 #include "platform/Host.h"
+#include "platform/Keyboard.h"
 #include "platform/ScreenDevice.h"
 
 namespace veldris::host::web {
@@ -28,6 +30,8 @@ public:
     void pumpEvents(platform::Keyboard& keyboard) override;
     void idle(platform::WaitKind kind) override;
     void present() override;
+    // A page cannot start the system's command interpreter.
+    bool hasCommandShell() const override { return false; }
 
     // The browser's events, as its callbacks deliver them.
     bool keyDown(const BrowserKeyEvent& event);
@@ -35,7 +39,7 @@ public:
     void lostFocus() { keys_.reset(); }
     void mouseMoved(int canvasX, int canvasY);
     void mouseButton(int button, bool down, int canvasX, int canvasY);
-    // Keys translated and not yet handed to the program.
+    // Keys and mouse events translated and not yet handed to the program.
     std::size_t keysWaiting() const { return pending_.size(); }
 
     // Shows the screen as it is now, when it changed or the canvas was resized.
@@ -43,13 +47,14 @@ public:
 
 private:
     void queue(std::vector<std::string> keys);
+    void queue(std::optional<platform::MouseEvent> event);
     PointerPixel pointerAt(int canvasX, int canvasY) const;
     void yieldToBrowser(int milliseconds);
 
     const platform::ScreenDevice* screen_ = nullptr;
     BrowserKeys keys_;
     MouseTranslator mouse_;
-    std::deque<std::string> pending_;  // translated, not yet handed to the keyboard
+    std::deque<platform::Input> pending_;  // keys and the mouse translated, not yet handed to the keyboard
 
     platform::Frame frame_;
     std::vector<std::uint8_t> rgba_;  // the frame in the canvas's byte order

@@ -22,6 +22,8 @@ var veldrisPage = {
   keyWaits: 0,          // how often the program found no key waiting
   preview: null,        // the last print preview: {canvas, number, count, problem}
   ended: null,
+  running: false,       // the runtime is up: the folder and the program's calls are there
+  filesKept: null,      // called after each write of the folder, to show what it holds
 };
 Module['veldrisPage'] = veldrisPage;
 
@@ -43,9 +45,39 @@ veldrisPage.keepFiles = function (done) {
     veldrisPage.syncing = false;
     if (error) veldrisPage.storageProblem = String(error);
     if (veldrisPage.filesDirty) { veldrisPage.keepFiles(); return; }
+    if (veldrisPage.filesKept) veldrisPage.filesKept();
     var waiting = veldrisPage.syncWaiters.splice(0);
     waiting.forEach(function (f) { f(veldrisPage.storageProblem); });
   });
+};
+
+// Asks the program one of its questions: a C function of a text (or of nothing) and, where
+// given, of some bytes (a pointer and a length), that gives a text back. The page may ask while
+// the program waits; not through ccall, which under Asyncify waits for the program to end.
+veldrisPage.ask = function (name, text, bytes) {
+  var held = [];
+  function hold(size) {
+    var at = _malloc(Math.max(size, 1));
+    held.push(at);
+    return at;
+  }
+  try {
+    var args = [];
+    if (text !== undefined) {
+      var size = lengthBytesUTF8(text) + 1;
+      var textAt = hold(size);
+      stringToUTF8(text, textAt, size);
+      args.push(textAt);
+    }
+    if (bytes !== undefined) {
+      var bytesAt = hold(bytes.length);
+      HEAPU8.set(bytes, bytesAt);
+      args.push(bytesAt, bytes.length);
+    }
+    return UTF8ToString(Module['_' + name].apply(null, args));
+  } finally {
+    held.forEach(function (at) { _free(at); });
+  }
 };
 
 Module['preRun'] = [].concat(Module['preRun'] || []);

@@ -1,19 +1,27 @@
 #include "host/web/RunInPage.h"
 
+#include <emscripten.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <memory>
 
-#include "program/Program.h"
+#include "host/headless/ScreenText.h"
 #include "host/web/PageCalls.h"
 #include "host/web/PageHost.h"
 #include "host/web/PageTone.h"
 #include "platform/Clock.h"
 #include "platform/DeviceError.h"
 #include "platform/Machine.h"
+#include "program/Program.h"
 
 namespace veldris::host::web {
+
+namespace {
+
+const platform::Machine* running = nullptr;
+
+}  // namespace
 
 int runInPage(const std::vector<std::string>& arguments) {
     std::vector<std::string> tailWords;
@@ -28,6 +36,7 @@ int runInPage(const std::vector<std::string>& arguments) {
     static PageTone tone;
     static auto machine = std::make_unique<platform::Machine>(host, clock, tone, "LPT1.PRN");
     host.attach(machine->screen);
+    running = machine.get();
     int status = 0;
     try {
         status = program::runProgram(*machine, tailWords);
@@ -41,3 +50,9 @@ int runInPage(const std::vector<std::string>& arguments) {
 }
 
 }  // namespace veldris::host::web
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* veldrisScreenText() {
+    static std::string text;
+    text = veldris::host::web::running ? veldris::host::screenText(veldris::host::web::running->screen) : "";
+    return text.c_str();
+}

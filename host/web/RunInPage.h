@@ -11,3 +11,10 @@ namespace veldris::host::web {
 int runInPage(const std::vector<std::string>& arguments);
 
 }  // namespace veldris::host::web
+
+extern "C" {
+
+// The text rows the program's screen shows now, one line each (UTF-8), for the page's tests;
+// empty before the program runs. Valid until the next call.
+const char* veldrisScreenText();
+}

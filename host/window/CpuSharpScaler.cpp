@@ -50,8 +50,8 @@ void CpuSharpScaler::scaleRow(const platform::Frame& frame, int row) {
     }
 }
 
-std::vector<OutputBand> CpuSharpScaler::draw(const platform::Frame& frame, std::uint32_t* pixels, int pitch,
-                                             int width, int height, const FrameScaling& scaling, bool full) {
+std::vector<OutputBand> CpuSharpScaler::draw(const platform::Frame& frame, std::uint32_t* pixels, int pitch, int width,
+                                             int height, const FrameScaling& scaling, bool full) {
     std::vector<OutputBand> bands;
     if (frame.width <= 0 || frame.height <= 0) return bands;
     const PixelRect& shown = scaling.shown;
@@ -72,15 +72,16 @@ std::vector<OutputBand> CpuSharpScaler::draw(const platform::Frame& frame, std::
     const std::size_t rowPixels = static_cast<std::size_t>(frame.width);
     if (!full)
         for (int r = 0; r < frame.height; ++r)
-            changed[static_cast<std::size_t>(r)] =
-                std::memcmp(frame.pixels.data() + r * rowPixels, previous_.data() + r * rowPixels,
-                            rowPixels * sizeof(std::uint32_t)) != 0;
+            changed[static_cast<std::size_t>(r)] = std::memcmp(frame.pixels.data() + r * rowPixels,
+                                                               previous_.data() + r * rowPixels,
+                                                               rowPixels * sizeof(std::uint32_t)) != 0;
     previous_ = frame.pixels;
     for (int r = 0; r < frame.height; ++r)
         if (changed[static_cast<std::size_t>(r)]) scaleRow(frame, r);
 
     const auto outputRow = [&](int y) {
-        return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
+        return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * pitch);
     };
     if (full)
         for (int y = 0; y < height; ++y) std::fill_n(outputRow(y), width, 0xFF000000u);

@@ -37,8 +37,8 @@ public:
     // Draws `frame` into `pixels` (an output of width x height 32-bit pixels with the frame's
     // channel order, `pitch` bytes a row) as `scaling` says and returns what changed. `full`
     // redraws everything, the black border too (the window was exposed or resized).
-    std::vector<OutputBand> draw(const platform::Frame& frame, std::uint32_t* pixels, int pitch, int width,
-                                 int height, const FrameScaling& scaling, bool full);
+    std::vector<OutputBand> draw(const platform::Frame& frame, std::uint32_t* pixels, int pitch, int width, int height,
+                                 const FrameScaling& scaling, bool full);
 
 private:
     void scaleRow(const platform::Frame& frame, int row);
@@ -46,7 +46,7 @@ private:
     FrameScaling scaling_;
     int frameWidth_ = 0, frameHeight_ = 0, outputWidth_ = 0, outputHeight_ = 0;
     std::vector<ScaleTap> columns_, rows_;
-    std::vector<std::uint32_t> previous_;   // the frame drawn last time
+    std::vector<std::uint32_t> previous_;    // the frame drawn last time
     std::vector<std::uint32_t> scaledRows_;  // each frame row scaled across, shown.width pixels
 };
 

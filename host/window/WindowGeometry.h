@@ -21,9 +21,9 @@ struct PixelRect {
 };
 
 struct FrameScaling {
-    int factorX = 1;     // whole-number enlargement of the frame's columns
-    int factorY = 1;     // and rows
-    PixelRect shown;     // where the picture lands in the output
+    int factorX = 1;  // whole-number enlargement of the frame's columns
+    int factorY = 1;  // and rows
+    PixelRect shown;  // where the picture lands in the output
     // The enlarged frame is shrunk onto `shown` with linear filtering; false when it is shown
     // as it is (its size is already that of `shown`).
     bool smoothed = false;

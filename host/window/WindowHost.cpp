@@ -197,23 +197,22 @@ WindowHost::Dismissal WindowHost::showUntilDismissed() {
         SDL_Event event;
         if (!SDL_WaitEventTimeout(&event, kKeyWaitMs)) continue;
         switch (event.type) {
-        case SDL_QUIT:
-            return Dismissal::Closed;
-        case SDL_KEYDOWN:
-            if (isFullScreenKey(event.key.keysym)) {
-                handle(event);  // still the window's full-screen key
+            case SDL_QUIT: return Dismissal::Closed;
+            case SDL_KEYDOWN:
+                if (isFullScreenKey(event.key.keysym)) {
+                    handle(event);  // still the window's full-screen key
+                    break;
+                }
+                if (!event.key.repeat) return Dismissal::Key;
                 break;
-            }
-            if (!event.key.repeat) return Dismissal::Key;
-            break;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) return Dismissal::Closed;
-            handle(event);
-            break;
-        default:
-            // Exposure and device resets as always.
-            handle(event);
-            break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) return Dismissal::Closed;
+                handle(event);
+                break;
+            default:
+                // Exposure and device resets as always.
+                handle(event);
+                break;
         }
     }
 }
@@ -225,69 +224,57 @@ void WindowHost::takeEvents() {
 
 void WindowHost::handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT:
-        // Also what SDL makes of SIGINT and SIGTERM. The first request runs the quit command;
-        // insisting while its questions wait ends the program at once.
-        if (closePending_)
-            closeForced_ = true;
-        else
-            closePending_ = true;
-        return;
-    case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_QUIT:
+            // Also what SDL makes of SIGINT and SIGTERM. The first request runs the quit command;
+            // insisting while its questions wait ends the program at once.
+            if (closePending_)
+                closeForced_ = true;
+            else
+                closePending_ = true;
+            return;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN: windowDamaged_ = true; break;
+                default: break;
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            textureStale_ = true;
             windowDamaged_ = true;
+            return;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (isFullScreenKey(event.key.keysym)) {
+                if (event.type == SDL_KEYDOWN && !event.key.repeat) toggleFullScreen();
+                return;
+            }
             break;
-        default:
-            break;
-        }
-        break;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-        textureStale_ = true;
-        windowDamaged_ = true;
-        return;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        if (isFullScreenKey(event.key.keysym)) {
-            if (event.type == SDL_KEYDOWN && !event.key.repeat) toggleFullScreen();
+        case SDL_DROPFILE:
+        case SDL_DROPTEXT:
+            // SDL hands over the text, which is ours to free. Only a file counts, and only while
+            // no other waits: the files of one drop after the first, or of a drop made while the
+            // program was busy with an earlier one, are left alone.
+            if (event.type == SDL_DROPFILE && event.drop.file && droppedFile_.empty()) droppedFile_ = event.drop.file;
+            SDL_free(event.drop.file);
+            return;
+        case SDL_MOUSEMOTION: queueMouse(mouse_.moveTo(pointerAt(event.motion.x, event.motion.y))); return;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            mouse_.moveTo(pointerAt(event.button.x, event.button.y));
+            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            if (event.button.button == SDL_BUTTON_LEFT) queueMouse(down ? mouse_.pressLeft() : mouse_.releaseLeft());
+            if (event.button.button == SDL_BUTTON_RIGHT && down) queueMouse(mouse_.pressRight());
             return;
         }
-        break;
-    case SDL_DROPFILE:
-    case SDL_DROPTEXT:
-        // SDL hands over the text, which is ours to free. Only a file counts, and only while
-        // no other waits: the files of one drop after the first, or of a drop made while the
-        // program was busy with an earlier one, are left alone.
-        if (event.type == SDL_DROPFILE && event.drop.file && droppedFile_.empty()) droppedFile_ = event.drop.file;
-        SDL_free(event.drop.file);
-        return;
-    case SDL_MOUSEMOTION:
-        for (std::string& key : mouse_.moveTo(pointerAt(event.motion.x, event.motion.y))) {
-            keys_.push_back(std::move(key));
-            ++keysQueued_;
-        }
-        return;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-        mouse_.moveTo(pointerAt(event.button.x, event.button.y));
-        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-        std::vector<std::string> keys;
-        if (event.button.button == SDL_BUTTON_LEFT) keys = down ? mouse_.pressLeft() : mouse_.releaseLeft();
-        if (event.button.button == SDL_BUTTON_RIGHT && down) keys = mouse_.pressRight();
-        for (std::string& key : keys) keys_.push_back(std::move(key));
-        keysQueued_ += keys.size();
-        return;
-    }
-    default:
-        break;
+        default: break;
     }
     std::vector<std::string> keys = translator_.translate(event);
     if (keys.empty()) return;
-    for (std::string& key : keys) keys_.push_back(std::move(key));
+    for (std::string& key : keys) keys_.push_back({std::move(key), std::nullopt});
     keysQueued_ += keys.size();
     log_.keyArrived(keysQueued_);
 }
@@ -296,6 +283,12 @@ std::optional<platform::VideoImage> WindowHost::readOutsidePicture(const std::st
     OutsidePicture picture = host::readOutsidePicture(path, outsideChoice_);
     if (!picture.video) std::cerr << "veldris: " << picture.failure << '\n';
     return picture.video;
+}
+
+void WindowHost::queueMouse(std::optional<platform::MouseEvent> event) {
+    if (!event) return;
+    keys_.push_back({{}, event});
+    ++keysQueued_;
 }
 
 PointerPixel WindowHost::pointerAt(int windowX, int windowY) {
@@ -337,8 +330,7 @@ void WindowHost::draw() {
         const bool presented = drawIntoSurface();
         textureStale_ = false;
         windowDamaged_ = false;
-        if (presented && log_.open())
-            log_.presented(keysHanded_, keys_.empty() && keyboard_ && !keyboard_->hasKey());
+        if (presented && log_.open()) log_.presented(keysHanded_, keys_.empty() && keyboard_ && !keyboard_->hasInput());
         return;
     }
     if (!texture_ || textureWidth_ != frame_.width || textureHeight_ != frame_.height) {
@@ -351,7 +343,8 @@ void WindowHost::draw() {
     }
     if (!texture_) return;
     if (textureStale_) {
-        SDL_UpdateTexture(texture_, nullptr, frame_.pixels.data(), frame_.width * static_cast<int>(sizeof(std::uint32_t)));
+        SDL_UpdateTexture(texture_, nullptr, frame_.pixels.data(),
+                          frame_.width * static_cast<int>(sizeof(std::uint32_t)));
         textureStale_ = false;
     }
     int width = 0, height = 0;
@@ -362,7 +355,7 @@ void WindowHost::draw() {
     scaler_->draw(texture_, frame_.width, frame_.height, scaling);
     SDL_RenderPresent(renderer_);
     windowDamaged_ = false;
-    if (log_.open()) log_.presented(keysHanded_, keys_.empty() && keyboard_ && !keyboard_->hasKey());
+    if (log_.open()) log_.presented(keysHanded_, keys_.empty() && keyboard_ && !keyboard_->hasInput());
 }
 
 bool WindowHost::drawIntoSurface() {

@@ -13,15 +13,16 @@
 #include <string>
 #include <utility>
 
+#include "host/convert/PictureConvert.h"
+#include "host/keys/KeyTranslator.h"
+#include "host/keys/MouseTranslator.h"
 #include "host/window/CpuSharpScaler.h"
 #include "host/window/FrameLog.h"
 #include "host/window/FrameScaler.h"
-#include "host/keys/KeyTranslator.h"
-#include "host/keys/MouseTranslator.h"
-#include "host/convert/PictureConvert.h"
 #include "host/window/WindowGeometry.h"
 #include "platform/FrameRenderer.h"
 #include "platform/Host.h"
+#include "platform/Keyboard.h"
 #include "platform/ScreenDevice.h"
 
 namespace veldris::host {
@@ -77,6 +78,7 @@ private:
     void toggleFullScreen();
     // Where a pointer at window coordinates lies on the screen's pixels.
     PointerPixel pointerAt(int windowX, int windowY);
+    void queueMouse(std::optional<platform::MouseEvent> event);
     void fitFrameInto(const PixelRect& area, const PixelRect& place);
 
     SDL_Window* window_ = nullptr;
@@ -94,7 +96,7 @@ private:
 
     KeyTranslator translator_;
     MouseTranslator mouse_;
-    std::deque<std::string> keys_;  // translated, not yet handed to the keyboard
+    std::deque<platform::Input> keys_;  // keys and the mouse translated, not yet handed to the keyboard
     bool closePending_ = false;
     bool closeForced_ = false;
     std::string droppedFile_;  // dropped on the window, not yet taken by the program
@@ -109,8 +111,8 @@ private:
 
     // The measuring log (closed unless asked for) and what it counts.
     FrameLog log_;
-    unsigned long long keysQueued_ = 0;   // keys ever put in keys_
-    unsigned long long keysHanded_ = 0;   // keys ever handed to the program's keyboard
+    unsigned long long keysQueued_ = 0;  // keys and mouse events ever put in keys_
+    unsigned long long keysHanded_ = 0;  // keys ever handed to the program's keyboard
     const platform::Keyboard* keyboard_ = nullptr;
 };
 

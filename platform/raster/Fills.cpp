@@ -96,8 +96,8 @@ void fillRegion(const Surface& surface, int x, int y, unsigned border, std::span
     const Rect& clip = surface.clip;
     if (!clip.contains(x, y)) return;
     const int bpp = surface.bitsPerPixel;
-    const int low = clip.x1 * bpp;          // first bit inside the clip rectangle
-    const int high = (clip.x2 + 1) * bpp;   // one past the last one
+    const int low = clip.x1 * bpp;         // first bit inside the clip rectangle
+    const int high = (clip.x2 + 1) * bpp;  // one past the last one
 
     // open: the pixels that may belong to the region (not of the border colour, inside the
     // clip rectangle), both bits of a pixel set in the four-colour mode; done: the region so far.
@@ -143,8 +143,7 @@ void fillRegion(const Surface& surface, int x, int y, unsigned border, std::span
             if (next < clip.y1 || next > clip.y2) continue;
             const RowMask& o = open[static_cast<std::size_t>(next)];
             const RowMask& d = done[static_cast<std::size_t>(next)];
-            for (int bit = findSetNotIn(o, d, run.from, run.to); bit < run.to;
-                 bit = findSetNotIn(o, d, bit, run.to)) {
+            for (int bit = findSetNotIn(o, d, run.from, run.to); bit < run.to; bit = findSetNotIn(o, d, bit, run.to)) {
                 const Run found = claim(next, bit);
                 pending.push_back(found);
                 bit = found.to;

@@ -19,10 +19,10 @@ void drawLine(const Surface& surface, long long x1, long long y1, long long x2, 
               std::uint16_t style) {
     const Rect& clip = surface.clip;
     if (clip.empty() || style == 0) return;
-    // Every line is walked from its upper end point (the left one when it is level), whichever
-    // way round it was given: so a line is always the same pixels, and a dotted line's mask
-    // always starts at the same end, keeping dotted grids in phase.
-    if (y2 < y1 || (y2 == y1 && x2 < x1)) {
+    // Every line is walked from its upper end point whichever way round it was given, so a line
+    // is always the same pixels. A level line is walked from the second point given, as the
+    // machine's BASIC walks it: so a dotted line's dots stand where that BASIC puts them.
+    if (y2 <= y1) {
         std::swap(x1, x2);
         std::swap(y1, y2);
     }

@@ -47,8 +47,8 @@ Glyph readGlyph(const std::uint8_t* memory, int bitsPerPixel, int row, int colum
     Glyph glyph{};
     for (int line = 0; line < 8; ++line) {
         const std::uint8_t* src = memory + rowOffset(row * 8 + line);
-        glyph[static_cast<std::size_t>(line)] =
-            bitsPerPixel == 1 ? src[column] : halve(src[2 * column], src[2 * column + 1]);
+        glyph[static_cast<std::size_t>(line)] = bitsPerPixel == 1 ? src[column]
+                                                                  : halve(src[2 * column], src[2 * column + 1]);
     }
     return glyph;
 }

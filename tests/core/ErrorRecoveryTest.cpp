@@ -8,6 +8,7 @@
 #include "draw/Pen.h"
 #include "formats/PictureFormat.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/ScreenRows.h"
 #include "tests/support/TestMachine.h"
 
 namespace veldris::testing {
@@ -44,8 +45,8 @@ TEST_F(ErrorRecoveryTest, PrinterErrorsAskForAKeyAndPutTheMarkerBack) {
         std::string key;
         int flag;
     };
-    for (const Case& c : {Case{57, "\x1b", 1}, Case{24, "x", 2}, Case{25, "\x1b", 1}, Case{27, " ", 2},
-                          Case{68, "\r", 2}}) {
+    for (const Case& c :
+         {Case{57, "\x1b", 1}, Case{24, "x", 2}, Case{25, "\x1b", 1}, Case{27, " ", 2}, Case{68, "\r", 2}}) {
         const auto withMarker = machine.screen().dumpVideoMemory();
         // The print job took the marker away before it failed.
         core::toggleMarker(state);
@@ -62,6 +63,26 @@ TEST_F(ErrorRecoveryTest, ThePrinterMessageIsTheOneTheUserReads) {
     std::string row;
     for (int column = 1; column <= 78; ++column) row += static_cast<char>(machine.screen().charAt(1, column));
     EXPECT_EQ(row, "Printer is off line. Strike any key to continue program." + std::string(22, ' '));
+}
+
+// The cause goes on the line under the message, over the top of the picture while the message
+// waits; the picture is whole again once a key is struck.
+TEST_F(ErrorRecoveryTest, ThePrinterMessageShowsTheCauseOnTheNextLine) {
+    for (const char* cause : {"disk full", "permission denied", "no such folder"}) {
+        TestMachine waiting;
+        waiting.screen().fillBox(0, 8, 623, 20, 1);  // a picture reaching into text row 2
+        core::toggleMarker(waiting.state());         // the print job took the marker away
+        EXPECT_THROW(core::errorRecovery(waiting.state(), 57, cause), platform::ProgramEnd)
+            << "no key: the run ends at the wait";
+        EXPECT_EQ(rowText(waiting.screen(), 1), "Printer is off line. Strike any key to continue program.");
+        EXPECT_EQ(rowText(waiting.screen(), 2), cause);
+    }
+    machine.screen().fillBox(0, 8, 623, 20, 1);
+    const auto before = machine.screen().dumpVideoMemory();
+    core::toggleMarker(state);
+    machine.type({"x"});
+    core::errorRecovery(state, 68, "nobody reads it");
+    EXPECT_EQ(machine.screen().dumpVideoMemory(), before) << "the row under the message is the picture's again";
 }
 
 TEST_F(ErrorRecoveryTest, OtherErrorsShowTheNumberWriteRescueFilesAndEnd) {

@@ -73,5 +73,28 @@ TEST_F(CircleCommandTest, ALitCentreLeavesTheCircleUnfilled) {
     EXPECT_EQ(rowText(result.screen, 1).substr(61), "Draw");
 }
 
+// A circle drawn at the top lost its pixels in rows 0-7 when the status row was cleared. The
+// fill of a second circle whose centre lies inside the first stays inside the first one's arc
+// and the top of the drawing area; it must not run round the arc through the status row.
+TEST_F(CircleCommandTest, TheFillStaysInTheDrawingArea) {
+    // The first circle around (100, 10), the second around (130, 10); the pen ends at (128, 8).
+    const auto result = run(
+        "&66666666{Right}{Right}c50{Enter}n"
+        "&6666666666{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}c80{Enter}y");
+    const auto expected = expectedDrawingArea(
+        [](platform::ScreenDevice& s) {
+            s.drawEllipse(100, 10, 50, 1);
+            s.fillBox(0, 0, 639, 7, 0);
+            s.drawEllipse(130, 10, 80, 1);
+            s.setViewport(0, 8, 639, 199);
+            s.floodFill(130, 10 - 8, 1, 1);
+            s.resetViewport();
+        },
+        128, 8);
+    EXPECT_TRUE(samePicture(result.screen, expected));
+    EXPECT_EQ(result.screen.getPixel(130, 20), 1) << "inside the first arc";
+    EXPECT_EQ(result.screen.getPixel(160, 20), 0) << "beyond the first arc, inside the second";
+}
+
 }  // namespace
 }  // namespace veldris::testing

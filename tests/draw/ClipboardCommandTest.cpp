@@ -34,7 +34,8 @@ TEST_F(ClipboardTest, CutCopiesTheRectangleBetweenThePenPointsAndLeavesThePictur
     struct Case {
         std::vector<std::string> keys;
     };
-    for (const Case& c : {Case{{"c", " ", "6", "6", "2", "2", " "}}, Case{{"c", "6", "6", "2", "2", kF3, "4", "4", "8", "8", " "}}}) {
+    for (const Case& c :
+         {Case{{"c", " ", "6", "6", "2", "2", " "}}, Case{{"c", "6", "6", "2", "2", kF3, "4", "4", "8", "8", " "}}}) {
         placePen(state, 98, 48);
         state.clipboardFull = false;
         run(draw::clipboardCommand, c.keys);
@@ -52,8 +53,12 @@ TEST_F(ClipboardTest, CutCopiesTheRectangleBetweenThePenPointsAndLeavesThePictur
 
 TEST_F(ClipboardTest, EscapeAtEveryStepCopiesNothing) {
     const auto before = pictureOf(state);
-    for (const std::vector<std::string>& keys : {std::vector<std::string>{"\x1b"}, {"x"}, {"X"}, {"c", "\x1b"},
-                                                 {"c", "6", " ", "2", "\x1b"}, {"{", "c", "\x1b"}}) {
+    for (const std::vector<std::string>& keys : {std::vector<std::string>{"\x1b"},
+                                                 {"x"},
+                                                 {"X"},
+                                                 {"c", "\x1b"},
+                                                 {"c", "6", " ", "2", "\x1b"},
+                                                 {"{", "c", "\x1b"}}) {
         state.pen.mode = core::PenMode::Draw;
         run(draw::clipboardCommand, keys);
         EXPECT_FALSE(state.clipboardFull) << keys.size();

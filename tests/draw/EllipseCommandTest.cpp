@@ -72,6 +72,29 @@ TEST_F(EllipseCommandTest, OutlineAndFillAgreeWithTheDeviceEllipse) {
     }
 }
 
+// A circle drawn at the top lost its pixels in rows 0-7 when the status row was cleared. The
+// fill of an ellipse whose centre lies inside it stays inside the circle's arc and the top of
+// the drawing area; it must not run round the arc through the status row.
+TEST_F(EllipseCommandTest, TheFillStaysInTheDrawingArea) {
+    // The circle around (100, 10), the ellipse around (130, 10); the pen ends at (128, 8).
+    const auto result = run(
+        "&66666666{Right}{Right}c50{Enter}n"
+        "&6666666666{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}o33{Enter}80{Enter}y");
+    const auto expected = expectedDrawingArea(
+        [](platform::ScreenDevice& s) {
+            s.drawEllipse(100, 10, 50, 1);
+            s.fillBox(0, 0, 639, 7, 0);
+            s.drawEllipse(130, 10, 80, 1, std::nullopt, std::nullopt, 33.0f / 80.0f);
+            s.setViewport(0, 8, 639, 199);
+            s.floodFill(130, 10 - 8, 1, 1);
+            s.resetViewport();
+        },
+        128, 8);
+    EXPECT_TRUE(samePicture(result.screen, expected));
+    EXPECT_EQ(result.screen.getPixel(130, 20), 1) << "inside the circle's arc";
+    EXPECT_EQ(result.screen.getPixel(160, 20), 0) << "beyond the circle's arc, inside the ellipse";
+}
+
 TEST_F(EllipseCommandTest, RadiiOutOfRangeEndTheCommandWithoutDrawing) {
     for (const char* keys :
          {"o{Enter}", "o0{Enter}", "o601{Enter}", "oabc{Enter}", "o-3{Enter}", "o30{Enter}{Enter}",

@@ -147,8 +147,10 @@ TEST(SteerLifted, EachKeyMakesTheStepsOfItsRowWithinTheLimits) {
     };
     for (const Case& c : cases) {
         const auto to = draw::steerLifted({c.x, c.y}, c.w, c.h, c.key);
-        EXPECT_EQ(to.x, c.toX) << c.x << "," << c.y << " key " << c.key.size() << ":" << (c.key.empty() ? 0 : int(c.key.back()));
-        EXPECT_EQ(to.y, c.toY) << c.x << "," << c.y << " key " << c.key.size() << ":" << (c.key.empty() ? 0 : int(c.key.back()));
+        EXPECT_EQ(to.x, c.toX) << c.x << "," << c.y << " key " << c.key.size() << ":"
+                               << (c.key.empty() ? 0 : int(c.key.back()));
+        EXPECT_EQ(to.y, c.toY) << c.x << "," << c.y << " key " << c.key.size() << ":"
+                               << (c.key.empty() ? 0 : int(c.key.back()));
     }
 }
 
@@ -174,8 +176,7 @@ TEST_F(MoveImageProgramTest, ThePromptsAndTheSteeringLine) {
     EXPECT_EQ(rowText(run("w 6 ").screen, 1), "Hit [SPACEBAR] to pick up the picture.");
     EXPECT_EQ(rowText(run("w 6 {Esc}").screen, 1), "Hit [SPACEBAR] to pick up the picture.");
     EXPECT_EQ(rowText(run("w 6  ").screen, 1), "\x18\x19\x1a\x1bMove     [SPACEBAR]: Put Down");
-    EXPECT_EQ(rowText(run("dw 6  6 ").screen, 1),
-              "    [Esc]: Menu System     [H]: Help Screen      Page:  1    Move");
+    EXPECT_EQ(rowText(run("dw 6  6 ").screen, 1), "    [Esc]: Menu System     [H]: Help Screen      Page:  1    Move");
 }
 
 TEST_F(MoveImageProgramTest, ClosingWhileTheCopyFloatsRescuesThePictureAsItWasBeforeTheLift) {

@@ -20,11 +20,14 @@ namespace scan = platform::scan;
 const std::string kUp = extendedKey(scan::Up), kDown = extendedKey(scan::Down), kLeft = extendedKey(scan::Left),
                   kRight = extendedKey(scan::Right);
 
-int bitOf(const std::string& tile, int r, int s) { return (static_cast<unsigned char>(tile[static_cast<std::size_t>(s)]) >> (7 - r)) & 1; }
+int bitOf(const std::string& tile, int r, int s) {
+    return (static_cast<unsigned char>(tile[static_cast<std::size_t>(s)]) >> (7 - r)) & 1;
+}
 
 // The tile with the pixels at (column, row) turned over.
 std::string turned(std::string tile, std::initializer_list<std::pair<int, int>> pixels) {
-    for (auto [r, s] : pixels) tile[static_cast<std::size_t>(s)] = static_cast<char>(tile[static_cast<std::size_t>(s)] ^ (0x80 >> r));
+    for (auto [r, s] : pixels)
+        tile[static_cast<std::size_t>(s)] = static_cast<char>(tile[static_cast<std::size_t>(s)] ^ (0x80 >> r));
     return tile;
 }
 
@@ -57,7 +60,8 @@ TEST_F(PatternEditorTest, SpaceTurnsOverThePixelUnderTheCursor) {
         {"three right, two down", {kRight, kRight, kRight, kDown, kDown, " "}, turned(tile, {{3, 2}})},
         {"left and up stop at the first cell", {kLeft, kUp, " "}, turned(tile, {{0, 0}})},
         {"right and down stop at the last cell",
-         {kRight, kRight, kRight, kRight, kRight, kRight, kRight, kRight, kRight, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, " "},
+         {kRight, kRight, kRight, kRight, kRight, kRight, kRight, kRight, kRight, kDown, kDown, kDown, kDown, kDown,
+          kDown, kDown, kDown, " "},
          turned(tile, {{7, 7}})},
         {"two cells", {" ", kDown, kRight, " "}, turned(tile, {{0, 0}, {1, 1}})},
         {"twice is once undone", {" ", kRight, " ", " "}, turned(tile, {{0, 0}})},

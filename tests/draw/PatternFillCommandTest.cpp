@@ -39,7 +39,9 @@ int arrowSlot(const platform::ScreenDevice& screen) {
 }
 
 // A pixel of a picture of the drawing area, in screen coordinates.
-int pixelOf(const platform::BlockImage& picture, int x, int y) { return (picture.row(y - 8)[x / 8] >> (7 - x % 8)) & 1; }
+int pixelOf(const platform::BlockImage& picture, int x, int y) {
+    return (picture.row(y - 8)[x / 8] >> (7 - x % 8)) & 1;
+}
 
 class TileBarTest : public ProgramTest {};
 
@@ -77,9 +79,9 @@ TEST_F(TileBarTest, TheArrowWrapsAtBothEnds) {
         const char* keys;
         int slot;
     };
-    for (const Case& c : {Case{"z{Left}", 20}, Case{"z4", 20}, Case{"z{Right}", 1}, Case{"z6", 1},
-                          Case{"z{Left}{Right}", 0}, Case{"z{Left}6", 0}, Case{"z666{Left}", 2},
-                          Case{"z{Left}{Left}", 19}, Case{"zx{Up}e", 0}}) {
+    for (const Case& c :
+         {Case{"z{Left}", 20}, Case{"z4", 20}, Case{"z{Right}", 1}, Case{"z6", 1}, Case{"z{Left}{Right}", 0},
+          Case{"z{Left}6", 0}, Case{"z666{Left}", 2}, Case{"z{Left}{Left}", 19}, Case{"zx{Up}e", 0}}) {
         const auto result = run(c.keys);
         EXPECT_EQ(arrowSlot(result.screen), c.slot) << c.keys;
     }
@@ -177,11 +179,26 @@ TEST_F(TileFillTest, EndsAtOnceWhereThereIsNothingToFill) {
         {"dark to the edge", [] {}, 200, 100},
         {"white to the edge", [&] { screen.fillBox(0, 8, 639, 199, 1); }, 200, 100},
         // The pen point on a line, the area right of it dark: the line is the border.
-        {"on a line", [&] { screen.drawLine(202, 8, 202, 199, 1); screen.drawLine(250, 8, 250, 199, 1); }, 200, 100},
+        {"on a line",
+         [&] {
+             screen.drawLine(202, 8, 202, 199, 1);
+             screen.drawLine(250, 8, 250, 199, 1);
+         },
+         200, 100},
         // A dark pocket one pixel wide in white: the pixel right of it is white, so the pocket's
         // own colour is the border.
-        {"one-pixel pocket", [&] { screen.fillBox(150, 60, 260, 140, 1); screen.drawLine(202, 70, 202, 130, 0); }, 200, 98},
-        {"one pixel alone", [&] { screen.fillBox(150, 60, 260, 140, 1); screen.setPixel(202, 102, 0); }, 200, 100},
+        {"one-pixel pocket",
+         [&] {
+             screen.fillBox(150, 60, 260, 140, 1);
+             screen.drawLine(202, 70, 202, 130, 0);
+         },
+         200, 98},
+        {"one pixel alone",
+         [&] {
+             screen.fillBox(150, 60, 260, 140, 1);
+             screen.setPixel(202, 102, 0);
+         },
+         200, 100},
     };
     for (const Case& c : cases) {
         draw([&] {

@@ -16,7 +16,8 @@ TEST_F(PenCommandsTest, TheHelpPageShowsEveryRowAndComesBackToTheSamePicture) {
     const auto help = run("d666h");
     const auto& rows = draw::helpPageRows();
     for (int row : {1, 2, 3, 13, 14, 22, 23, 24}) {
-        std::string expected = platform::toCp437(reinterpret_cast<const char*>(rows[static_cast<std::size_t>(row - 1)]));
+        std::string expected = platform::toCp437(
+            reinterpret_cast<const char*>(rows[static_cast<std::size_t>(row - 1)]));
         expected.erase(expected.find_last_not_of(' ') + 1);
         EXPECT_EQ(rowText(help.screen, row), expected) << row;
     }

@@ -31,16 +31,17 @@ TEST_P(PenKeysHeadless, MovesTheMarkerWithoutDrawingInMoveMode) {
     EXPECT_EQ(litPixels(result.screen, 0, 8, 639, 199), 9) << "only the marker";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, PenKeysHeadless,
-    ::testing::Values(Travel{"Arrows", "{Up}{Up}{Left}{Down}{Right}{Right}", 319, 96},
-                      Travel{"Diagonals", "{Home}{PgUp}{PgUp}{End}{PgDn}{PgDn}", 320, 97},
-                      Travel{"FastDigits", "8888246", 318, 82}, Travel{"FastDiagonals", "7913", 318, 97},
-                      Travel{"CtrlCorners", "{Ctrl+PgDn}", 635, 195}, Travel{"ShiftedCorners", "&", 0, 8},
-                      Travel{"CornerThenEdge", "({Right}{Up}9", 635, 8},
-                      Travel{"LowerLeftByExclamation", "!{Down}{End}1", 0, 195},
-                      Travel{"FiveAndZeroStay", "50", 318, 97}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, PenKeysHeadless,
+                         ::testing::Values(Travel{"Arrows", "{Up}{Up}{Left}{Down}{Right}{Right}", 319, 96},
+                                           Travel{"Diagonals", "{Home}{PgUp}{PgUp}{End}{PgDn}{PgDn}", 320, 97},
+                                           Travel{"FastDigits", "8888246", 318, 82},
+                                           Travel{"FastDiagonals", "7913", 318, 97},
+                                           Travel{"CtrlCorners", "{Ctrl+PgDn}", 635, 195},
+                                           Travel{"ShiftedCorners", "&", 0, 8},
+                                           Travel{"CornerThenEdge", "({Right}{Up}9", 635, 8},
+                                           Travel{"LowerLeftByExclamation", "!{Down}{End}1", 0, 195},
+                                           Travel{"FiveAndZeroStay", "50", 318, 97}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace veldris::testing

@@ -17,8 +17,8 @@ TEST(PickPenPoint, SpaceOrF3PicksWhereThePenStandsAndEscapeCancels) {
         bool chosen;
         int penX;
     };
-    for (const Case& c : {Case{{"6", "6", " "}, true, 318 + 24}, Case{{f3}, true, 318},
-                          Case{{"6", "\x1b"}, false, 330}, Case{{"x", "y", "", "4", " "}, true, 306}}) {
+    for (const Case& c : {Case{{"6", "6", " "}, true, 318 + 24}, Case{{f3}, true, 318}, Case{{"6", "\x1b"}, false, 330},
+                          Case{{"x", "y", "", "4", " "}, true, 306}}) {
         testing::TempFolder folder;  // start-up writes VELDRIS.PAT there
         testing::TestMachine machine;
         machine.type(c.keys);

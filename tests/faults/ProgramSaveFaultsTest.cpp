@@ -40,8 +40,8 @@ void writeFiles(const Files& files) {
 
 struct SaveCase {
     const char* what;
-    Files old;         // the files in the folder before
-    const char* keys;  // the keys that save
+    Files old;          // the files in the folder before
+    const char* keys;   // the keys that save
     const char* saved;  // a file the save must write
 };
 
@@ -49,15 +49,20 @@ const std::string kOldPicture(16391, '\x55');
 const std::string kPattern(168, '\x11');
 
 const std::vector<SaveCase> kCases = {
-    {"a picture over an old one", {{"HOUSE.PIK", kOldPicture}, {"VELDRIS.PAT", kPattern}},
-     "d66662222shouse{Enter}", "HOUSE.PIK"},
-    {"a picture back into its long-named file", {{"photo-of-house.pik", kOldPicture}, {"VELDRIS.PAT", kPattern}},
-     "d66662222sphoto-~1{Enter}", "photo-of-house.pik"},
+    {"a picture over an old one",
+     {{"HOUSE.PIK", kOldPicture}, {"VELDRIS.PAT", kPattern}},
+     "d66662222shouse{Enter}",
+     "HOUSE.PIK"},
+    {"a picture back into its long-named file",
+     {{"photo-of-house.pik", kOldPicture}, {"VELDRIS.PAT", kPattern}},
+     "d66662222sphoto-~1{Enter}",
+     "photo-of-house.pik"},
     {"a part image", {{"SHAPE.CGA", "old"}, {"VELDRIS.PAT", kPattern}}, "d6622mq4488 6622 shape{Enter}", "SHAPE.CGA"},
     {"a slide list", {{"LIST.SLD", "\"old\"\r\n"}, {"VELDRIS.PAT", kPattern}}, "ykONE{Esc}slist{Enter}x", "LIST.SLD"},
     {"one-axis graph data",
      {{"OUT.2AX", "old"}, {"VELDRIS.PAT", kPattern}},
-     "g1k2{Enter}North{Tab}12.5{Enter}South{Tab}-3{Esc}Sales{Enter}sout{Enter}", "OUT.2AX"},
+     "g1k2{Enter}North{Tab}12.5{Enter}South{Tab}-3{Esc}Sales{Enter}sout{Enter}",
+     "OUT.2AX"},
     {"two-axis graph data",
      {{"OUT.3AX", "old"}, {"VELDRIS.PAT", kPattern}},
      "g2k2{Enter}3{Enter}1990{Enter}1991{Esc}A{Enter}B{Enter}C{Esc}1{Tab}2{Tab}3{Enter}4{Tab}5{Esc}Sales{Enter}"
@@ -65,10 +70,14 @@ const std::vector<SaveCase> kCases = {
      "OUT.3AX"},
     {"a tile kept in the pattern file", {{"VELDRIS.PAT", kPattern}}, "z6e {Right} {Esc}{Esc}", "VELDRIS.PAT"},
     {"the pattern file of a new folder", {}, "", "VELDRIS.PAT"},
-    {"a macro record", {{"VELDRIS.MAC", std::string(200, 'm')}, {"VELDRIS.PAT", kPattern}}, "[q{Enter}abc{Esc}",
+    {"a macro record",
+     {{"VELDRIS.MAC", std::string(200, 'm')}, {"VELDRIS.PAT", kPattern}},
+     "[q{Enter}abc{Esc}",
      "VELDRIS.MAC"},
-    {"each page on quitting", {{"ONE.PIK", kOldPicture}, {"VELDRIS.PAT", kPattern}},
-     "d6v2666v1xyone{Enter}two{Enter}{Enter}n", "TWO.PIK"},
+    {"each page on quitting",
+     {{"ONE.PIK", kOldPicture}, {"VELDRIS.PAT", kPattern}},
+     "d6v2666v1xyone{Enter}two{Enter}{Enter}n",
+     "TWO.PIK"},
 };
 
 host::HeadlessOptions optionsFor(const std::string& keys) {
@@ -103,8 +112,8 @@ TEST(ProgramSaveFaultsTest, EveryFailedStepOfEverySaveLeavesOldOrNewFiles) {
                 platform::failSaveStep(step, n);
                 const host::HeadlessResult result = host::runHeadless(optionsFor(c.keys));
                 platform::clearSaveFault();
-                const std::string place =
-                    std::string(c.what) + ", step " + std::to_string(static_cast<int>(step)) + " #" + std::to_string(n);
+                const std::string place = std::string(c.what) + ", step " + std::to_string(static_cast<int>(step)) +
+                                          " #" + std::to_string(n);
                 EXPECT_TRUE(result.errorMessage.empty()) << place << ": " << result.errorMessage;
                 const Files left = folderContents();
                 for (const auto& [name, bytes] : left) {
@@ -116,7 +125,8 @@ TEST(ProgramSaveFaultsTest, EveryFailedStepOfEverySaveLeavesOldOrNewFiles) {
                     const bool fresh = after.count(name) && after.at(name) == bytes;
                     EXPECT_TRUE(old || fresh) << place << ": " << name << " is torn";
                 }
-                for (const auto& [name, bytes] : before) EXPECT_TRUE(left.count(name)) << place << ": " << name << " lost";
+                for (const auto& [name, bytes] : before)
+                    EXPECT_TRUE(left.count(name)) << place << ": " << name << " lost";
             }
         }
     }

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "formats/PartImageFormat.h"
+#include "formats/PictureFormat.h"
 #include "host/convert/PictureConvert.h"
 #include "host/convert/PngCodec.h"
-#include "formats/PictureFormat.h"
 #include "tests/support/ProgramFixture.h"
 
 namespace veldris::testing {

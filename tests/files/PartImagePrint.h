@@ -8,7 +8,8 @@ namespace veldris::files {
 
 inline void PrintTo(const formats::PartImage& image, std::ostream* out) {
     *out << image.width << " x " << image.height << ":";
-    for (const formats::PartRun& run : image.runs) *out << " (" << run.start << ", " << run.row << ", " << run.end << ")";
+    for (const formats::PartRun& run : image.runs)
+        *out << " (" << run.start << ", " << run.row << ", " << run.end << ")";
 }
 
 }  // namespace veldris::files

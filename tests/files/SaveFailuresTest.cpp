@@ -19,7 +19,7 @@ struct SaveFailure {
     const char* name;
     const char* cause;
     std::function<void(const std::filesystem::path&)> arrange;  // run as root, in the test folder
-    std::function<void()> limit;                                 // run in the program's process
+    std::function<void()> limit;                                // run in the program's process
 };
 
 void PrintTo(const SaveFailure& failure, std::ostream* out) { *out << failure.name; }
@@ -46,8 +46,8 @@ TEST_P(SaveFailuresTest, IsReportedAndNothingIsLost) {
     ASSERT_FALSE(after.screenRows.empty());
     EXPECT_EQ(after.screenRows[0], kStatusLine) << "one key clears the message; the program goes on";
     const auto drawn = run("d666");
-    EXPECT_EQ(after.videoMemory, std::vector<std::uint8_t>(drawn.screen.videoMemory().begin(),
-                                                           drawn.screen.videoMemory().end()))
+    EXPECT_EQ(after.videoMemory,
+              std::vector<std::uint8_t>(drawn.screen.videoMemory().begin(), drawn.screen.videoMemory().end()))
         << "the picture as it was drawn";
 
     std::filesystem::permissions(folder(), std::filesystem::perms::all);
@@ -61,31 +61,34 @@ TEST_P(SaveFailuresTest, IsReportedAndNothingIsLost) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Causes, SaveFailuresTest,
-    ::testing::Values(
-        SaveFailure{"FolderInTheWay", "a folder is in the way",
-                    [](const std::filesystem::path& folder) {
-                        std::filesystem::remove(folder / "HOUSE.PIK");
-                        std::filesystem::create_directory(folder / "HOUSE.PIK");
-                    },
-                    {}},
-        SaveFailure{"ReadOnlyFolder", "permission denied",
-                    [](const std::filesystem::path& folder) {
-                        // VELDRIS.PAT exists already, so start-up has nothing to create.
-                        std::filesystem::path pat = folder / "VELDRIS.PAT";
-                        std::FILE* f = std::fopen(pat.c_str(), "wb");
-                        std::fclose(f);
-                        ::chmod(folder.c_str(), 0555);
-                    },
-                    {}},
-        SaveFailure{"FileSizeLimit", "file too large", [](const std::filesystem::path&) {},
-                    [] {
-                        // Smaller than a picture; the program must see a failed write, not a signal.
-                        rlimit limit{10000, 10000};
-                        ::setrlimit(RLIMIT_FSIZE, &limit);
-                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Causes, SaveFailuresTest,
+                         ::testing::Values(SaveFailure{"FolderInTheWay",
+                                                       "a folder is in the way",
+                                                       [](const std::filesystem::path& folder) {
+                                                           std::filesystem::remove(folder / "HOUSE.PIK");
+                                                           std::filesystem::create_directory(folder / "HOUSE.PIK");
+                                                       },
+                                                       {}},
+                                           SaveFailure{"ReadOnlyFolder",
+                                                       "permission denied",
+                                                       [](const std::filesystem::path& folder) {
+                                                           // VELDRIS.PAT exists already, so start-up has nothing to
+                                                           // create.
+                                                           std::filesystem::path pat = folder / "VELDRIS.PAT";
+                                                           std::FILE* f = std::fopen(pat.c_str(), "wb");
+                                                           std::fclose(f);
+                                                           ::chmod(folder.c_str(), 0555);
+                                                       },
+                                                       {}},
+                                           SaveFailure{"FileSizeLimit", "file too large",
+                                                       [](const std::filesystem::path&) {},
+                                                       [] {
+                                                           // Smaller than a picture; the program must see a failed
+                                                           // write, not a signal.
+                                                           rlimit limit{10000, 10000};
+                                                           ::setrlimit(RLIMIT_FSIZE, &limit);
+                                                       }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace veldris::testing

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "formats/PartImageFormat.h"
-#include "tests/files/PartImagePrint.h"
 #include "formats/PictureFormat.h"
+#include "tests/files/PartImagePrint.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/Unprivileged.h"
 
@@ -28,7 +28,9 @@ protected:
         writeFile("FIXTURE.PIK", formats::encodePictureFile(screen.dumpVideoMemory()));
         return "l{Enter}";
     }
-    std::optional<PartImage> exported(const std::string& name) const { return formats::decodePartImage(readFile(name)); }
+    std::optional<PartImage> exported(const std::string& name) const {
+        return formats::decodePartImage(readFile(name));
+    }
 };
 
 TEST_F(SavePartCommandTest, TheRectangleBetweenTheCornersIsWrittenAsRuns) {
@@ -44,11 +46,13 @@ TEST_F(SavePartCommandTest, TheRectangleBetweenTheCornersIsWrittenAsRuns) {
         {"nothing lit", [](platform::ScreenDevice&) {}, " 62 ", {13, 6, {}}},
         {"all lit, runs to the screen edge", [](platform::ScreenDevice& s) { s.fillBox(0, 8, 639, 199, 1); }, " 62 ",
          allLit},
-        {"corners picked bottom-right first", [](platform::ScreenDevice& s) { s.fillBox(0, 8, 639, 199, 1); },
-         "62 48 ", allLit},
+        {"corners picked bottom-right first", [](platform::ScreenDevice& s) { s.fillBox(0, 8, 639, 199, 1); }, "62 48 ",
+         allLit},
         // The pen point itself: the marker, which covers it, must not get into the file.
         {"one pixel", [](platform::ScreenDevice& s) { s.drawLine(320, 99, 330, 99, 1); }, "  ", {1, 1, {{0, 0, 11}}}},
-        {"a box inside", [](platform::ScreenDevice& s) { s.fillBox(322, 100, 325, 101, 1); }, " 62 ",
+        {"a box inside",
+         [](platform::ScreenDevice& s) { s.fillBox(322, 100, 325, 101, 1); },
+         " 62 ",
          {13, 6, {{2, 1, 6}, {2, 2, 6}}}},
     };
     for (const Case& c : cases) {
@@ -103,7 +107,8 @@ TEST_F(SavePartCommandTest, AFailedWriteLeavesTheOlderFileWholeAndNoTornOne) {
     const std::vector<std::uint8_t> older{1, 0, 1, 0, 0, 0};
     writeFile("PART.CGA", older);
     writeFile("VELDRIS.PAT", std::string());
-    const std::string keys = loaded([](platform::ScreenDevice& s) { s.fillBox(0, 8, 639, 199, 1); }) + "q 62 part{Enter}";
+    const std::string keys = loaded([](platform::ScreenDevice& s) { s.fillBox(0, 8, 639, 199, 1); }) +
+                             "q 62 part{Enter}";
     for (const auto& entry : std::filesystem::directory_iterator(folder()))
         std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
     std::filesystem::permissions(folder(), std::filesystem::perms::all);

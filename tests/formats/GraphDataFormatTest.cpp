@@ -71,8 +71,9 @@ TEST(GraphDataFormatTest, TheOneAxisRangeAlwaysIncludesZero) {
         std::vector<std::string> lines;
         float rangeMin, rangeMax;
     };
-    for (const Case& c : {Case{{"\"t\"", "\"a\",5", "\"b\",-2", "\"c\",7"}, -2, 7}, Case{{"\"t\"", "\"a\",3", "\"b\",4"}, 0, 4},
-                          Case{{"\"t\"", "\"a\",-1", "\"b\",-6"}, -6, 0}, Case{{"\"t\""}, 0, 0}}) {
+    for (const Case& c :
+         {Case{{"\"t\"", "\"a\",5", "\"b\",-2", "\"c\",7"}, -2, 7}, Case{{"\"t\"", "\"a\",3", "\"b\",4"}, 0, 4},
+          Case{{"\"t\"", "\"a\",-1", "\"b\",-6"}, -6, 0}, Case{{"\"t\""}, 0, 0}}) {
         const auto data = formats::decodeOneAxisFile(c.lines);
         ASSERT_TRUE(data);
         EXPECT_EQ(data->rangeMin, c.rangeMin);
@@ -144,15 +145,33 @@ TEST(GraphDataFormatTest, BrokenTwoAxisFilesAreRefused) {
         lines[line] = text;
         return lines;
     };
-    auto more = good;
-    more.push_back("7");
     for (const std::vector<std::string>& lines : std::vector<std::vector<std::string>>{
-             changed(1, "2"), changed(1, "2,3,4"), changed(1, "21,1"), changed(1, "-1,3"), changed(1, "2.5,3"),
-             changed(1, "a,b"), changed(1, "\"2\",3"), changed(7, "x"), changed(7, ""), changed(8, "1,2"),
-             changed(2, "\"a\",\"b\""), changed(12, "1E+40"),
-             more,  // more lines than the counts call for
+             changed(1, "2"),
+             changed(1, "2,3,4"),
+             changed(1, "21,1"),
+             changed(1, "-1,3"),
+             changed(1, "2.5,3"),
+             changed(1, "a,b"),
+             changed(1, "\"2\",3"),
+             changed(7, "x"),
+             changed(7, ""),
+             changed(8, "1,2"),
+             changed(2, "\"a\",\"b\""),
+             changed(12, "1E+40"),
          })
         EXPECT_FALSE(formats::decodeTwoAxisFile(lines)) << ::testing::PrintToString(lines);
+}
+
+TEST(GraphDataFormatTest, LinesAfterTheLastTwoAxisValueAreNotRead) {
+    const std::vector<std::string> good = formats::encodeTwoAxisFile(tableData());
+    for (const std::vector<std::string>& after : std::vector<std::vector<std::string>>{
+             {"7"}, {"\"a note\"", "1,2,3"}, {"\"open quote", "\x01\x02"}, {"", "8", ""}}) {
+        auto lines = good;
+        lines.insert(lines.end(), after.begin(), after.end());
+        const auto data = formats::decodeTwoAxisFile(lines);
+        ASSERT_TRUE(data) << ::testing::PrintToString(after);
+        EXPECT_EQ(formats::encodeTwoAxisFile(*data), good) << "the data of the lines before them";
+    }
 }
 
 TEST(GraphDataFormatTest, CountsUpToTwentyLoad) {

@@ -12,8 +12,8 @@ TEST(TextFileFormTest, NumbersAreWrittenWithoutTheirSignPosition) {
         float value;
         const char* text;
     };
-    for (const Case& c : {Case{12.5f, "12.5"}, Case{-3.0f, "-3"}, Case{0.5f, ".5"}, Case{-0.5f, "-.5"},
-                          Case{0.0f, "0"}, Case{12345678.0f, "1.234568E+07"}, Case{1.234e-5f, "1.234E-05"}})
+    for (const Case& c : {Case{12.5f, "12.5"}, Case{-3.0f, "-3"}, Case{0.5f, ".5"}, Case{-0.5f, "-.5"}, Case{0.0f, "0"},
+                          Case{12345678.0f, "1.234568E+07"}, Case{1.234e-5f, "1.234E-05"}})
         EXPECT_EQ(formats::numberField(c.value), c.text) << c.value;
 }
 
@@ -77,7 +77,10 @@ TEST(TextFileFormTest, LinesAreSplitIntoFieldsLeniently) {
 TEST(TextFileFormTest, LinesOutsideTheFieldFormAreRefused) {
     for (const char* line : {"\"open", "\"a\"b", "\"a\" \"b\"", "a\x01", "\"a\"\x7f"})
         EXPECT_FALSE(formats::readFields(line)) << line;
-    EXPECT_FALSE(formats::readFields(std::string_view("1\0" "2", 3)));
+    EXPECT_FALSE(
+        formats::readFields(std::string_view("1\0"
+                                             "2",
+                                             3)));
 }
 
 TEST(TextFileFormTest, ANumberFieldIsANumberAndNothingElse) {
@@ -85,12 +88,12 @@ TEST(TextFileFormTest, ANumberFieldIsANumberAndNothingElse) {
         formats::Field field;
         std::optional<float> value;
     };
-    for (const Case& c : {Case{{"12", false}, 12.0f}, Case{{"+2.5", false}, 2.5f}, Case{{"5.", false}, 5.0f},
-                          Case{{"1E+3", false}, 1000.0f}, Case{{"1d2", false}, 100.0f}, Case{{"-1.5e-1", false}, -0.15f},
-                          Case{{"", false}, {}}, Case{{"abc", false}, {}}, Case{{"12abc", false}, {}},
-                          Case{{"1 2", false}, {}}, Case{{".", false}, {}}, Case{{"1E", false}, {}},
-                          Case{{"12", true}, {}}, Case{{"1E+39", false}, {}}, Case{{"-1E+39", false}, {}},
-                          Case{{"1E+400", false}, {}}}) {
+    for (const Case& c :
+         {Case{{"12", false}, 12.0f}, Case{{"+2.5", false}, 2.5f}, Case{{"5.", false}, 5.0f},
+          Case{{"1E+3", false}, 1000.0f}, Case{{"1d2", false}, 100.0f}, Case{{"-1.5e-1", false}, -0.15f},
+          Case{{"", false}, {}}, Case{{"abc", false}, {}}, Case{{"12abc", false}, {}}, Case{{"1 2", false}, {}},
+          Case{{".", false}, {}}, Case{{"1E", false}, {}}, Case{{"12", true}, {}}, Case{{"1E+39", false}, {}},
+          Case{{"-1E+39", false}, {}}, Case{{"1E+400", false}, {}}}) {
         EXPECT_EQ(formats::numberOf(c.field), c.value) << c.field.text << (c.field.quoted ? " quoted" : "");
     }
 }

@@ -24,7 +24,8 @@ TEST_F(ChartFrameTest, TheGuardRefusesMoreThanEightLabelsOnEitherAxis) {
         int xCount, yCount;
         bool refused;
     };
-    for (const Case c : {Case{9, 3, true}, Case{3, 9, true}, Case{8, 8, false}, Case{0, 0, false}, Case{20, 20, true}}) {
+    for (const Case c :
+         {Case{9, 3, true}, Case{3, 9, true}, Case{8, 8, false}, Case{0, 0, false}, Case{20, 20, true}}) {
         screen().clearScreen();
         screen().fillBox(100, 100, 200, 150, 1);
         const auto before = screen().dumpVideoMemory();
@@ -209,8 +210,7 @@ TEST_F(ChartFrameTest, GridLinesStandAtTheLowEndZeroAndTheFiveGridValues) {
     // Rows of -15 (100) and 0 (85), then of -5, 5, 15, 25, 35 (90 ... 50).
     for (const int row : {100, 85})
         EXPECT_EQ(pixelRow(screen(), row, 0, 32), "#...............#...............#") << row;
-    for (const int row : {90, 80, 70, 60, 50})
-        EXPECT_EQ(pixelRow(screen(), row, 0, 16), "#.......#.......#") << row;
+    for (const int row : {90, 80, 70, 60, 50}) EXPECT_EQ(pixelRow(screen(), row, 0, 16), "#.......#.......#") << row;
     EXPECT_EQ(litPixels(screen(), 0, 0, 639, 49), 0);
     EXPECT_EQ(litPixels(screen(), 0, 51, 639, 59), 0);
     EXPECT_EQ(litPixels(screen(), 0, 86, 639, 89), 0);

@@ -58,7 +58,8 @@ protected:
         state().pen.markerShown = false;
         // Tile 1 solid, the others alternate rows, so a fill shows where it went.
         state().patternTable[1] = std::string(8, '\xFF');
-        for (std::size_t t = 2; t < state().patternTable.size(); ++t) state().patternTable[t] = std::string("\xFF\x00\xFF\x00\xFF\x00\xFF\x00", 8);
+        for (std::size_t t = 2; t < state().patternTable.size(); ++t)
+            state().patternTable[t] = std::string("\xFF\x00\xFF\x00\xFF\x00\xFF\x00", 8);
     }
     core::ProgramState& state() { return machine_.state(); }
     platform::ScreenDevice& screen() { return machine_.screen(); }

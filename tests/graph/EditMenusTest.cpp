@@ -92,31 +92,35 @@ class EditMenusTest : public GraphTest {
 protected:
     void SetUp() override {
         writeFile("SALES.2AX", fileLines({"\"Sales\"", "\"North\",1", "\"South\",2", "\"East\",3"}));
-        writeFile("TABLE.3AX", fileLines({"\"T\"", "2,3", "\"a\"", "\"b\"", "\"A\"", "\"B\"", "\"C\"", "1", "2", "3", "4",
-                                          "5", "6"}));
+        writeFile("TABLE.3AX", fileLines({"\"T\"", "2,3", "\"a\"", "\"b\"", "\"A\"", "\"B\"", "\"C\"", "1", "2", "3",
+                                          "4", "5", "6"}));
     }
 };
 
 TEST_F(EditMenusTest, TheMenusChangeTheDataAndReturnToTheChartMenu) {
-    const std::string table = fileLines({"\"T\"", "2,3", "\"a\"", "\"b\"", "\"A\"", "\"B\"", "\"C\"", "1", "2", "3", "4", "5", "6"});
-    const std::string xReversed = fileLines({"\"T\"", "2,3", "\"b\"", "\"a\"", "\"A\"", "\"B\"", "\"C\"", "4", "5", "6", "1", "2", "3"});
-    const std::string yReversed = fileLines({"\"T\"", "2,3", "\"a\"", "\"b\"", "\"C\"", "\"B\"", "\"A\"", "3", "2", "1", "6", "5", "4"});
-    const std::string bothReversed = fileLines({"\"T\"", "2,3", "\"b\"", "\"a\"", "\"C\"", "\"B\"", "\"A\"", "6", "5", "4", "3", "2", "1"});
-    const std::string switched = fileLines({"\"T\"", "3,2", "\"A\"", "\"B\"", "\"C\"", "\"a\"", "\"b\"", "1", "4", "2", "5", "3", "6"});
+    const std::string table = fileLines(
+        {"\"T\"", "2,3", "\"a\"", "\"b\"", "\"A\"", "\"B\"", "\"C\"", "1", "2", "3", "4", "5", "6"});
+    const std::string xReversed = fileLines(
+        {"\"T\"", "2,3", "\"b\"", "\"a\"", "\"A\"", "\"B\"", "\"C\"", "4", "5", "6", "1", "2", "3"});
+    const std::string yReversed = fileLines(
+        {"\"T\"", "2,3", "\"a\"", "\"b\"", "\"C\"", "\"B\"", "\"A\"", "3", "2", "1", "6", "5", "4"});
+    const std::string bothReversed = fileLines(
+        {"\"T\"", "2,3", "\"b\"", "\"a\"", "\"C\"", "\"B\"", "\"A\"", "6", "5", "4", "3", "2", "1"});
+    const std::string switched = fileLines(
+        {"\"T\"", "3,2", "\"A\"", "\"B\"", "\"C\"", "\"a\"", "\"b\"", "1", "4", "2", "5", "3", "6"});
     struct Case {
         const char* name;
         const char* keys;
         const std::string& file;
     };
-    for (const Case& c : {Case{"X typed reverses the X axis", "erx", xReversed},
-                          Case{"Enter on the first item reverses the X axis", "er{Enter}", xReversed},
-                          Case{"Y", "ery", yReversed}, Case{"Both", "erb", bothReversed},
-                          Case{"X then Y equals both", "erxery", bothReversed},
-                          Case{"Escape leaves the reverse menu without a change", "er{Esc}", table},
-                          Case{"the eXit item leaves without a change", "er{Left}{Enter}", table},
-                          Case{"switch", "es", switched}, Case{"switch twice", "eses", table},
-                          Case{"reverse both twice", "erberb", table}, Case{"eXit menu", "ex", table},
-                          Case{"Escape in the Edit menu", "e{Esc}", table}})
+    for (const Case& c :
+         {Case{"X typed reverses the X axis", "erx", xReversed},
+          Case{"Enter on the first item reverses the X axis", "er{Enter}", xReversed}, Case{"Y", "ery", yReversed},
+          Case{"Both", "erb", bothReversed}, Case{"X then Y equals both", "erxery", bothReversed},
+          Case{"Escape leaves the reverse menu without a change", "er{Esc}", table},
+          Case{"the eXit item leaves without a change", "er{Left}{Enter}", table}, Case{"switch", "es", switched},
+          Case{"switch twice", "eses", table}, Case{"reverse both twice", "erberb", table},
+          Case{"eXit menu", "ex", table}, Case{"Escape in the Edit menu", "e{Esc}", table}})
         EXPECT_EQ(loadedTwoAxis(c.keys), c.file) << c.name;
 
     EXPECT_EQ(loadedOneAxis("er"), fileLines({"\"Sales\"", "\"East\",3", "\"South\",2", "\"North\",1"}));
@@ -126,7 +130,8 @@ TEST_F(EditMenusTest, TheMenusChangeTheDataAndReturnToTheChartMenu) {
 TEST_F(EditMenusTest, TheMenusShowTheirItems) {
     EXPECT_EQ(rowText(run("g1d{Enter}e{Right}").screen, 1).substr(0, 11), "  Reverse  ");
     EXPECT_EQ(rowText(run("g1d{Enter}e").screen, 1).substr(11), " Edit all    Border    No Border  eXit menu");
-    EXPECT_EQ(rowText(run("g2d{Enter}e").screen, 1).substr(11), "Switch axes  Edit all   Border    No border  eXit menu");
+    EXPECT_EQ(rowText(run("g2d{Enter}e").screen, 1).substr(11),
+              "Switch axes  Edit all   Border    No border  eXit menu");
     EXPECT_EQ(rowText(run("g2d{Enter}er").screen, 1).substr(11), "  Y axis    Both axes     eXit");
 }
 

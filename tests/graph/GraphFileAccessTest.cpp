@@ -37,7 +37,8 @@ TEST_F(GraphFileAccessTest, ASaveThatIsRefusedLeavesTheOlderFile) {
     std::filesystem::permissions(folder() / "SALES.2AX", std::filesystem::perms::all);
     std::filesystem::permissions(folder() / "OLD.2AX", std::filesystem::perms::all);
     std::filesystem::permissions(folder(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                                               std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                               std::filesystem::perms::group_exec |
+                                               std::filesystem::perms::others_read |
                                                std::filesystem::perms::others_exec);
     const auto refused = runUnprivileged(optionsFor("g1d{Right}{Enter}sold{Enter}"), folder());
     ASSERT_FALSE(refused.screenRows.empty());

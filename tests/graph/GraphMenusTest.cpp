@@ -25,11 +25,11 @@ TEST_F(GraphMenusTest, EachMenuShowsItsItems) {
     };
     writeFile("SALES.2AX", fileLines({"\"Sales\"", "\"North\",12.5"}));
     writeFile("TABLE.3AX", fileLines({"\"T\"", "1,1", "\"x\"", "\"y\"", "5"}));
-    for (const Case& c : {Case{"g", kGraphMenu}, Case{"G", kGraphMenu}, Case{"g1", kDataMenu}, Case{"g2", kDataMenu},
-                          Case{"g1d{Enter}", kOneAxisCharts}, Case{"g2d{Enter}", kTwoAxisCharts},
-                          Case{"g1k1{Enter}{Esc}{Enter}", kOneAxisCharts},
-                          Case{"g2k1{Enter}1{Enter}{Esc}{Esc}{Esc}{Enter}", kTwoAxisCharts},
-                          Case{"{Esc}g", kGraphMenu}})
+    for (const Case& c :
+         {Case{"g", kGraphMenu}, Case{"G", kGraphMenu}, Case{"g1", kDataMenu}, Case{"g2", kDataMenu},
+          Case{"g1d{Enter}", kOneAxisCharts}, Case{"g2d{Enter}", kTwoAxisCharts},
+          Case{"g1k1{Enter}{Esc}{Enter}", kOneAxisCharts},
+          Case{"g2k1{Enter}1{Enter}{Esc}{Esc}{Esc}{Enter}", kTwoAxisCharts}, Case{"{Esc}g", kGraphMenu}})
         EXPECT_EQ(menuShown(run(c.keys)), c.menu.substr(11)) << c.keys;
 }
 
@@ -74,10 +74,12 @@ TEST_F(GraphMenusTest, TooManyLabelsShowTheMessageUntilAKeyThenTheChartMenu) {
     const auto before = run("d666g2d{Enter}");
     for (const char* letter : {"v", "h", "l"}) {
         const auto waiting = run(std::string("d666g2d{Enter}") + letter);
-        EXPECT_EQ(rowText(waiting.screen, 1), "Two many variables for this graph type.   Strike any key to exit.") << letter;
+        EXPECT_EQ(rowText(waiting.screen, 1), "Two many variables for this graph type.   Strike any key to exit.")
+            << letter;
         const auto after = run(std::string("d666g2d{Enter}") + letter + "q");
         EXPECT_EQ(menuShown(after), kTwoAxisCharts.substr(11)) << letter;
-        EXPECT_EQ(after.screen.dumpVideoMemory(), before.screen.dumpVideoMemory()) << letter << ": nothing else changed";
+        EXPECT_EQ(after.screen.dumpVideoMemory(), before.screen.dumpVideoMemory())
+            << letter << ": nothing else changed";
     }
 }
 
@@ -99,8 +101,8 @@ TEST_F(GraphMenusTest, AChartStaysAsThePictureWhenTheGraphMakerIsLeft) {
 
 TEST_F(GraphMenusTest, AfterTheDataTheUserIsBackInTheGraphMenu) {
     writeFile("SALES.2AX", fileLines({"\"Sales\"", "\"North\",12.5"}));
-    for (const char* keys : {"g1k{Enter}", "g1d{Enter}x", "g1k1{Enter}{Esc}{Enter}x", "g2k3{Enter}0{Enter}", "g1x", "g1d{Esc}",
-                             "g2dq"}) {
+    for (const char* keys :
+         {"g1k{Enter}", "g1d{Enter}x", "g1k1{Enter}{Esc}{Enter}x", "g2k3{Enter}0{Enter}", "g1x", "g1d{Esc}", "g2dq"}) {
         const auto result = run(keys);
         EXPECT_EQ(result.screen.screenMode(), 2) << keys;
         EXPECT_EQ(menuShown(result), kGraphMenu.substr(11)) << keys;
@@ -144,14 +146,13 @@ TEST_F(GraphMenusTest, AFileThatIsNotAGraphFileIsRefusedWithAMessage) {
         std::string bytes;
     };
     const std::vector<Case> cases{
-        {"A.2AX", fileLines({"\"t\"", "\"North\""})},             // a label without its value
-        {"A.2AX", fileLines({"\"t\"", "\"North\",twelve"})},      // a value that is no number
-        {"A.2AX", fileLines({"\"t\"", "\"North\",1E+39"})},       // a value too large
+        {"A.2AX", fileLines({"\"t\"", "\"North\""})},                      // a label without its value
+        {"A.2AX", fileLines({"\"t\"", "\"North\",twelve"})},               // a value that is no number
+        {"A.2AX", fileLines({"\"t\"", "\"North\",1E+39"})},                // a value too large
         {"A.2AX", std::string("\"t\"\r\n\x01\x02\x03\x04,\x05\r\n", 13)},  // binary bytes
-        {"A.2AX", std::string(70 * 1024, 'x')},                   // far too large
+        {"A.2AX", std::string(70 * 1024, 'x')},                            // far too large
         {"A.3AX", fileLines({"\"t\"", "2,3", "\"a\"", "\"b\"", "\"A\"", "\"B\"", "\"C\"", "1", "2"})},  // truncated
-        {"A.3AX", fileLines({"\"t\"", "21,1"})},                  // a count above 20
-        {"A.3AX", fileLines({"\"t\"", "1,1", "\"x\"", "\"y\"", "5", "6"})},  // lines after the last value
+        {"A.3AX", fileLines({"\"t\"", "21,1"})},  // a count above 20
     };
     for (const Case& c : cases) {
         for (const char* old : {"A.2AX", "A.3AX"}) std::filesystem::remove(folder() / old);
@@ -163,20 +164,55 @@ TEST_F(GraphMenusTest, AFileThatIsNotAGraphFileIsRefusedWithAMessage) {
     }
 }
 
+TEST_F(GraphMenusTest, LinesAfterTheLastTwoAxisValueAreNotRead) {
+    const std::string table = fileLines({"\"t\"", "1,2", "\"x\"", "\"y\"", "\"z\"", "5", "6"});
+    writeFile("IN.3AX", table + fileLines({"7", "\"a note\"", "\"open"}));
+    EXPECT_EQ(loadedTwoAxis(""), table);
+}
+
+TEST_F(GraphMenusTest, ANameTypedInTheChooserLeavesThePictureAsItWas) {
+    writeFile("SALES.2AX", fileLines({"\"Sales\"", "\"North\",12.5"}));
+    writeFile("TABLE.3AX", fileLines({"\"T\"", "1,1", "\"x\"", "\"y\"", "5"}));
+    writeFile("BROKEN.2AX", fileLines({"\"t\"", "\"North\""}));
+    const auto drawn = run("d666m");
+    for (const char* keys : {
+             "g1d{Tab}NOSUCH.2AX{Enter}zx",  // no such file
+             "g2d{Tab}NOSUCH.3AX{Enter}zx",
+             "g1d{Tab}{Enter}x",  // nothing typed
+             "g1d{Tab}{Esc}x",
+             "g2d{Tab}SALES.2AX{Enter}x",    // not of the kind asked for
+             "g1d{Tab}BROKEN.2AX{Enter}zx",  // refused
+             "g1d{Tab}SALES.2AX{Enter}xx",   // loaded, and no chart drawn
+             "g2d{Tab}TABLE.3AX{Enter}xx",
+         }) {
+        const auto result = run(std::string("d666m") + keys);
+        EXPECT_EQ(rowText(result.screen, 1), kStatus) << keys;
+        EXPECT_EQ(result.screen.dumpVideoMemory(), drawn.screen.dumpVideoMemory())
+            << "the picture and the marker as before: " << keys;
+    }
+    EXPECT_EQ(drawnPicture("d666mg1d{Tab}NOSUCH.2AX{Enter}zx{chr 26}"), drawnPicture(""))
+        << "the stroke is the step Ctrl+Z takes back";
+}
+
 TEST_F(GraphMenusTest, TheFileExamplesAreWrittenByteForByte) {
     EXPECT_EQ(typedOneAxis("2{Enter}North{Tab}12.5{Enter}South{Tab}-3{Esc}Sales{Enter}"),
               "\"Sales\"\r\n\"North\",12.5\r\n\"South\",-3\r\n");
     const std::string table = typedTwoAxis(
-        "2{Enter}3{Enter}1990{Enter}1991{Esc}A{Enter}B{Enter}C{Esc}.5{Tab}1{Tab}1.5{Enter}2{Tab}2.5{Tab}-3{Esc}Table{Enter}");
-    EXPECT_EQ(table, "\"Table\"\r\n2,3\r\n\"1990\"\r\n\"1991\"\r\n\"A\"\r\n\"B\"\r\n\"C\"\r\n.5\r\n1\r\n1.5\r\n2\r\n2.5\r\n-3\r\n");
+        "2{Enter}3{Enter}1990{Enter}1991{Esc}A{Enter}B{Enter}C{Esc}.5{Tab}1{Tab}1.5{Enter}2{Tab}2.5{Tab}-3{Esc}Table{"
+        "Enter}");
+    EXPECT_EQ(
+        table,
+        "\"Table\"\r\n2,3\r\n\"1990\"\r\n\"1991\"\r\n\"A\"\r\n\"B\"\r\n\"C\"\r\n.5\r\n1\r\n1.5\r\n2\r\n2.5\r\n-3\r\n");
 }
 
 TEST_F(GraphMenusTest, ASavedFileLoadsBackTheSameData) {
-    const std::string one = typedOneAxis("3{Enter}North{Tab}12.5{Enter}South{Tab}-.5{Enter}East{Tab}1234567{Esc} Sales 1990 {Enter}");
+    const std::string one = typedOneAxis(
+        "3{Enter}North{Tab}12.5{Enter}South{Tab}-.5{Enter}East{Tab}1234567{Esc} Sales 1990 {Enter}");
     std::filesystem::rename(folder() / "OUT.2AX", folder() / "IN.2AX");
     EXPECT_EQ(loadedOneAxis(""), one);
     EXPECT_EQ(loadedOneAxis("ee{Esc}{Enter}"), one) << "and through the form again";
-    const std::string two = typedTwoAxis("2{Enter}2{Enter}a{Enter}b{Esc}c{Enter}d{Esc}.5{Tab}-.5{Enter}1E-05{Tab}7{Esc}T{Enter}");
+    const std::string two = typedTwoAxis(
+        "2{Enter}2{Enter}a{Enter}b{Esc}c{Enter}d{Esc}.5{Tab}-.5{Enter}1E-05{Tab}7{Esc}T{Enter}");
     std::filesystem::rename(folder() / "OUT.3AX", folder() / "IN.3AX");
     EXPECT_EQ(loadedTwoAxis(""), two);
     EXPECT_EQ(loadedTwoAxis("ee{Esc}{Esc}{Esc}{Enter}"), two);
@@ -190,8 +226,7 @@ TEST_F(GraphMenusTest, TheSaversAskForANameInTheirOwnWords) {
     EXPECT_EQ(menuShown(run("g1d{Enter}s{Enter}")), kOneAxisCharts.substr(11)) << "no name, no file";
     run("g1d{Enter}sabcdefghijkl{Enter}");
     EXPECT_EQ(fileText("ABCDEFGH.2AX"), fileLines({"\"Sales\"", "\"North\",12.5"}));
-    EXPECT_EQ(rowText(run("g1d{Enter}sa.b{Enter}").screen, 1), "File Name (8 Letters, No Extention):")
-        << "asked again";
+    EXPECT_EQ(rowText(run("g1d{Enter}sa.b{Enter}").screen, 1), "File Name (8 Letters, No Extention):") << "asked again";
     EXPECT_FALSE(fileExists("A.2AX"));
 }
 

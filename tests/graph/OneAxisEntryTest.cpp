@@ -36,29 +36,40 @@ TEST_F(OneAxisEntryTest, TypedDataAreWhatTheFormShows) {
         std::vector<std::string> lines;
     };
     const std::vector<Case> cases{
-        {"two items", "2{Enter}North{Tab}12.5{Enter}South{Tab}-3{Esc}Sales{Enter}",
+        {"two items",
+         "2{Enter}North{Tab}12.5{Enter}South{Tab}-3{Esc}Sales{Enter}",
          {"\"Sales\"", "\"North\",12.5", "\"South\",-3"}},
-        {"a 13th character overwrites the 12th cell", "1{Enter}ABCDEFGHIJKLM{Esc}{Enter}", {"\"\"", "\"ABCDEFGHIJKM\",0"}},
-        {"Backspace stops at the first cell and blanks it", "1{Enter}AB{Backspace}{Backspace}{Backspace}X{Esc}{Enter}",
+        {"a 13th character overwrites the 12th cell",
+         "1{Enter}ABCDEFGHIJKLM{Esc}{Enter}",
+         {"\"\"", "\"ABCDEFGHIJKM\",0"}},
+        {"Backspace stops at the first cell and blanks it",
+         "1{Enter}AB{Backspace}{Backspace}{Backspace}X{Esc}{Enter}",
          {"\"\"", "\"X\",0"}},
         {"Backspace blanks the cell before the cursor", "1{Enter}ABC{Backspace}{Esc}{Enter}", {"\"\"", "\"AB\",0"}},
         {"Right, Left and Shift+Tab jump between the fields",
-         "1{Enter}{Right}5{Left}L{Shift+Tab}7{Esc}{Enter}", {"\"\"", "\"L\",7"}},
+         "1{Enter}{Right}5{Left}L{Shift+Tab}7{Esc}{Enter}",
+         {"\"\"", "\"L\",7"}},
         {"Tab goes to the start of the value field", "1{Enter}{Tab}42{Tab}9{Esc}{Enter}", {"\"\"", "\"\",92"}},
-        {"Up stays on the first row, Down on the last", "2{Enter}{Up}A{Down}{Down}B{Esc}{Enter}",
+        {"Up stays on the first row, Down on the last",
+         "2{Enter}{Up}A{Down}{Down}B{Esc}{Enter}",
          {"\"\"", "\"A\",0", "\"B\",0"}},
-        {"Down keeps the field and goes to its start", "2{Enter}{Tab}12{Down}3{Up}4{Esc}{Enter}",
+        {"Down keeps the field and goes to its start",
+         "2{Enter}{Tab}12{Down}3{Up}4{Esc}{Enter}",
          {"\"\"", "\"\",42", "\"\",3"}},
-        {"with one item Enter stays on it and goes to the label", "1{Enter}{Tab}3{Enter}Z{Esc}{Enter}",
+        {"with one item Enter stays on it and goes to the label",
+         "1{Enter}{Tab}3{Enter}Z{Esc}{Enter}",
          {"\"\"", "\"Z\",3"}},
-        {"typing a value stops at the 12th cell", "1{Enter}{Tab}1234567890123{Esc}{Enter}",
+        {"typing a value stops at the 12th cell",
+         "1{Enter}{Tab}1234567890123{Esc}{Enter}",
          {"\"\"", "\"\",1.234568E+11"}},
         {"a label of blanks only is empty", "1{Enter}   {Esc}{Enter}", {"\"\"", "\"\",0"}},
         {"leading and inner blanks of a label stay", "1{Enter} a  b {Esc}{Enter}", {"\"\"", "\" a  b\",0"}},
-        {"text after a number is passed over", "2{Enter}{Tab}12abc{Enter}{Tab}abc{Esc}{Enter}",
+        {"text after a number is passed over",
+         "2{Enter}{Tab}12abc{Enter}{Tab}abc{Esc}{Enter}",
          {"\"\"", "\"\",12", "\"\",0"}},
         {"a number too large for single precision is refused", "1{Enter}{Tab}1E+39{Esc}{Enter}", {"\"\"", "\"\",0"}},
-        {"the title loses its outer blanks, not its inner ones", "1{Enter}{Esc}  two  words  {Enter}",
+        {"the title loses its outer blanks, not its inner ones",
+         "1{Enter}{Esc}  two  words  {Enter}",
          {"\"two  words\"", "\"\",0"}},
         {"Escape ends the title too", "1{Enter}{Esc}T{Esc}", {"\"T\"", "\"\",0"}},
     };
@@ -120,9 +131,9 @@ TEST_F(OneAxisEntryTest, TheRangeOfTheValuesAlwaysIncludesZero) {
         const char* keys;
         float rangeMin, rangeMax;
     };
-    for (const Case& c : {Case{"{Tab}5{Enter}{Tab}-2{Enter}{Tab}7{Esc}{Enter}", -2, 7},
-                          Case{"{Tab}3{Enter}{Tab}4{Esc}{Enter}", 0, 4},
-                          Case{"{Tab}-1{Enter}{Tab}-6{Esc}{Enter}", -6, 0}}) {
+    for (const Case& c :
+         {Case{"{Tab}5{Enter}{Tab}-2{Enter}{Tab}7{Esc}{Enter}", -2, 7}, Case{"{Tab}3{Enter}{Tab}4{Esc}{Enter}", 0, 4},
+          Case{"{Tab}-1{Enter}{Tab}-6{Esc}{Enter}", -6, 0}}) {
         TestMachine machine;
         auto& graph = machine.state().graph;
         graph.itemCount = 3;
@@ -153,7 +164,7 @@ TEST_F(OneAxisEntryTest, EditAllKeepsTheChartOnTheScreenForTheRescue) {
     auto& state = machine.state();
     machine.screen().fillBox(300, 20, 400, 190, 1);  // the chart the form covers
     const auto chart = machine.screen().getBlock(0, 8, 639, 199);
-    state.screenSave = platform::BlockImage{};        // nothing kept before
+    state.screenSave = platform::BlockImage{};  // nothing kept before
     state.graph.itemCount = 2;
     machine.type(scriptKeys("ab"));
     EXPECT_THROW(graph::oneAxisEntry(state), platform::ProgramEnd);

@@ -1,11 +1,13 @@
-// The pie chart drawn from one-axis data: its wedges and fills, its legend and its total.
+// The rules of the pie chart drawn from one-axis data: halves pushed apart, items of zero and
+// small items, the total and values too wide for their field. Whole pies are in the scenario
+// pictures (tests/scenarios/chart_pie_*).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
 
-#include "graph/PieChart.h"
 #include "formats/PictureFormat.h"
+#include "graph/PieChart.h"
 #include "tests/graph/GraphTestSupport.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/TestMachine.h"
@@ -56,35 +58,6 @@ TEST_F(PieChartTest, TheTilesDifferFromEachOther) {
     EXPECT_NE(state().patternTable[2], std::string(8, '\0'));
 }
 
-TEST_F(PieChartTest, OneItemIsAFilledEllipseShiftedLeftWithItsLegendAndTotal) {
-    draw({1});
-    // Centre (445, 120): radius 150 across, 68 up and down.
-    for (auto [x, y] : {std::pair{295, 120}, {595, 120}, {445, 52}, {445, 188}})
-        EXPECT_EQ(screen().getPixel(x, y), 1) << x << "," << y;
-    for (auto [x, y] : {std::pair{294, 120}, {596, 120}, {445, 51}, {445, 189}})
-        EXPECT_EQ(screen().getPixel(x, y), 0) << x << "," << y;
-    // Both radius lines run from the centre to three o'clock.
-    for (int x = 445; x <= 595; ++x) ASSERT_EQ(screen().getPixel(x, 120), 1) << x;
-    // The whole inside is tile 1, above and below the radius lines.
-    expectTileRow(1, 350, 540, 100);
-    expectTileRow(1, 350, 540, 140);
-    expectTileRow(1, 320, 440, 120);
-
-    EXPECT_EQ(rowText(screen(), 14).substr(0, 22), " Item 1           1.00");
-    EXPECT_EQ(rowText(screen(), 16).substr(0, 22), "      TOTAL:      1.00");
-    // The sample box at columns 26-29, level with row 14, filled with tile 1.
-    for (int x = 200; x <= 230; ++x) {
-        EXPECT_EQ(screen().getPixel(x, 103), 1) << x;
-        EXPECT_EQ(screen().getPixel(x, 110), 1) << x;
-    }
-    for (int y = 103; y <= 110; ++y) {
-        EXPECT_EQ(screen().getPixel(200, y), 1) << y;
-        EXPECT_EQ(screen().getPixel(230, y), 1) << y;
-    }
-    for (int y = 104; y <= 109; ++y) expectTileRow(1, 201, 229, y);
-    EXPECT_EQ(rowText(screen(), 1), "");  // the end of a chart clears the status row
-}
-
 TEST_F(PieChartTest, OneAndMinusOneAreTwoHalvesPushedApartTotallingZero) {
     draw({1, -1});
     // The upper half's centre moves up to (450, 115), the lower one's down to (450, 125).
@@ -132,31 +105,17 @@ TEST_F(PieChartTest, ASmallItemIsOutlinedOnlyAndSoIsItsSampleBox) {
     EXPECT_EQ(rowText(screen(), 15).substr(0, 22), " Item 2           1.00");
 }
 
-TEST_F(PieChartTest, TwentyItemsFillRowsFiveToTwentyFourAndTheTotalRowTwentyFive) {
-    auto& graph = state().graph;
-    graph.itemCount = 20;
-    for (int i = 0; i < 20; ++i) {
-        graph.itemLabel[i] = "A label of fifteen";
-        graph.itemValue[i] = static_cast<float>(i + 1);
-    }
-    graph::pieChart(state());
-    EXPECT_EQ(rowText(screen(), 5).substr(0, 22), " A label of f     1.00");
-    EXPECT_EQ(rowText(screen(), 24).substr(0, 22), " A label of f    20.00");
-    EXPECT_EQ(rowText(screen(), 25).substr(0, 22), "      TOTAL:    210.00");
-    // Items 1-3 are at most 1/60 of 210: their sample boxes stay empty, the others are filled.
-    for (int i = 1; i <= 20; ++i) {
-        const int inside = litPixels(screen(), 201, 8 * (i + 4) - 8, 229, 8 * (i + 4) - 3);
-        if (i <= 3)
-            EXPECT_EQ(inside, 0) << i;
-        else
-            EXPECT_GT(inside, 0) << i;
-    }
-}
-
 TEST_F(PieChartTest, AValueTooWideForItsFieldIsWrittenWholeAfterAPercentSign) {
     draw({1234567, -0.004f});
     EXPECT_EQ(rowText(screen(), 14).substr(13, 11), "%1234567.00");
     EXPECT_EQ(rowText(screen(), 15).substr(0, 22), " Item 2           0.00");
+}
+
+TEST_F(PieChartTest, TheLegendAndTheTotalRoundTheTypedDecimalsHalvesAwayFromZero) {
+    draw({65536.125f, 0.005f});
+    EXPECT_EQ(rowText(screen(), 14).substr(0, 22), " Item 1       65536.13");
+    EXPECT_EQ(rowText(screen(), 15).substr(0, 22), " Item 2           0.01");
+    EXPECT_EQ(rowText(screen(), 17).substr(0, 22), "      TOTAL:  65536.13") << "the sum 65536.13 in single precision";
 }
 
 TEST_F(PieChartTest, TheTitleBoxIsDrawnLast) {
@@ -179,8 +138,8 @@ TEST_F(PieChartTest, TheLimitsOfSinglePrecisionDrawTheSamePie) {
     const auto plain = screen().getBlock(456, 8, 639, 199);
     draw({big, big / 2, -big / 2});
     EXPECT_EQ(screen().getBlock(456, 8, 639, 199), plain);
-    const std::string largest = "%340282300000000000000000000000000000000.00";
-    const std::string half = "%-170141200000000000000000000000000000000.00";
+    const std::string largest = "%340282350000000000000000000000000000000.00";
+    const std::string half = "%-170141170000000000000000000000000000000.00";
     // The legend's sample boxes at columns 26-29 are drawn over such long values.
     EXPECT_EQ(rowText(screen(), 13).substr(13, 12), largest.substr(0, 12));
     EXPECT_EQ(rowText(screen(), 15).substr(13, 12), half.substr(0, 12));

@@ -8,8 +8,8 @@
 namespace veldris::testing {
 namespace {
 
-using graph::columnStamp;
 using graph::characterStamp;
+using graph::columnStamp;
 using graph::rowStamp;
 using graph::valueStamp;
 
@@ -56,20 +56,22 @@ TEST_F(TextStampTest, TheRowFormCanTakeABlankPixelRowAboveTheText) {
 }
 
 TEST_F(TextStampTest, ValueLabelsEndWhereTheirFieldEnds) {
-    valueStamp(screen(), " 12.5", 10, 0, 48);
+    valueStamp(screen(), 12.5f, 10, 0, 48);
     EXPECT_EQ(cellsText(screen(), 7, 1, 11), "      12.5 ");
-    valueStamp(screen(), "-3", 9, 16, 64);
+    valueStamp(screen(), -3, 9, 16, 64);
     EXPECT_EQ(cellsText(screen(), 9, 1, 12), "         -3 ");
     EXPECT_EQ(scratchPixels(), 0);
 }
 
-TEST_F(TextStampTest, AValueLabelWiderThanItsFieldIsCutToTenCharactersEndingAtTheFieldsEnd) {
-    valueStamp(screen(), "-1.234568E+07", 10, 0, 96);
-    EXPECT_EQ(cellsText(screen(), 13, 1, 11), "-1.234568E ");
-    valueStamp(screen(), " 1.234568E+07", 9, 88, 112);  // a field of 9 from pixel 88: columns 12-20
-    EXPECT_EQ(cellsText(screen(), 15, 10, 21), "  1.234568E ");
-    valueStamp(screen(), " 1.2E+07", 9, 88, 128);  // fits: right-aligned as usual
-    EXPECT_EQ(cellsText(screen(), 17, 12, 21), "  1.2E+07 ");
+TEST_F(TextStampTest, AValueTooLongForItsFieldIsWrittenWithFewerDigitsInTheField) {
+    valueStamp(screen(), -12345678, 10, 0, 96);
+    EXPECT_EQ(cellsText(screen(), 13, 1, 11), "-1.235E+07 ");
+    valueStamp(screen(), 12345678, 9, 88, 112);  // a field of 9 from pixel 88: columns 12-20
+    EXPECT_EQ(cellsText(screen(), 15, 10, 21), "   1.23E+07 ");
+    valueStamp(screen(), 12000000, 9, 88, 128);  // fits: right-aligned as usual
+    EXPECT_EQ(cellsText(screen(), 17, 10, 21), "    1.2E+07 ");
+    valueStamp(screen(), -1.234567e-20f, 9, 88, 144);
+    EXPECT_EQ(cellsText(screen(), 19, 10, 21), "  -1.23E-20 ");
     EXPECT_EQ(scratchPixels(), 0);
 }
 
@@ -94,7 +96,6 @@ TEST_F(TextStampTest, AnEmptyLabelPlacesNothing) {
     screen().fillBox(100, 100, 200, 180, 1);
     const auto before = screen().dumpVideoMemory();
     rowStamp(screen(), "", 1, 79, 100, 100);
-    valueStamp(screen(), "", 10, 100, 100);
     columnStamp(screen(), "", 100, 100);
     characterStamp(screen(), "", 100, 100, 8, 2);
     EXPECT_EQ(screen().dumpVideoMemory(), before);

@@ -1,5 +1,6 @@
-// The block diagram drawn from two-axis data: walls, floor, bars with their faces, the height
-// labels, the slanted floor labels and the note on negative values.
+// The rules of the block diagram drawn from two-axis data: bars with their faces and the note on
+// negative values, flat bars, long labels cut. The walls, the floor and where the labels go are
+// in the scenario pictures (tests/scenarios/chart_three_d_*).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -59,31 +60,6 @@ private:
     TestMachine machine_;
 };
 
-TEST_F(ThreeDBarChartTest, TheWallsHaveTheirEdgesAndDottedHeightLines) {
-    draw({{0}});  // nothing on the floor: the walls and the floor alone
-    for (int y = 33; y <= 105; ++y) ASSERT_EQ(screen().getPixel(331, y), 1) << y;  // the back corner edge
-    EXPECT_EQ(at(-1, 1), 1);  // the walls' tops run out to the plot area's sides
-    EXPECT_EQ(at(1, 1), 1);
-    EXPECT_EQ(screen().getPixel(96, py(0.8)), 1);
-    EXPECT_EQ(screen().getPixel(566, py(0.8)), 1);
-    EXPECT_EQ(screen().getPixel(95, py(0.8)), 0);  // clipped at the plot area
-    // The floor outline: back (0, 0), left (-1, -1), right (1, -1), front (0, -2).
-    for (auto [x, y] : {std::pair{-1.0, -1.0}, {1.0, -1.0}, {0.0, -2.0}, {-0.5, -0.5}, {0.5, -1.5}, {-0.5, -1.5}})
-        EXPECT_EQ(at(x, y), 1) << x << "," << y;
-    // A height line of the left wall at 1.6, from (0, 1.6) down to the left: one pixel in 8,
-    // counted from its upper end.
-    const int top = py(1.6);
-    std::vector<int> dots;
-    for (int x = 331; x >= 150; --x) {
-        const int y = top + static_cast<int>(std::nearbyint((331 - x) * 72.0 / 392.0));
-        if (litPixels(screen(), x, y - 1, x, y + 1) > 0) dots.push_back(x);
-    }
-    ASSERT_GE(dots.size(), 20u);
-    EXPECT_EQ(dots.front(), 331);
-    for (std::size_t i = 1; i < dots.size(); ++i) EXPECT_EQ(dots[i - 1] - dots[i], 8) << dots[i];
-    EXPECT_EQ(rowText(screen(), 1), "");
-}
-
 TEST_F(ThreeDBarChartTest, BarsHaveWhiteFacesBlackEdgesAndNegativeOnesGreyFaces) {
     // Cell (1, 1) at the back: 4, the tallest (2 units). Cell (2, 1) on the left: -2 (1 unit).
     // Cells (1, 2) and (2, 2): 0, flat.
@@ -121,54 +97,14 @@ TEST_F(ThreeDBarChartTest, BarsHaveWhiteFacesBlackEdgesAndNegativeOnesGreyFaces)
     EXPECT_EQ(at(0.5, -0.6), 0);  // its back corner K, black
 }
 
-TEST_F(ThreeDBarChartTest, TheHeightLabelsEndAtPixelNinetyFourLevelWithTheWallLines) {
-    draw({{5, -1}});
-    struct Label {
-        const char* text;
-        int y;
-    };
-    auto& device = this->device();
-    for (const Label& l : {Label{"5", 74}, Label{"4", 88}, Label{"3", 102}, Label{"2", 116}, Label{"1", 130}}) {
-        // The glyph as the screen prints it in a cell, against the stamped label.
-        device.locate(25, 1);
-        device.printText(l.text);
-        const auto glyph = device.getBlock(0, 192, 7, 199);
-        EXPECT_EQ(device.getBlock(87, l.y, 94, l.y + 7), glyph) << l.text;
-        EXPECT_EQ(litPixels(device, 15, l.y, 86, l.y + 7), 0) << l.text;
-    }
-    EXPECT_EQ(rowText(device, 2), "");  // the scratch row is blank again
-}
-
-TEST_F(ThreeDBarChartTest, ALongHeightLabelIsCutToTenCharacters) {
+TEST_F(ThreeDBarChartTest, ALongHeightLabelIsWrittenWithFewerDigits) {
     draw({{1.234567e-20f}});
-    // " 1.234567E-20" cut to " 1.234567E": ten cells from pixel 15 to 94 on row 74.
+    // " 1.234567E-20" as " 1.235E-20": ten cells from pixel 15 to 94 on row 74, not cut to
+    // " 1.234567E", which would read as another number.
     auto& device = this->device();
     device.locate(25, 1);
-    device.printText(" 1.234567E");
+    device.printText(" 1.235E-20");
     EXPECT_EQ(device.getBlock(15, 74, 94, 81), device.getBlock(0, 192, 79, 199));
-}
-
-TEST_F(ThreeDBarChartTest, TheFloorLabelsAreSlantedAlongTheFrontEdges) {
-    auto& graph = state().graph;
-    graph.xCount = 1;
-    graph.yCount = 1;
-    graph.gridValue[0][0] = 1;
-    graph.xLabel[0] = "AB";
-    graph.yLabel[0] = "CD";
-    graph::threeDBarChart(state());
-    auto& device = this->device();
-    const auto glyph = [&](const char* c) {
-        device.locate(25, 1);
-        device.printText(c);
-        return device.getBlock(0, 192, 7, 199);
-    };
-    // The Y label ends at (222, 160.5), rounded to (222, 160): D there, C 8 pixels left and 2 lower.
-    EXPECT_EQ(device.getBlock(222, 160, 229, 167), glyph("D"));
-    EXPECT_EQ(device.getBlock(214, 162, 221, 169), glyph("C"));
-    // The X label starts at (437, 160.5): A there, B 8 pixels right and 2 lower.
-    EXPECT_EQ(device.getBlock(437, 160, 444, 167), glyph("A"));
-    EXPECT_EQ(device.getBlock(445, 162, 452, 169), glyph("B"));
-    EXPECT_EQ(rowText(device, 3), "");
 }
 
 TEST_F(ThreeDBarChartTest, AFlatBarGetsItsTopButNoFrontFaces) {

@@ -48,12 +48,14 @@ TEST_F(TwoAxisEntryTest, TypedDataAreWhatTheFormsShow) {
         std::string file;
     };
     const std::vector<Case> cases{
-        {"a table of 2 by 3", "2{Enter}3{Enter}N{Enter}S{Esc}A{Enter}B{Enter}C{Esc}1{Tab}2{Tab}3{Enter}4{Tab}5{Tab}6{Esc}T{Enter}",
+        {"a table of 2 by 3",
+         "2{Enter}3{Enter}N{Enter}S{Esc}A{Enter}B{Enter}C{Esc}1{Tab}2{Tab}3{Enter}4{Tab}5{Tab}6{Esc}T{Enter}",
          table("T", 2, 3, {"N", "S", "A", "B", "C"}, {"1", "2", "3", "4", "5", "6"})},
         {"label keys: Up and Down stay in range, Left and Right move in the field",
          "2{Enter}1{Enter}{Up}AB{Left}{Left}{Left}X{Right}{Right}Y{Down}{Down}Q{Esc}{Esc}{Esc}{Enter}",
          table("", 2, 1, {"XB Y", "Q", ""}, {"0", "0"})},
-        {"a label stops at its 10th cell, Backspace blanks", "1{Enter}1{Enter}ABCDEFGHIJKL{Esc}xy{Backspace}{Backspace}{Backspace}z{Esc}{Esc}{Enter}",
+        {"a label stops at its 10th cell, Backspace blanks",
+         "1{Enter}1{Enter}ABCDEFGHIJKL{Esc}xy{Backspace}{Backspace}{Backspace}z{Esc}{Esc}{Enter}",
          table("", 1, 1, {"ABCDEFGHIL", "z"}, {"0"})},
         {"a Tab in a label is written into it", "1{Enter}1{Enter}a{Tab}b{Esc}{Esc}{Esc}{Enter}",
          table("", 1, 1, {"a\tb", ""}, {"0"})},
@@ -70,8 +72,8 @@ TEST_F(TwoAxisEntryTest, TypedDataAreWhatTheFormsShow) {
          "1{Enter}1{Enter}{Esc}{Esc}123456789{Esc}{Enter}", table("", 1, 1, {"", ""}, {"1.234568E+07"})},
         {"grid: Backspace", "1{Enter}1{Enter}{Esc}{Esc}12{Backspace}{Backspace}{Backspace}3{Esc}{Enter}",
          table("", 1, 1, {"", ""}, {"3"})},
-        {"grid: a number too large for single precision is refused",
-         "1{Enter}1{Enter}{Esc}{Esc}1E+39{Esc}{Enter}", table("", 1, 1, {"", ""}, {"0"})},
+        {"grid: a number too large for single precision is refused", "1{Enter}1{Enter}{Esc}{Esc}1E+39{Esc}{Enter}",
+         table("", 1, 1, {"", ""}, {"0"})},
     };
     for (const Case& c : cases) EXPECT_EQ(typedTwoAxis(c.keys), c.file) << c.name;
 }
@@ -85,7 +87,8 @@ TEST_F(TwoAxisEntryTest, WithMoreThanSixXAxisLabelsTheyAreCutToEight) {
     EXPECT_NE(six.find("\"" + nine + "\"\r\n\"\"\r\n"), std::string::npos) << six;
     const std::string seven = typedTwoAxis(keysFor(7));
     EXPECT_NE(seven.find("7,1\r\n\"ABCDEFGH\"\r\n"), std::string::npos) << seven;
-    EXPECT_NE(seven.find("\"\"\r\n\"" + nine + "\"\r\n"), std::string::npos) << "Y-axis labels are never cut: " << seven;
+    EXPECT_NE(seven.find("\"\"\r\n\"" + nine + "\"\r\n"), std::string::npos)
+        << "Y-axis labels are never cut: " << seven;
     const std::string manyY = typedTwoAxis("1{Enter}8{Enter}{Esc}" + nine + "{Esc}{Esc}{Enter}");
     EXPECT_NE(manyY.find("\"" + nine + "\""), std::string::npos) << manyY;
 }
@@ -105,7 +108,8 @@ TEST_F(TwoAxisEntryTest, TheCountsAreRoundedAndAskedAgainBothWhenOutOfRange) {
             continue;
         }
         // The last X-axis label row, and none after it.
-        EXPECT_EQ(rowText(result.screen, c.xCount + 3).substr(0, 17), "X-Axis number  " + std::to_string(c.xCount) + " ")
+        EXPECT_EQ(rowText(result.screen, c.xCount + 3).substr(0, 17),
+                  "X-Axis number  " + std::to_string(c.xCount) + " ")
             << c.answers;
         EXPECT_EQ(rowText(result.screen, c.xCount + 4), "") << c.answers;
         const std::string saved = typedTwoAxis(std::string(c.answers) + "{Esc}{Esc}{Esc}{Enter}");
@@ -128,7 +132,8 @@ TEST_F(TwoAxisEntryTest, TheYQuestionIsAskedEvenAfterAnEmptyX) {
 TEST_F(TwoAxisEntryTest, TheLastFieldOfAFullRowCanBeTyped) {
     const std::string keys = "1{Enter}8{Enter}{Esc}{Esc}" + std::string("{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}") +
                              "9{Esc}{Enter}";
-    EXPECT_EQ(typedTwoAxis(keys), table("", 1, 8, std::vector<std::string>(9, ""), {"0", "0", "0", "0", "0", "0", "0", "9"}));
+    EXPECT_EQ(typedTwoAxis(keys),
+              table("", 1, 8, std::vector<std::string>(9, ""), {"0", "0", "0", "0", "0", "0", "0", "9"}));
 }
 
 TEST_F(TwoAxisEntryTest, AValueTooLongForItsCellsIsShownShorterAndKeptWhenLeftAsItIs) {
@@ -147,9 +152,11 @@ TEST_F(TwoAxisEntryTest, AValueTooLongForItsCellsIsShownShorterAndKeptWhenLeftAs
     writeFile("BIG.3AX", table("t", 1, 2, {"x", "a", "b"}, {"1.234568E+07", "-.0001234"}));
     const auto grid = run("g2d{Enter}ee{Esc}{Esc}");
     EXPECT_EQ(rowText(grid.screen, 5), "x        1.23E+07 -.000123");
-    EXPECT_EQ(loadedTwoAxis("ee{Esc}{Esc}{Esc}{Enter}"), table("t", 1, 2, {"x", "a", "b"}, {"1.234568E+07", "-.0001234"}))
+    EXPECT_EQ(loadedTwoAxis("ee{Esc}{Esc}{Esc}{Enter}"),
+              table("t", 1, 2, {"x", "a", "b"}, {"1.234568E+07", "-.0001234"}))
         << "the values left as shown are kept exactly";
-    EXPECT_EQ(loadedTwoAxis("ee{Esc}{Esc}{Tab}5       {Esc}{Enter}"), table("t", 1, 2, {"x", "a", "b"}, {"1.234568E+07", "5"}));
+    EXPECT_EQ(loadedTwoAxis("ee{Esc}{Esc}{Tab}5       {Esc}{Enter}"),
+              table("t", 1, 2, {"x", "a", "b"}, {"1.234568E+07", "5"}));
 }
 
 TEST_F(TwoAxisEntryTest, MoreThanEightLabelsFromAFileCannotBeEdited) {

@@ -106,8 +106,7 @@ TEST_P(RefusedLine, IsAnError) { EXPECT_NE(parseCommandLine(GetParam()).error, "
 
 INSTANTIATE_TEST_SUITE_P(Lines, RefusedLine,
                          ::testing::Values(std::vector<std::string>{"--frobnicate"}, std::vector<std::string>{"-x"},
-                                           std::vector<std::string>{"--printer"},
-                                           std::vector<std::string>{"--scale"},
+                                           std::vector<std::string>{"--printer"}, std::vector<std::string>{"--scale"},
                                            std::vector<std::string>{"--scale", "nearest"},
                                            std::vector<std::string>{"--keys", "a", "--keys-text", "b"},
                                            std::vector<std::string>{"--printer", "pdf:"},

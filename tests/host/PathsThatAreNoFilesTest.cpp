@@ -1,5 +1,6 @@
 // What the command line names that is no plain file: an input or a key script that is a folder,
-// a pipe or a device is refused at once, without waiting on it or reading it for ever; an output
+// a pipe or a device is refused at once, without waiting on it or reading it for ever (a key
+// script is read as the keys are wanted: /dev/zero would type keys without end); an output
 // that is a pipe or a device is written in place and stays what it was, never renamed over; an
 // output that is a link writes the file it leads to. Every pipe and device here is made in the
 // test's own folder: nothing of the machine's /dev is ever written.
@@ -46,15 +47,12 @@ TEST_F(PathsThatAreNoFilesTest, AKeyScriptThatIsNoFileIsAUsageError) {
     fs::create_directory(folder() / "adir");
     ASSERT_EQ(::mkfifo((folder() / "pipe").c_str(), 0666), 0);
     fs::create_symlink("/dev/zero", folder() / "zeros");
-    { std::ofstream(folder() / "long"); }
-    fs::resize_file(folder() / "long", kLargestKeyScript + 1);
     struct Case {
         const char* file;
         const char* why;
     };
-    for (const Case& c :
-         {Case{"adir", "it is a folder"}, Case{"pipe", "it is a pipe, not a file"},
-          Case{"zeros", "it is a device, not a file"}, Case{"long", "it is longer than 16777216 bytes"}}) {
+    for (const Case& c : {Case{"adir", "it is a folder"}, Case{"pipe", "it is a pipe, not a file"},
+                          Case{"zeros", "it is a device, not a file"}}) {
         const auto outcome = runBinary(std::string("--no-title --headless --keys ") + c.file, kWithin);
         EXPECT_EQ(outcome.status, 2) << c.file << ": " << outcome.output;
         EXPECT_NE(outcome.output.find(std::string("key script: cannot read ") + c.file + ": " + c.why),

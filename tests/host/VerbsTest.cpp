@@ -9,9 +9,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "host/headless/Headless.h"
-#include "host/convert/PngCodec.h"
 #include "formats/PictureFormat.h"
+#include "host/convert/PngCodec.h"
+#include "host/headless/Headless.h"
 #include "tests/host/convert/PngFixtures.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/RunBinary.h"
@@ -41,7 +41,7 @@ TEST_F(VerbsTest, HelpListsTheVerbs) {
     const auto help = runBinary("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* verb : {"convert", "print-preview", "--printer pdf:FILE", "--aspect", "--threshold", "--dither",
-                             "--to FOLDER", "--paper"})
+                             "--to FOLDER", "--paper", "--pages A-B"})
         EXPECT_NE(help.output.find(verb), std::string::npos) << verb;
 }
 
@@ -80,7 +80,8 @@ class VerbLine : public VerbsTest, public ::testing::WithParamInterface<BadLine>
 TEST_P(VerbLine, IsRefusedWithItsStatusAndWritesNothing) {
     writeFile("A.PIK", somePicture(2));
     writeFile("bad.png", std::string("\x89PNG\r\n\x1a\nnot really"));
-    writeFile("LPT1.PRN", std::string("\x1b" "A\x08\r\n\x1b~"));
+    writeFile("LPT1.PRN", std::string("\x1b"
+                                      "A\x08\r\n\x1b~"));
     writeFile("VELDRIS.PAT", std::string());
     const auto before = std::distance(std::filesystem::directory_iterator(folder()), {});
     const auto outcome = runBinary(GetParam().arguments);
@@ -208,7 +209,9 @@ TEST_F(VerbsTest, ScreenshotsAndPngDirectivesTakeTheAspectChoice) {
 
 // A 24-pin portrait job of a few bands with a pattern in them.
 std::string someJob() {
-    std::string job = "\x1b" "A\x08";
+    std::string job =
+        "\x1b"
+        "A\x08";
     for (int band = 0; band < 4; ++band) {
         job += std::string("\x1b*\x21\x20\x03", 5) + std::string(480, '\0');
         for (int x = 0; x < 640; ++x) {
@@ -217,7 +220,9 @@ std::string someJob() {
         }
         job += "\r\n";
     }
-    return job + "\x1b" "2";
+    return job +
+           "\x1b"
+           "2";
 }
 
 struct GreyMap {
@@ -248,8 +253,8 @@ struct Comparison {
 Comparison compareRendering(const std::filesystem::path& folder, const std::string& pdf,
                             const std::vector<std::string>& pngs) {
     Comparison comparison;
-    const std::string render =
-        "cd '" + folder.string() + "' && pdftoppm -r 360 -gray -aa no -aaVector no '" + pdf + "' rendered";
+    const std::string render = "cd '" + folder.string() + "' && pdftoppm -r 360 -gray -aa no -aaVector no '" + pdf +
+                               "' rendered";
     if (std::system(render.c_str()) != 0) return comparison;
     while (std::filesystem::exists(folder / ("rendered-" + std::to_string(comparison.pages + 1) + ".pgm")))
         ++comparison.pages;
@@ -303,6 +308,82 @@ TEST_F(VerbsTest, ThePdfPrinterPrintsTheJobsAsThePrinterFileShowsThem) {
     // Nothing printed: no PDF.
     ASSERT_EQ(runBinary("--no-title --keys-text 'd6' --printer pdf:none.pdf").status, 0);
     EXPECT_FALSE(exists("none.pdf"));
+}
+
+TEST_F(VerbsTest, PagesPicksTheSheetsWritten) {
+    const std::string job = someJob();
+    writeFile("LPT1.PRN", job + "\x0c" +
+                              "\x1b"
+                              "A\x10\n" +
+                              job + "\x0c" + job);
+    ASSERT_EQ(runBinary("print-preview LPT1.PRN all.png").status, 0);
+    ASSERT_TRUE(exists("all-3.png"));
+    const auto picked = runBinary("print-preview --pages 2-3 LPT1.PRN some.png");
+    ASSERT_EQ(picked.status, 0) << picked.output;
+    EXPECT_EQ(picked.output, "");
+    // The first sheet written takes the name given; the others their numbers.
+    EXPECT_EQ(readFile("some.png"), readFile("all-2.png"));
+    EXPECT_EQ(readFile("some-3.png"), readFile("all-3.png"));
+    EXPECT_FALSE(exists("some-2.png"));
+    ASSERT_EQ(runBinary("print-preview --pages 3 LPT1.PRN last.png").status, 0);
+    EXPECT_EQ(readFile("last.png"), readFile("all-3.png"));
+    EXPECT_FALSE(exists("last-4.png"));
+
+    const auto past = runBinary("print-preview --pages 4-9 LPT1.PRN none.png");
+    EXPECT_EQ(past.status, 1);
+    EXPECT_NE(past.output.find("LPT1.PRN: it prints 3 sheets, none of sheets 4 to 9 (nothing written)"),
+              std::string::npos)
+        << past.output;
+    EXPECT_FALSE(exists("none.png"));
+    for (const char* pages : {"0", "3-2", "a-b", "2-", "-3"}) {
+        const auto bad = runBinary(std::string("print-preview --pages ") + pages + " LPT1.PRN x.png");
+        EXPECT_EQ(bad.status, 2) << pages;
+        EXPECT_NE(bad.output.find("--pages is a sheet or sheets"), std::string::npos) << bad.output;
+    }
+}
+
+// A printer file that grew past what one run writes is shown all the same, the first sheets of
+// it, and the message says how to get the others.
+TEST_F(VerbsTest, AStreamOfManySheetsWritesTheFirstAndSaysSo) {
+    writeFile("LPT1.PRN", someJob() + std::string(69, '\x0c') + someJob());
+    const auto made = runBinary("print-preview LPT1.PRN many.pdf");
+    ASSERT_EQ(made.status, 0) << made.output;
+    EXPECT_NE(made.output.find("LPT1.PRN prints 70 sheets; sheets 1 to 64 written, at most 64 a run (--pages 65-70 "
+                               "picks the others)"),
+              std::string::npos)
+        << made.output;
+    const auto rest = runBinary("print-preview --pages 65-70 LPT1.PRN rest.png");
+    ASSERT_EQ(rest.status, 0) << rest.output;
+    EXPECT_EQ(rest.output, "");
+    EXPECT_TRUE(exists("rest.png"));
+    EXPECT_TRUE(exists("rest-70.png"));
+    EXPECT_FALSE(exists("rest-71.png"));
+    if (std::system("command -v pdfinfo > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdfinfo (poppler-utils) is missing";
+    const auto info = runBinary("", "pdfinfo '" + (folder() / "many.pdf").string() + "'; true ||");
+    EXPECT_NE(info.output.find("Pages:           64\n"), std::string::npos) << info.output;
+}
+
+// The sheets are written as the stream is read, yet a bad command at its end still leaves
+// nothing written, and the files of an earlier preview as they were.
+TEST_F(VerbsTest, ABadCommandAfterManySheetsWritesNothing) {
+    const std::string job = someJob();
+    writeFile("LPT1.PRN", job);
+    ASSERT_EQ(runBinary("print-preview LPT1.PRN old.png").status, 0);
+    const std::vector<std::uint8_t> old = readFile("old.png");
+    writeFile("LPT1.PRN", job + "\x0c" + job + "\x0c" + job + "\x1b~");
+    for (const char* page : {"old.png", "old.pdf"}) {
+        const auto refused = runBinary(std::string("print-preview LPT1.PRN ") + page);
+        EXPECT_EQ(refused.status, 1) << page;
+        EXPECT_NE(refused.output.find("unknown printer command ESC 7E (~) at byte " +
+                                      std::to_string(3 * job.size() + 2) + " (nothing written)"),
+                  std::string::npos)
+            << refused.output;
+    }
+    EXPECT_EQ(readFile("old.png"), old);
+    EXPECT_FALSE(exists("old-2.png"));
+    EXPECT_FALSE(exists("old.pdf"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder()))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "a temporary file is left: " << entry.path();
 }
 
 TEST_F(VerbsTest, ThePaperSizeIsThePdfPageSize) {

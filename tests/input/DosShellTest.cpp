@@ -84,5 +84,21 @@ TEST_F(DosShellTest, AShellThatCannotStartBringsThePictureBackAndSaysSo) {
         << "back in the graphics mode with the picture, the marker and the status line as they were";
 }
 
+TEST_F(DosShellTest, WithoutACommandShellItSaysSoAtOnceAndKeepsThePicture) {
+    auto options = optionsFor("d666k");
+    options.commandShell = false;
+    const auto told = host::runHeadless(options);
+    EXPECT_EQ(told.screen.screenMode(), 2) << "no text screen, no prompt for a command";
+    EXPECT_EQ(rowText(told.screen, 1), "There is no command shell here.  Strike a key...");
+
+    options.script = "d666kx";
+    const auto after = host::runHeadless(options);
+    EXPECT_EQ(after.screen.dumpVideoMemory(), run("d666").screen.dumpVideoMemory())
+        << "the key goes back to the picture, the marker and the status line as they were";
+    options.script = "d666kx6";
+    EXPECT_EQ(host::runHeadless(options).screen.dumpVideoMemory(), run("d6666").screen.dumpVideoMemory())
+        << "the key that dismissed the message is not a command";
+}
+
 }  // namespace
 }  // namespace veldris::testing

@@ -107,7 +107,10 @@ TEST_F(FileChooserTest, EachStepOfLeftAndRightWithEightFiles) {
 // find its file again, so such names are listed by aliases of printable characters.
 TEST_F(FileChooserTest, NamesThatCannotBeShownAreListedByAliasesThatOpenTheirFiles) {
     writePicture("GOOD.PIK", 3);
-    writePicture("B\xe9" "D.PIK", 5);
+    writePicture(
+        "B\xe9"
+        "D.PIK",
+        5);
     writePicture("T\tB.PIK", 6);
     writePicture(".HIDDEN.PIK", 7);
     const auto shown = run("l{Right}");  // the bar off the first entry

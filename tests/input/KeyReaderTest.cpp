@@ -67,26 +67,28 @@ class MenuBarChoice : public KeyReaderTest, public ::testing::WithParamInterface
 
 TEST_P(MenuBarChoice, GivesTheChosenLetter) {
     machine.type(GetParam().keys);
-    EXPECT_EQ(input::menuBar(state, "  one        two        three      four       five       six   ", GetParam().letters),
-              GetParam().choice);
+    EXPECT_EQ(
+        input::menuBar(state, "  one        two        three      four       five       six   ", GetParam().letters),
+        GetParam().choice);
     EXPECT_EQ(machine.host().keysLeft(), 0u);
     EXPECT_EQ(litPixels(machine.screen(), 0, 0, 639, 7), 0) << "the status row is cleared";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MenuBarChoice,
-    ::testing::Values(MenuCase{"EscapeIsTheLastLetter", {"\x1b"}, "POLCFX", "X"},
-                      MenuCase{"EscapeInThePenWidthMenu", {"\x1b"}, "135", "5"},
-                      MenuCase{"LowerCaseLetter", {"p"}, "POLCFX", "P"},
-                      MenuCase{"EnterOnTheThirdItem", {extendedKey(scan::Right), extendedKey(scan::Right), "\r"}, "POLCFX", "L"},
-                      MenuCase{"LeftWrapsToTheLast", {extendedKey(scan::Left), "\r"}, "POLCFX", "X"},
-                      MenuCase{"RightWrapsToTheFirst", {extendedKey(scan::Left), extendedKey(scan::Right), "\r"}, "POLCFX", "P"},
-                      MenuCase{"OtherKeysAreIgnored",
-                               {extendedKey(scan::Up), extendedKey(scan::Down), extendedKey(scan::Home),
-                                extendedKey(scan::F1), "9", "q", "c"},
-                               "POLCFX", "C"},
-                      MenuCase{"DigitsOfTheMenu", {"3"}, "135", "3"},
-                      MenuCase{"AltF4IsNoLeftArrow", {extendedKey(107), "\r"}, "POLCFX", "P"}),
+    ::testing::Values(
+        MenuCase{"EscapeIsTheLastLetter", {"\x1b"}, "POLCFX", "X"},
+        MenuCase{"EscapeInThePenWidthMenu", {"\x1b"}, "135", "5"}, MenuCase{"LowerCaseLetter", {"p"}, "POLCFX", "P"},
+        MenuCase{"EnterOnTheThirdItem", {extendedKey(scan::Right), extendedKey(scan::Right), "\r"}, "POLCFX", "L"},
+        MenuCase{"LeftWrapsToTheLast", {extendedKey(scan::Left), "\r"}, "POLCFX", "X"},
+        MenuCase{"RightWrapsToTheFirst", {extendedKey(scan::Left), extendedKey(scan::Right), "\r"}, "POLCFX", "P"},
+        MenuCase{"OtherKeysAreIgnored",
+                 {extendedKey(scan::Up), extendedKey(scan::Down), extendedKey(scan::Home), extendedKey(scan::F1), "9",
+                  "q", "c"},
+                 "POLCFX",
+                 "C"},
+        MenuCase{"DigitsOfTheMenu", {"3"}, "135", "3"},
+        MenuCase{"AltF4IsNoLeftArrow", {extendedKey(107), "\r"}, "POLCFX", "P"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeyReaderTest, TheEndOfAMacroIsAChoiceOfNothing) {

@@ -45,8 +45,8 @@ TEST_F(MenuTreeTest, TheHighlightWrapsAndIgnoresOtherKeys) {
 
 TEST_F(MenuTreeTest, EscapeAndExitLeaveEveryMenuWithoutACommand) {
     const auto before = run("d66");
-    for (const char* keys : {"{Esc}{Esc}", "{Esc}x", "{Esc}X", "{Esc}{Left}{Enter}", "/P{Esc}", "/PX", "/S{Esc}",
-                             "/SX", "/D{Esc}", "/DX", "/E{Esc}", "/EX", "/p{Esc}"}) {
+    for (const char* keys : {"{Esc}{Esc}", "{Esc}x", "{Esc}X", "{Esc}{Left}{Enter}", "/P{Esc}", "/PX", "/S{Esc}", "/SX",
+                             "/D{Esc}", "/DX", "/E{Esc}", "/EX", "/p{Esc}"}) {
         const auto result = run(std::string("d66") + keys);
         EXPECT_EQ(result.screen.dumpVideoMemory(), before.screen.dumpVideoMemory()) << keys;
     }
@@ -57,7 +57,8 @@ TEST_F(MenuTreeTest, ThePenMenuChangesTheModeAtOnce) {
         const char* keys;
         const char* label;
     };
-    for (const Case& c : {Case{"/PD", "Draw"}, Case{"/PE", "Erase"}, Case{"d/PM", "Move"}, Case{"/{Enter}{Right}{Enter}", "Draw"}}) {
+    for (const Case& c :
+         {Case{"/PD", "Draw"}, Case{"/PE", "Erase"}, Case{"d/PM", "Move"}, Case{"/{Enter}{Right}{Enter}", "Draw"}}) {
         const auto result = run(c.keys);
         EXPECT_EQ(rowText(result.screen, 1), kStatus.substr(0, kStatus.size() - 4) + c.label) << c.keys;
     }
@@ -93,7 +94,8 @@ TEST_F(MenuTreeTest, ALetterOrEnterEndsTheMenuAtOnce) {
     const auto byLetter = run("{Esc}p");
     const auto byEnter = run("{Esc}{Enter}");
     EXPECT_EQ(byLetter.screen.dumpVideoMemory(), byEnter.screen.dumpVideoMemory());
-    EXPECT_EQ(rowText(byLetter.screen, 1).substr(11, 30), std::string("   Move       Draw       Erase    Tile Area  Pen Width  Blank Pen    eXit").substr(11, 30));
+    EXPECT_EQ(rowText(byLetter.screen, 1).substr(11, 30),
+              std::string("   Move       Draw       Erase    Tile Area  Pen Width  Blank Pen    eXit").substr(11, 30));
 }
 
 }  // namespace

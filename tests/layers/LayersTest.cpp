@@ -2,6 +2,7 @@
 // or a folder includes another of its own rank: the layers stay as the list in layers.txt says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -59,6 +60,46 @@ std::vector<Include> projectIncludes(const std::map<std::string, int>& ranks) {
         }
     }
     return found;
+}
+
+// The folders in the order the list gives them.
+std::vector<std::string> foldersInOrder() {
+    std::vector<std::string> folders;
+    std::ifstream in(kSourceDir / "tests/layers/layers.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        for (std::string folder; words >> folder;) folders.push_back(folder);
+    }
+    return folders;
+}
+
+// The layer folders a section of a document names as `folder/`, each at its first mention.
+std::vector<std::string> foldersNamedIn(const fs::path& document, const std::string& heading) {
+    std::ifstream in(kSourceDir / document);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string all = text.str();
+    const auto start = all.find("\n" + heading + "\n");
+    if (start == std::string::npos) return {};
+    const auto end = all.find("\n## ", start + heading.size() + 2);
+    const std::string section = all.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const auto layers = readLayers();
+    static const std::regex kFolder(R"(`([a-z]+)/`)");
+    std::vector<std::string> named;
+    for (std::sregex_iterator it(section.begin(), section.end(), kFolder), last; it != last; ++it) {
+        const std::string folder = (*it)[1];
+        if (layers.count(folder) && std::find(named.begin(), named.end(), folder) == named.end())
+            named.push_back(folder);
+    }
+    return named;
+}
+
+TEST(Layers, TheReadmeAndContributingNameEveryLayerInItsOrder) {
+    const auto folders = foldersInOrder();
+    EXPECT_EQ(foldersNamedIn("README.md", "## Architecture"), folders);
+    EXPECT_EQ(foldersNamedIn("CONTRIBUTING.md", "## Layers"), folders);
 }
 
 TEST(Layers, EveryListedFolderIsThere) {

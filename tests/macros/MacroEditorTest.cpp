@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <set>
+
+#include "macros/MacroEditor.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/Unprivileged.h"
 
@@ -12,6 +15,32 @@ const std::string kPrompt = "Choose Macro Key (A to Z) or strike [ENTER] without
 
 std::string statusLine(const std::string& label) {
     return "    [Esc]: Menu System     [H]: Help Screen      Page:  1    " + label;
+}
+
+TEST(RecordForLetter, GivesEachLetterTheRecordOfItsAltKeyAndNoneRecord27) {
+    std::set<int> records;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const int record = macros::recordForLetter(letter);
+        EXPECT_EQ(record, macros::recordForLetter(static_cast<char>(letter - 'A' + 'a'))) << letter;
+        records.insert(record);
+    }
+    EXPECT_EQ(records.size(), 26u);
+    EXPECT_EQ(*records.begin(), 1);
+    EXPECT_EQ(*records.rbegin(), 26);
+    EXPECT_EQ(macros::recordForLetter('Q'), 1);
+    EXPECT_EQ(macros::recordForLetter('A'), 11);
+    EXPECT_EQ(macros::recordForLetter('M'), 26);
+    for (char other : {'1', '[', ' ', '\0'}) EXPECT_EQ(macros::recordForLetter(other), 0) << other;
+}
+
+TEST(MacroLine, EnterAndTabAreShownAsPointersAndStoredAsThemselves) {
+    const std::string stored = std::string("a\rb\tc") + std::string(70, '\0');
+    const std::string shown = macros::shownMacroLine(stored);
+    EXPECT_EQ(shown.substr(0, 5),
+              "a\x11"
+              "b\x10"
+              "c");
+    EXPECT_EQ(macros::storedMacroLine(shown), stored);
 }
 
 class MacroEditorTest : public ProgramTest {
@@ -117,11 +146,15 @@ TEST_F(MacroEditorTest, TheScreenShowsTheLineOverTheKeyChart) {
 
 TEST_F(MacroEditorTest, EnterAndTabShowAsPointersAndComeBackSo) {
     const auto typing = run("[q{Enter}a{Enter}b{Tab}");
-    EXPECT_EQ(rowText(typing.screen, 5), "  a\x11" "b\x10");
+    EXPECT_EQ(rowText(typing.screen, 5),
+              "  a\x11"
+              "b\x10");
     EXPECT_EQ(typing.screen.cursor().column, 7);
     run("[q{Enter}a{Enter}b{Tab}{Esc}");
     const auto again = run("[q{Enter}");
-    EXPECT_EQ(rowText(again.screen, 5), "  a\x11" "b\x10");
+    EXPECT_EQ(rowText(again.screen, 5),
+              "  a\x11"
+              "b\x10");
 }
 
 TEST_F(MacroEditorTest, TheAnswerDecidesWhetherAnythingIsEdited) {

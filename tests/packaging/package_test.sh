@@ -47,10 +47,11 @@ lintian --display-info --pedantic --fail-on error,warning,info,pedantic "$packag
     exit 1
 }
 # The metainfo shows every picture of the README, under the README's caption, by the address
-# the project's site publishes docs/images/ at.
+# the project's site publishes docs/images/ at; all but the web page's (web-page-*.png), which
+# show the page in a browser, not the program this package installs.
 metainfo="$source/data/org.veldris.Veldris.metainfo.xml"
 grep -q '<url type="homepage">https://veldris.org/</url>' "$metainfo" || { echo "the metainfo lacks its homepage" >&2; exit 1; }
-pictures=$(grep -o '!\[[^]]*\](docs/images/[^)]*)' "$source/README.md")
+pictures=$(grep -o '!\[[^]]*\](docs/images/[^)]*)' "$source/README.md" | grep -v '](docs/images/web-page-')
 [ -n "$pictures" ] || { echo "the README shows no pictures" >&2; exit 1; }
 while IFS= read -r picture; do
     caption=$(echo "$picture" | sed 's/^!\[\(.*\)\](.*$/\1/')

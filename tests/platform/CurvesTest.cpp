@@ -31,8 +31,8 @@ bool connected(const ScreenDevice& screen) {
             bool neighbour = false;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
-                    if ((dx || dy) && x + dx >= 0 && y + dy >= 0 && y + dy < 200 && x + dx < test::screenWidth(screen) &&
-                        rawPixel(screen, x + dx, y + dy))
+                    if ((dx || dy) && x + dx >= 0 && y + dy >= 0 && y + dy < 200 &&
+                        x + dx < test::screenWidth(screen) && rawPixel(screen, x + dx, y + dy))
                         neighbour = true;
             if (!neighbour) return false;
         }
@@ -230,13 +230,11 @@ const float kTurn = static_cast<float>(2 * kPi);
 const double kJustOver = std::nextafter(kTurn, 7.0f);
 
 INSTANTIATE_TEST_SUITE_P(Angles, CurvesAngleTest,
-                         ::testing::Values(AngleCase{2 * kPi, true}, AngleCase{-2 * kPi, true},
-                                           AngleCase{kTurn, true}, AngleCase{-kTurn, true},
-                                           AngleCase{6.28318, true}, AngleCase{-6.28318, true},
+                         ::testing::Values(AngleCase{2 * kPi, true}, AngleCase{-2 * kPi, true}, AngleCase{kTurn, true},
+                                           AngleCase{-kTurn, true}, AngleCase{6.28318, true}, AngleCase{-6.28318, true},
                                            AngleCase{kJustOver, false}, AngleCase{-kJustOver, false},
-                                           AngleCase{6.2832, false}, AngleCase{-6.2832, false},
-                                           AngleCase{7.0, false}, AngleCase{-7.0, false},
-                                           AngleCase{4 * kPi, false}, AngleCase{1e30, false},
+                                           AngleCase{6.2832, false}, AngleCase{-6.2832, false}, AngleCase{7.0, false},
+                                           AngleCase{-7.0, false}, AngleCase{4 * kPi, false}, AngleCase{1e30, false},
                                            AngleCase{-1e30, false}));
 
 TEST(Curves, RadiusUnderAWorldWindowIsInWorldXUnits) {

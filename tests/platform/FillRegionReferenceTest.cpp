@@ -71,8 +71,10 @@ TEST_P(FillRegionReference, FillsTheSamePixelsAsAPixelByPixelFill) {
         for (int y = 0; y < kScreenRows; ++y)
             for (int x = 0; x < s.width(); ++x) {
                 unsigned v = static_cast<unsigned>(value(random));
-                if (tenth(random) < c.wallsInTen) v = c.border;
-                else if (v == c.border) v = (v + 1) & s.maxValue();
+                if (tenth(random) < c.wallsInTen)
+                    v = c.border;
+                else if (v == c.border)
+                    v = (v + 1) & s.maxValue();
                 applyPixel(s.row(y), x * c.bitsPerPixel, c.bitsPerPixel, v, PutAction::Pset);
             }
         Memory theirs = ours;

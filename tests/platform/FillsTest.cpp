@@ -144,8 +144,8 @@ TEST(Fills, FourColourTileBytesAreFourPixelsOfTwoBits) {
 }
 
 TEST(Fills, WholeDrawingAreaFillsAndEndsWhateverTheTile) {
-    for (const std::string& tile : {std::string(8, '\xFF'), std::string(8, '\0'), "\x55\x00\x00\xAA"s,
-                                    std::string(1, '\x81')}) {
+    for (const std::string& tile :
+         {std::string(8, '\xFF'), std::string(8, '\0'), "\x55\x00\x00\xAA"s, std::string(1, '\x81')}) {
         ScreenDevice screen = graphics();
         screen.fillBox(0, 0, 639, 7, 1);  // a full status row closes the area from above
         screen.tileFill(320, 100, tile);

@@ -60,9 +60,10 @@ TEST(Font, TitleBoxUsesDoubleLinesDistinctFromTheSingleOnes) {
 
 TEST(Font, GlyphsTheConsoleFontLacksAreDrawn) {
     const auto& font = font8x8();
-    for (const int code : {0x10, 0x11, 0x9E, 0xA9, 0xEC, 0xEF, 0xF0}) EXPECT_FALSE(blank(font[static_cast<std::size_t>(code)])) << code;
+    for (const int code : {0x10, 0x11, 0x9E, 0xA9, 0xEC, 0xEF, 0xF0})
+        EXPECT_FALSE(blank(font[static_cast<std::size_t>(code)])) << code;
     EXPECT_EQ(font[0x10], (Glyph{0x80, 0xE0, 0xF8, 0xFE, 0xF8, 0xE0, 0x80, 0x00}));  // ►
-    EXPECT_NE(font[0x1E], font[0x18]);  // ▲ is not ↑
+    EXPECT_NE(font[0x1E], font[0x18]);                                               // ▲ is not ↑
 }
 
 }  // namespace

@@ -17,22 +17,19 @@ namespace {
 
 TEST(NumericValue, ReadsTheNumberAtTheStartOfTheText) {
     const std::vector<std::pair<std::string, double>> cases = {
-        {"", 0},         {"abc", 0},       {"12abc", 12},    {"42", 42},       {" 42 ", 42},
-        {"1 2", 12},     {"- 4", -4},      {"-3", -3},       {"+7", 7},        {"2.5", 2.5},
-        {".5", 0.5},     {"-.25", -0.25},  {"1E3", 1000},    {"1.5e2", 150},   {"2D2", 200},
-        {"3E-1", 0.3},   {"1 E 2", 100},   {"1E", 1},        {"1E+", 1},       {"12.3.4", 12.3},
-        {"1,000", 1},    {"$5", 0},        {"--5", 0},       {"5-3", 5},       {"7 , 8", 7},
-        {".", 0},        {"-", 0},         {"\t9", 9},
+        {"", 0},      {"abc", 0},    {"12abc", 12},  {"42", 42},   {" 42 ", 42},    {"1 2", 12},      {"- 4", -4},
+        {"-3", -3},   {"+7", 7},     {"2.5", 2.5},   {".5", 0.5},  {"-.25", -0.25}, {"1E3", 1000},    {"1.5e2", 150},
+        {"2D2", 200}, {"3E-1", 0.3}, {"1 E 2", 100}, {"1E", 1},    {"1E+", 1},      {"12.3.4", 12.3}, {"1,000", 1},
+        {"$5", 0},    {"--5", 0},    {"5-3", 5},     {"7 , 8", 7}, {".", 0},        {"-", 0},         {"\t9", 9},
     };
     for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(numericValue(text), value) << '"' << text << '"';
 }
 
 TEST(RoundToInteger, GoesToTheNearestAndHalvesToTheEvenNeighbour) {
     const std::vector<std::pair<double, int>> cases = {
-        {2.5, 2},       {3.5, 4},       {-2.5, -2},     {-3.5, -4},     {0.4, 0},
-        {0.6, 1},       {-0.6, -1},     {0.5, 0},       {1.5, 2},       {32767, 32767},
-        {32767.4, 32767}, {-32768, -32768}, {32767.5, -32768}, {40000, -32768}, {-40000, -32768},
-        {1e10, -32768},
+        {2.5, 2},          {3.5, 4},        {-2.5, -2},       {-3.5, -4},     {0.4, 0},         {0.6, 1},
+        {-0.6, -1},        {0.5, 0},        {1.5, 2},         {32767, 32767}, {32767.4, 32767}, {-32768, -32768},
+        {32767.5, -32768}, {40000, -32768}, {-40000, -32768}, {1e10, -32768},
     };
     for (const auto& [value, rounded] : cases) EXPECT_EQ(roundToInteger(value), rounded) << value;
     EXPECT_EQ(roundToInteger(std::numeric_limits<double>::quiet_NaN()), -32768);
@@ -41,11 +38,25 @@ TEST(RoundToInteger, GoesToTheNearestAndHalvesToTheEvenNeighbour) {
 
 TEST(NumberPrintForm, WritesABlankOrMinusTheDigitsAndOneBlank) {
     const std::vector<std::pair<double, std::string>> cases = {
-        {1, " 1 "},          {-3, "-3 "},              {2.5, " 2.5 "},          {0, " 0 "},
-        {0.5, " .5 "},       {-0.25, "-.25 "},         {100, " 100 "},          {1234567, " 1234567 "},
-        {123.456, " 123.456 "}, {1.0 / 3, " .3333333 "}, {2.0 / 3, " .6666667 "}, {0.01, " .01 "},
-        {double(0.1f), " .1 "}, {12345678, " 1.234568E+07 "}, {1e7, " 1E+07 "}, {0.001, " .001 "},
-        {-32768, "-32768 "}, {-0.5, "-.5 "},   {1.234e-5, " 1.234E-05 "},
+        {1, " 1 "},
+        {-3, "-3 "},
+        {2.5, " 2.5 "},
+        {0, " 0 "},
+        {0.5, " .5 "},
+        {-0.25, "-.25 "},
+        {100, " 100 "},
+        {1234567, " 1234567 "},
+        {123.456, " 123.456 "},
+        {1.0 / 3, " .3333333 "},
+        {2.0 / 3, " .6666667 "},
+        {0.01, " .01 "},
+        {double(0.1f), " .1 "},
+        {12345678, " 1.234568E+07 "},
+        {1e7, " 1E+07 "},
+        {0.001, " .001 "},
+        {-32768, "-32768 "},
+        {-0.5, "-.5 "},
+        {1.234e-5, " 1.234E-05 "},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(numberPrintForm(value), text) << value;
 }
@@ -120,6 +131,42 @@ TEST(NumberText, ReadsBackToItselfAndFitsThirteenCharacters) {
         // and reading back rounds once more to single precision (2^-24 of it).
         const double error = std::fabs(static_cast<double>(back) - static_cast<double>(value));
         ASSERT_LE(error, std::fabs(static_cast<double>(value)) * (5e-7 + 0x1p-24)) << value << " " << text;
+    }
+}
+
+// A number text too long for its place keeps its exponent and loses digits instead.
+TEST(NumberTextWithin, WritesFewerDigitsUntilTheTextFits) {
+    struct Case {
+        float value;
+        std::size_t width;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{12345678, 13, " 1.234568E+07"}, Case{12345678, 10, " 1.235E+07"}, Case{12345678, 9, " 1.23E+07"},
+          Case{-12345678, 9, "-1.23E+07"}, Case{-12345678, 8, "-1.2E+07"}, Case{12.5f, 5, " 12.5"},
+          Case{12.25f, 5, " 12.3"}, Case{6.362330e-6f, 8, " 6.4E-06"}, Case{9999999.5f, 9, " 1E+07"},
+          Case{-0.0001234f, 8, "-.000123"}, Case{-123456.7f, 8, "-123457"}, Case{1234567, 8, " 1234567"},
+          Case{0.3333333f, 6, " .3333"}, Case{1.4e-45f, 9, " 1.4E-45"}, Case{-1.4e-45f, 8, "-1.4E-45"},
+          Case{kLargest, 9, " 3.4E+38"}, Case{-kInfinity, 9, "-3.4E+38"}, Case{0, 8, " 0"}})
+        EXPECT_EQ(numberTextWithin(c.value, c.width), c.text) << c.value << " in " << c.width;
+    // In eight or more characters every value fits with two digits at least, so it reads back
+    // within half a unit of its second digit.
+    unsigned seed = 11;
+    for (int n = 0; n < 5000; ++n) {
+        seed = seed * 1103515245u + 12345u;
+        std::uint32_t bits = seed;
+        seed = seed * 1103515245u + 12345u;
+        bits = (bits << 16) ^ seed;
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value)) continue;
+        for (const std::size_t width : {8u, 9u, 10u}) {
+            const std::string text = numberTextWithin(value, width);
+            ASSERT_LE(text.size(), width) << value;
+            const double back = numericValue(text);
+            ASSERT_LE(std::fabs(back - value), std::fabs(static_cast<double>(value)) * 0.0500001)
+                << value << " " << text;
+        }
     }
 }
 

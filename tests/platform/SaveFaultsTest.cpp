@@ -51,7 +51,9 @@ const std::vector<Save> kSaves = {
     {"over an old file", [](FileSystem& files) { files.writeWhole("OLD.PIK", kOld); },
      [](FileSystem& files) { files.writeWhole("OLD.PIK", kNew); }},
     {"text lines", [](FileSystem& files) { files.writeLines("A.2AX", {"old"}); },
-     [](FileSystem& files) { files.writeLines("A.2AX", {"\"t\"", "\"a\",1"}); }},
+     [](FileSystem& files) {
+         files.writeLines("A.2AX", {"\"t\"", "\"a\",1"});
+     }},
     {"a record into an old record file", [](FileSystem& files) { files.writeWhole("VELDRIS.MAC", kOld); },
      [](FileSystem& files) { files.openRecordFile("VELDRIS.MAC", 75).write(2, "new record"); }},
     {"a record beyond the end", [](FileSystem& files) { files.writeWhole("VELDRIS.MAC", kOld); },

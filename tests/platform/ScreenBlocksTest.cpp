@@ -300,8 +300,8 @@ TEST(ScreenBlocksAcrossModes, FourColourImageHasTwiceThePixelWidthInBits) {
 TEST(ScreenBlocksAcrossModes, ImageTakenInFourColourModeCovers640PixelsInTwoColourMode) {
     ScreenDevice screen;
     screen.setScreenMode(1);
-    screen.setPixel(0, 8, 2);    // bits 10
-    screen.setPixel(5, 9, 1);    // bits 01
+    screen.setPixel(0, 8, 2);  // bits 10
+    screen.setPixel(5, 9, 1);  // bits 01
     screen.setPixel(319, 199, 3);
     const BlockImage image = screen.getBlock(0, 8, 319, 199);
     screen.setScreenMode(2);

@@ -129,21 +129,27 @@ class ScreenLineStyleTest : public ::testing::TestWithParam<StyleCase> {};
 
 TEST_P(ScreenLineStyleTest, MaskIsAppliedAlongTheLineBit15FirstAndRepeats) {
     const StyleCase c = GetParam();
-    ScreenDevice horizontal = graphics();
-    horizontal.drawLine(0, 50, 31, 50, 1, c.style);
-    ScreenDevice vertical = graphics();
-    vertical.drawLine(70, 10, 70, 41, 1, c.style);
-    ScreenDevice backwards = graphics();
-    backwards.drawLine(31, 60, 0, 60, 1, c.style);
-    std::string h, v, b;
+    // Read in walking order: a level line from the second point given, whichever end that is;
+    // an upright one from its upper end.
+    ScreenDevice rightToLeft = graphics();
+    rightToLeft.drawLine(0, 50, 31, 50, 1, c.style);
+    ScreenDevice leftToRight = graphics();
+    leftToRight.drawLine(31, 60, 0, 60, 1, c.style);
+    ScreenDevice upwards = graphics();
+    upwards.drawLine(70, 41, 70, 10, 1, c.style);
+    ScreenDevice downwards = graphics();
+    downwards.drawLine(71, 10, 71, 41, 1, c.style);
+    std::string r, l, u, d;
     for (int i = 0; i < 32; ++i) {
-        h += rawPixel(horizontal, i, 50) ? '1' : '0';
-        v += rawPixel(vertical, 70, 10 + i) ? '1' : '0';
-        b += rawPixel(backwards, i, 60) ? '1' : '0';
+        r += rawPixel(rightToLeft, 31 - i, 50) ? '1' : '0';
+        l += rawPixel(leftToRight, i, 60) ? '1' : '0';
+        u += rawPixel(upwards, 70, 10 + i) ? '1' : '0';
+        d += rawPixel(downwards, 71, 10 + i) ? '1' : '0';
     }
-    EXPECT_EQ(h, c.lit);
-    EXPECT_EQ(v, c.lit);
-    EXPECT_EQ(b, c.lit);  // the mask starts at the left end point, not at the first one given
+    EXPECT_EQ(r, c.lit) << "from (31, 50), the second point given";
+    EXPECT_EQ(l, c.lit) << "from (0, 60), the second point given";
+    EXPECT_EQ(u, c.lit) << "from the upper end, the second point given";
+    EXPECT_EQ(d, c.lit) << "from the upper end, the first point given";
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, ScreenLineStyleTest,
@@ -156,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, ScreenLineStyleTest,
 
 // Lines drawn both ways round from (10, 10) into every octant, each with a tie (a point exactly
 // halfway between two pixels) at step 2, which must take the pixel on the start's side. The
-// start is the upper end point, the left one when the line is level.
+// start is the upper end point; a level line (below) starts at the second point given.
 struct OctantCase {
     int x2, y2;
     Pixel start;
@@ -186,29 +192,51 @@ TEST_P(ScreenLineOctantTest, WalksFromTheUpperEndAndTiesGoToTheStartsSide) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Octants, ScreenLineOctantTest,
-    ::testing::Values(
-        // shallow, one pixel across over four steps: the tie at step 2 stays on the start's row
-        OctantCase{14, 11, {10, 10}, {{10, 10}, {11, 10}, {12, 10}, {13, 11}, {14, 11}}},
-        OctantCase{6, 11, {10, 10}, {{10, 10}, {9, 10}, {8, 10}, {7, 11}, {6, 11}}},
-        OctantCase{14, 9, {14, 9}, {{14, 9}, {13, 9}, {12, 9}, {11, 10}, {10, 10}}},
-        OctantCase{6, 9, {6, 9}, {{6, 9}, {7, 9}, {8, 9}, {9, 10}, {10, 10}}},
-        // steep: the tie stays in the start's column
-        OctantCase{11, 14, {10, 10}, {{10, 10}, {10, 11}, {10, 12}, {11, 13}, {11, 14}}},
-        OctantCase{9, 14, {10, 10}, {{10, 10}, {10, 11}, {10, 12}, {9, 13}, {9, 14}}},
-        OctantCase{11, 6, {11, 6}, {{11, 6}, {11, 7}, {11, 8}, {10, 9}, {10, 10}}},
-        OctantCase{9, 6, {9, 6}, {{9, 6}, {9, 7}, {9, 8}, {10, 9}, {10, 10}}},
-        // three across over four steps: 0, .75, 1.5 (tie), 2.25, 3
-        OctantCase{14, 13, {10, 10}, {{10, 10}, {11, 11}, {12, 11}, {13, 12}, {14, 13}}},
-        OctantCase{6, 7, {6, 7}, {{6, 7}, {7, 8}, {8, 8}, {9, 9}, {10, 10}}},
-        OctantCase{13, 14, {10, 10}, {{10, 10}, {11, 11}, {11, 12}, {12, 13}, {13, 14}}},
-        OctantCase{7, 6, {7, 6}, {{7, 6}, {8, 7}, {8, 8}, {9, 9}, {10, 10}}},
-        // level and upright lines start at the left and at the top
-        OctantCase{6, 10, {6, 10}, {{6, 10}, {7, 10}, {8, 10}, {9, 10}, {10, 10}}},
-        OctantCase{10, 6, {10, 6}, {{10, 6}, {10, 7}, {10, 8}, {10, 9}, {10, 10}}},
-        // the exact diagonal has no ties
-        OctantCase{6, 14, {10, 10}, {{10, 10}, {9, 11}, {8, 12}, {7, 13}, {6, 14}}}));
+INSTANTIATE_TEST_SUITE_P(Octants, ScreenLineOctantTest,
+                         ::testing::Values(
+                             // shallow, one pixel across over four steps: the tie at step 2 stays on the start's row
+                             OctantCase{14, 11, {10, 10}, {{10, 10}, {11, 10}, {12, 10}, {13, 11}, {14, 11}}},
+                             OctantCase{6, 11, {10, 10}, {{10, 10}, {9, 10}, {8, 10}, {7, 11}, {6, 11}}},
+                             OctantCase{14, 9, {14, 9}, {{14, 9}, {13, 9}, {12, 9}, {11, 10}, {10, 10}}},
+                             OctantCase{6, 9, {6, 9}, {{6, 9}, {7, 9}, {8, 9}, {9, 10}, {10, 10}}},
+                             // steep: the tie stays in the start's column
+                             OctantCase{11, 14, {10, 10}, {{10, 10}, {10, 11}, {10, 12}, {11, 13}, {11, 14}}},
+                             OctantCase{9, 14, {10, 10}, {{10, 10}, {10, 11}, {10, 12}, {9, 13}, {9, 14}}},
+                             OctantCase{11, 6, {11, 6}, {{11, 6}, {11, 7}, {11, 8}, {10, 9}, {10, 10}}},
+                             OctantCase{9, 6, {9, 6}, {{9, 6}, {9, 7}, {9, 8}, {10, 9}, {10, 10}}},
+                             // three across over four steps: 0, .75, 1.5 (tie), 2.25, 3
+                             OctantCase{14, 13, {10, 10}, {{10, 10}, {11, 11}, {12, 11}, {13, 12}, {14, 13}}},
+                             OctantCase{6, 7, {6, 7}, {{6, 7}, {7, 8}, {8, 8}, {9, 9}, {10, 10}}},
+                             OctantCase{13, 14, {10, 10}, {{10, 10}, {11, 11}, {11, 12}, {12, 13}, {13, 14}}},
+                             OctantCase{7, 6, {7, 6}, {{7, 6}, {8, 7}, {8, 8}, {9, 9}, {10, 10}}},
+                             // upright lines start at the top
+                             OctantCase{10, 6, {10, 6}, {{10, 6}, {10, 7}, {10, 8}, {10, 9}, {10, 10}}},
+                             OctantCase{10, 14, {10, 10}, {{10, 10}, {10, 11}, {10, 12}, {10, 13}, {10, 14}}},
+                             // the exact diagonal has no ties
+                             OctantCase{6, 14, {10, 10}, {{10, 10}, {9, 11}, {8, 12}, {7, 13}, {6, 14}}}));
+
+// The machine's BASIC walks a level line from the second point given: LINE (10,50)-(100,50)
+// with the mask 8000 lights 20, 36, ..., 100; given from 100 to 10 it lights 10, 26, ..., 90.
+TEST(ScreenLines, ALevelLineStartsAtTheSecondPointGiven) {
+    struct Case {
+        int x1, x2;
+        std::uint16_t style;
+        std::vector<int> lit;
+    };
+    for (const Case& c :
+         {Case{10, 100, 0x8000, {20, 36, 52, 68, 84, 100}}, Case{100, 10, 0x8000, {10, 26, 42, 58, 74, 90}},
+          Case{6, 10, 0xA000, {8, 10}}, Case{10, 6, 0xA000, {6, 8}}, Case{0, 15, 0x0001, {0}},
+          Case{15, 0, 0x0001, {15}}, Case{0, 16, 0x0001, {1}}}) {
+        ScreenDevice screen = graphics();
+        screen.drawLine(c.x1, 50, c.x2, 50, 1, c.style);
+        std::vector<Pixel> expected;
+        for (const int x : c.lit) expected.push_back({x, 50});
+        EXPECT_EQ(litPixels(screen), expected) << c.x1 << " to " << c.x2;
+        ScreenDevice solid = graphics();
+        solid.drawLine(c.x1, 50, c.x2, 50, 1);
+        EXPECT_EQ(litCount(solid), std::abs(c.x2 - c.x1) + 1);
+    }
+}
 
 TEST(ScreenLines, ShallowLineWithATieKeepsTheStartsRow) {
     for (const bool reversed : {false, true}) {
@@ -233,7 +261,7 @@ void PrintTo(const PhaseCase& c, std::ostream* out) {
 
 class ScreenLinePhaseTest : public ::testing::TestWithParam<PhaseCase> {};
 
-TEST_P(ScreenLinePhaseTest, TheMaskStartsAtTheUpperOrLeftEndWhicheverWayTheLineIsGiven) {
+TEST_P(ScreenLinePhaseTest, TheMaskStartsAtTheUpperEndWhicheverWayTheLineIsGiven) {
     const PhaseCase c = GetParam();
     ScreenDevice forward = graphics();
     forward.drawLine(c.x1, c.y1, c.x2, c.y2, 1, c.style);
@@ -255,27 +283,27 @@ std::vector<Pixel> joined(std::initializer_list<std::vector<Pixel>> parts) {
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Phases, ScreenLinePhaseTest,
-    ::testing::Values(
-        // 36 pixels: the mask's four lit bits fall on 5-8, 21-24 and 37-40
-        PhaseCase{5, 5, 40, 5, 0xF000, joined({run(5, 8, 5), run(21, 24, 5), run(37, 40, 5)})},
-        // upright: from the top down
-        PhaseCase{30, 40, 30, 3, 0x8000, {{30, 3}, {30, 19}, {30, 35}}},
-        // steep, drawn upwards from the lower end: the mask still starts at the top
-        PhaseCase{20, 37, 18, 3, 0x8000, {{18, 3}, {19, 19}, {20, 35}}},
-        // shallow, running up to the right: the upper end is the right one
-        PhaseCase{3, 12, 37, 10, 0x8000, {{37, 10}, {21, 11}, {5, 12}}},
-        // the last bit of the mask falls on the last pixel only when the length fits
-        PhaseCase{0, 0, 15, 0, 0x0001, {{15, 0}}},
-        PhaseCase{0, 0, 16, 0, 0x0001, {{15, 0}}}));
+INSTANTIATE_TEST_SUITE_P(Phases, ScreenLinePhaseTest,
+                         ::testing::Values(
+                             // upright: from the top down
+                             PhaseCase{30, 40, 30, 3, 0x8000, {{30, 3}, {30, 19}, {30, 35}}},
+                             // steep, drawn upwards from the lower end: the mask still starts at the top
+                             PhaseCase{20, 37, 18, 3, 0x8000, {{18, 3}, {19, 19}, {20, 35}}},
+                             // shallow, running up to the right: the upper end is the right one
+                             PhaseCase{3, 12, 37, 10, 0x8000, {{37, 10}, {21, 11}, {5, 12}}},
+                             // the last bit of the mask falls on the last pixel only when the length fits
+                             PhaseCase{0, 0, 15, 15, 0x0001, {{15, 15}}}, PhaseCase{0, 0, 16, 16, 0x0001, {{15, 15}}},
+                             // a level line of 36 pixels whose mask ends where it began: four lit bits fall on 5-8,
+                             // 21-24 and 37-40 from either end
+                             PhaseCase{5, 5, 40, 5, 0xF000, joined({run(5, 8, 5), run(21, 24, 5), run(37, 40, 5)})}));
 
-// A dotted box is four dotted lines; each side's mask starts at its top or left corner, so the
-// box is the same pixels whichever way round its sides are given.
-TEST(ScreenLines, DottedBoxSidesStartAtTheirTopOrLeftCorner) {
+// A dotted box is four dotted lines: its upright sides start at their top corners, its level
+// sides at the second corner given, so a box drawn the other way round has its level sides'
+// dots in other columns unless their length fits the mask.
+TEST(ScreenLines, DottedBoxSidesFollowTheLineRule) {
     auto box = [](bool reversed) {
         ScreenDevice screen = graphics();
-        const int x1 = 10, y1 = 20, x2 = 50, y2 = 41;
+        const int x1 = 10, y1 = 20, x2 = 52, y2 = 41;
         const int corners[4][4] = {{x1, y1, x2, y1}, {x2, y1, x2, y2}, {x2, y2, x1, y2}, {x1, y2, x1, y1}};
         for (const auto& side : corners) {
             if (reversed)
@@ -285,14 +313,21 @@ TEST(ScreenLines, DottedBoxSidesStartAtTheirTopOrLeftCorner) {
         }
         return screen;
     };
-    const ScreenDevice clockwise = box(false);
-    const ScreenDevice anticlockwise = box(true);
-    EXPECT_EQ(clockwise.dumpVideoMemory(), anticlockwise.dumpVideoMemory());
-    // Top and bottom: x = 10, 18, ..., 50; left and right: y = 20, 28, 36.
-    std::vector<Pixel> expected;
-    for (int x = 10; x <= 50; x += 8) expected.insert(expected.end(), {{x, 20}, {x, 41}});
-    for (int y = 28; y <= 36; y += 8) expected.insert(expected.end(), {{10, y}, {50, y}});
-    EXPECT_EQ(litPixels(clockwise), sorted(expected));
+    // Clockwise the top runs from 52 and the bottom from 10; anticlockwise the other way.
+    const std::pair<int, int> starts[] = {{52, 10}, {10, 52}};
+    for (const bool reversed : {false, true}) {
+        const ScreenDevice screen = box(reversed);
+        const auto [top, bottom] = starts[reversed];
+        std::vector<Pixel> expected;
+        for (int k = 0; k <= 5; ++k) {
+            expected.push_back({top + (top == 10 ? 8 * k : -8 * k), 20});
+            expected.push_back({bottom + (bottom == 10 ? 8 * k : -8 * k), 41});
+        }
+        for (const int y : {20, 28, 36}) expected.insert(expected.end(), {{10, y}, {52, y}});
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        EXPECT_EQ(litPixels(screen), expected) << (reversed ? "anticlockwise" : "clockwise");
+    }
 }
 
 TEST(ScreenLines, StyleZeroBitsLeaveThePixelAsItWas) {

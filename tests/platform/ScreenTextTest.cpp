@@ -135,9 +135,9 @@ TEST(ScreenText, LineEndOnTheLastRowScrollsTheGraphicsScreenUpOneTextRow) {
     ScreenDevice screen = inMode(2);
     screen.locate(2, 1);
     screen.printText("second row");
-    screen.setPixel(3, 15, 1);    // under the 's': the cell no longer matches a glyph
+    screen.setPixel(3, 15, 1);  // under the 's': the cell no longer matches a glyph
     screen.setPixel(100, 199, 1);
-    screen.setPixel(102, 3, 1);   // in the status row: scrolled away
+    screen.setPixel(102, 3, 1);  // in the status row: scrolled away
     screen.locate(25, 1);
     screen.printText("last", true);
     EXPECT_EQ(screen.cursorRow(), 25);

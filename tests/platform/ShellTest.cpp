@@ -4,9 +4,9 @@
 
 #include "platform/ScreenDevice.h"
 #include "platform/ShellOutput.h"
+#include "tests/platform/ScratchFolder.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/ScreenRows.h"
-#include "tests/platform/ScratchFolder.h"
 
 namespace veldris::platform {
 namespace {

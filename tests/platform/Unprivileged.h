@@ -15,8 +15,8 @@ namespace veldris::platform::testing {
 constexpr uid_t kUnprivilegedUser = 65534;
 
 struct ChildOutcome {
-    bool ran = false;       // false: the child could not be set up (see `message`)
-    std::string message;    // empty when the body succeeded; otherwise what went wrong
+    bool ran = false;     // false: the child could not be set up (see `message`)
+    std::string message;  // empty when the body succeeded; otherwise what went wrong
 };
 
 // Makes a folder the unprivileged user's own when the tests run as root, so that a child
@@ -41,7 +41,8 @@ inline ChildOutcome runInChild(const std::function<std::string()>& body, bool dr
         std::string message;
         bool ran = true;
         if (dropPrivileges && ::geteuid() == 0) {
-            if (::setgroups(0, nullptr) != 0 || ::setresgid(kUnprivilegedUser, kUnprivilegedUser, kUnprivilegedUser) != 0 ||
+            if (::setgroups(0, nullptr) != 0 ||
+                ::setresgid(kUnprivilegedUser, kUnprivilegedUser, kUnprivilegedUser) != 0 ||
                 ::setresuid(kUnprivilegedUser, kUnprivilegedUser, kUnprivilegedUser) != 0 || ::geteuid() == 0) {
                 ran = false;
                 message = "cannot drop to user 65534 here";
@@ -84,9 +85,9 @@ inline ChildOutcome runInChild(const std::function<std::string()>& body, bool dr
 
 // Runs the body (a lambda returning "" or a failure text) in a child as an unprivileged user;
 // skips the test when no such child can be made.
-#define VELDRIS_EXPECT_IN_CHILD(dropPrivileges, ...)                                          \
-    do {                                                                                       \
+#define VELDRIS_EXPECT_IN_CHILD(dropPrivileges, ...)                                                     \
+    do {                                                                                                 \
         const auto outcome_ = ::veldris::platform::testing::runInChild((__VA_ARGS__), (dropPrivileges)); \
-        if (!outcome_.ran) GTEST_SKIP() << outcome_.message;                                   \
-        EXPECT_EQ(outcome_.message, "");                                                       \
+        if (!outcome_.ran) GTEST_SKIP() << outcome_.message;                                             \
+        EXPECT_EQ(outcome_.message, "");                                                                 \
     } while (false)

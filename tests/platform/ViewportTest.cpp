@@ -128,8 +128,8 @@ TEST(WorldWindow, CornersAreSorted) {
 
 TEST(WorldWindow, MappedPositionsRoundToTheNearestPixelHalvesToEven) {
     ScreenDevice screen = graphics();
-    screen.setViewport(0, 0, 10, 10);               // 11 pixels
-    screen.setWorldWindow(0, 0, 4, 4, true);        // 2.5 pixels a unit
+    screen.setViewport(0, 0, 10, 10);         // 11 pixels
+    screen.setWorldWindow(0, 0, 4, 4, true);  // 2.5 pixels a unit
     EXPECT_EQ(screen.getPixel(1, 0), 0);
     screen.setPixel(1, 0, 1);  // 2.5 -> 2
     screen.setPixel(3, 0, 1);  // 7.5 -> 8

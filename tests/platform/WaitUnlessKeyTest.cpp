@@ -48,7 +48,7 @@ TEST_F(WaitUnlessKeyTest, EndsWhenTheKeyIsTyped) {
     };
     EXPECT_TRUE(machine.waitSecondsUnlessKey(100.0, "\x1b"));
     EXPECT_EQ(host.timeIdles, 2) << "seen at the first look after it was typed";
-    EXPECT_FALSE(machine.keyboard.hasKey()) << "the key is taken";
+    EXPECT_FALSE(machine.keyboard.hasInput()) << "the key is taken";
 }
 
 TEST_F(WaitUnlessKeyTest, AZeroOrNegativeWaitStillLooksAtTheKeyboardOnce) {

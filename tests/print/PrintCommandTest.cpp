@@ -3,6 +3,8 @@
 #include "print/PrintCommand.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,20 +15,23 @@
 #include "print/PrinterTypeMenu.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/TestMachine.h"
+#include "tests/support/Unprivileged.h"
 
 namespace veldris::testing {
 namespace {
 
+using formats::Pins;
 using print::JobKind;
 using print::Layout;
-using formats::Pins;
 
 // The print menu past its first item, which lies under the highlight bar.
 const std::string kMenuAfterBar = "Oversize   Landscape  Configure  Form feed    eXit";
 const std::string kStatusLine = "    [Esc]: Menu System     [H]: Help Screen      Page:  1    Move";
 const std::string kOffLine = "Printer is off line. Strike any key to continue program.";
 
-std::string menuRow(const platform::ScreenDevice& screen) { return rowText(screen, 1).substr(std::min<std::size_t>(12, rowText(screen, 1).size())); }
+std::string menuRow(const platform::ScreenDevice& screen) {
+    return rowText(screen, 1).substr(std::min<std::size_t>(12, rowText(screen, 1).size()));
+}
 
 std::string bytes(std::initializer_list<int> values) {
     std::string s;
@@ -94,12 +99,12 @@ TEST_F(PrintCommandTest, EveryLayoutSendsItsJobAndPutsThePictureBack) {
         const char* key;
         JobKind kind;
     };
-    for (const Case& c : {Case{"9 PIN  0", "p", {Pins::Nine, Layout::Portrait}},
-                          Case{"9 PIN  0", "o", {Pins::Nine, Layout::Oversize}},
-                          Case{"9 PIN  0", "l", {Pins::Nine, Layout::Landscape}},
-                          Case{"24 PIN 0", "P", {Pins::TwentyFour, Layout::Portrait}},
-                          Case{"24 PIN 0", "O", {Pins::TwentyFour, Layout::Oversize}},
-                          Case{"24 PIN 0", "L", {Pins::TwentyFour, Layout::Landscape}}}) {
+    for (const Case& c :
+         {Case{"9 PIN  0", "p", {Pins::Nine, Layout::Portrait}}, Case{"9 PIN  0", "o", {Pins::Nine, Layout::Oversize}},
+          Case{"9 PIN  0", "l", {Pins::Nine, Layout::Landscape}},
+          Case{"24 PIN 0", "P", {Pins::TwentyFour, Layout::Portrait}},
+          Case{"24 PIN 0", "O", {Pins::TwentyFour, Layout::Oversize}},
+          Case{"24 PIN 0", "L", {Pins::TwentyFour, Layout::Landscape}}}) {
         std::filesystem::remove(folder() / "LPT1.PRN");
         settings(c.settings);
         const auto result = run(loadFixture() + "p" + c.key);
@@ -175,11 +180,15 @@ TEST_F(PrintCommandTest, LeavingPutsThePictureAndTheMarkerBack) {
     }
 }
 
-// The printer is a folder (it cannot be opened) or a device that takes no bytes (it fails
-// after the first few lines, with bands already inverted).
+// Printers that cannot take a job: a folder in the way, a folder missing on the way, a device
+// that takes no bytes, a pipe that nobody reads. Each fails at the job's first bytes and shows
+// its cause under the message.
+enum class Broken { Folder, MissingFolder, DeviceFull, PipeNobodyReads };
+
 struct BrokenPrinter {
     const char* name;
-    bool folder;
+    Broken kind;
+    const char* cause;
 };
 
 void PrintTo(const BrokenPrinter& printer, std::ostream* out) { *out << printer.name; }
@@ -188,38 +197,93 @@ class BrokenPrinterTest : public PrintCommandTest, public ::testing::WithParamIn
 protected:
     host::HeadlessResult runWithBrokenPrinter(const std::string& keys) {
         auto options = optionsFor(keys);
-        if (GetParam().folder) {
-            std::filesystem::create_directories(folder() / "PRINTER");
-            options.printer = folder() / "PRINTER";
-        } else {
-            options.printer = "/dev/full";
+        switch (GetParam().kind) {
+            case Broken::Folder:
+                std::filesystem::create_directories(folder() / "PRINTER");
+                options.printer = folder() / "PRINTER";
+                break;
+            case Broken::MissingFolder: options.printer = folder() / "MISSING" / "LPT1.PRN"; break;
+            case Broken::DeviceFull: options.printer = "/dev/full"; break;
+            case Broken::PipeNobodyReads:
+                if (!std::filesystem::exists(folder() / "PRINTER")) ::mkfifo((folder() / "PRINTER").c_str(), 0600);
+                options.printer = folder() / "PRINTER";
+                break;
         }
         std::filesystem::current_path(folder());
         return host::runHeadless(options);
     }
 };
 
-TEST_P(BrokenPrinterTest, ShowsTheMessageAndLeavesThePictureAsItWas) {
-    if (!GetParam().folder && ::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full on this machine";
+TEST_P(BrokenPrinterTest, ShowsTheMessageAndItsCauseAndLeavesThePictureAsItWas) {
+    if (GetParam().kind == Broken::DeviceFull && ::access("/dev/full", W_OK) != 0)
+        GTEST_SKIP() << "no /dev/full on this machine";
     const std::string drawn = loadFixture();
-    // Keys the job reads and drops until the printer fails; the message takes the first one after.
-    const std::string dropped(24 * 640, '.');
-    const auto asking = runWithBrokenPrinter(drawn + "pp" + (GetParam().folder ? "" : dropped.substr(0, 640)));
+    const auto asking = runWithBrokenPrinter(drawn + "pp");
     EXPECT_EQ(rowText(asking.screen, 1), kOffLine);
-    EXPECT_EQ(drawingAreaOf(asking.screen), areaOfPictureFile(drawnPicture(drawn)))
-        << "the picture without the marker while the message waits";
+    EXPECT_EQ(rowText(asking.screen, 2), GetParam().cause);
+    platform::ScreenDevice picture;
+    picture.setScreenMode(2);
+    picture.putBlock(0, 8, areaOfPictureFile(drawnPicture(drawn)), platform::PutAction::Pset);
+    EXPECT_EQ(asking.screen.getBlock(0, 16, 639, 199), picture.getBlock(0, 16, 639, 199))
+        << "the picture without the marker under the cause while the message waits";
     for (const char* answer : {"{Esc}", "x", " "}) {
-        const auto answered = runWithBrokenPrinter(drawn + "pp" + (GetParam().folder ? answer : dropped));
+        const auto answered = runWithBrokenPrinter(drawn + "pp" + answer);
         EXPECT_EQ(rowText(answered.screen, 1), kStatusLine) << answer;
         EXPECT_EQ(answered.screen.dumpVideoMemory(), run(drawn).screen.dumpVideoMemory())
-            << answer << ": the picture as it was, no inverted band, the marker back";
+            << answer << ": the picture as it was, the cause's row too, no inverted band, the marker back";
         EXPECT_EQ(answered.exitStatus, 0);
     }
+    EXPECT_FALSE(std::filesystem::exists(folder() / "LPT1.PRN")) << "nothing went elsewhere";
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, BrokenPrinterTest,
-                         ::testing::Values(BrokenPrinter{"Folder", true}, BrokenPrinter{"DeviceFull", false}),
+                         ::testing::Values(BrokenPrinter{"Folder", Broken::Folder, "a folder is in the way"},
+                                           BrokenPrinter{"MissingFolder", Broken::MissingFolder, "no such folder"},
+                                           BrokenPrinter{"DeviceFull", Broken::DeviceFull, "disk full"},
+                                           BrokenPrinter{"PipeNobodyReads", Broken::PipeNobodyReads,
+                                                         "nobody reads it"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrintCommandTest, APrinterFileThatMayNotBeWrittenSaysPermissionDenied) {
+    if (const std::string why = unprivilegedUnavailable(); !why.empty()) GTEST_SKIP() << why;
+    writeFile("LPT1.PRN", "earlier");
+    std::filesystem::permissions(folder(), std::filesystem::perms::all);
+    std::filesystem::permissions(folder() / "LPT1.PRN", std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::group_read |
+                                                            std::filesystem::perms::others_read);
+    const auto asking = runUnprivileged(optionsFor("pp"), folder());
+    ASSERT_GE(asking.screenRows.size(), 2u) << "the program ran";
+    EXPECT_EQ(asking.screenRows[0], kOffLine);
+    EXPECT_EQ(asking.screenRows[1], "permission denied");
+    EXPECT_EQ(printed(), "earlier");
+}
+
+// A job that fails part of the way (here the host lets the printer file grow no further) is
+// taken back out of the file: the file keeps the earlier job whole, and the next job follows it.
+TEST_F(PrintCommandTest, AJobThatFailsPartOfTheWayLeavesNothingOfItInThePrinterFile) {
+    if (const std::string why = unprivilegedUnavailable(); !why.empty()) GTEST_SKIP() << why;
+    settings("24 PIN 0");
+    const std::string drawn = loadFixture();
+    const JobKind kind{Pins::TwentyFour, Layout::Portrait};
+    const std::string earlier = print::jobBytes(kind, fixtureArea());
+    writeFile("LPT1.PRN", earlier);
+    std::filesystem::permissions(folder(), std::filesystem::perms::all);
+    std::filesystem::permissions(folder() / "LPT1.PRN", std::filesystem::perms::all);
+    const auto limit = [size = earlier.size()] {
+        // Room for two lines of the next job and part of the third; a failed write, no signal.
+        const rlim_t most = size + 3 + 2 * (5 + 480 + 1920 + 2) + 1000;
+        rlimit small{most, most};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    };
+    const auto asking = runUnprivileged(optionsFor(drawn + "pp" + std::string(2 * 640, '.')), folder(), limit);
+    ASSERT_GE(asking.screenRows.size(), 2u) << "the program ran";
+    EXPECT_EQ(asking.screenRows[0], kOffLine);
+    EXPECT_EQ(asking.screenRows[1], "file too large");
+    EXPECT_EQ(printed(), earlier) << "the torn job is cut away";
+
+    run(drawn + "pp");
+    EXPECT_EQ(printed(), earlier + earlier) << "the next job follows the earlier one whole";
+}
 
 class PrintCallTest : public ::testing::Test {
 protected:
@@ -298,9 +362,9 @@ TEST(PrinterTypeMenu, NinePinsOrTwentyFourKeepTheEighthCharacter) {
         std::string key;
         std::string after;
     };
-    for (const Case& c : {Case{"24 PIN 1", "9", "9 PIN  1"}, Case{"9 PIN  0", "2", "24 PIN 0"},
-                          Case{"9 PIN  1", "x", "9 PIN  1"}, Case{"24 PIN 0", "\x1b", "24 PIN 0"},
-                          Case{std::string(8, '\0'), "9", std::string("9 PIN  ") + '\0'}}) {
+    for (const Case& c :
+         {Case{"24 PIN 1", "9", "9 PIN  1"}, Case{"9 PIN  0", "2", "24 PIN 0"}, Case{"9 PIN  1", "x", "9 PIN  1"},
+          Case{"24 PIN 0", "\x1b", "24 PIN 0"}, Case{std::string(8, '\0'), "9", std::string("9 PIN  ") + '\0'}}) {
         TempFolder folder;
         TestMachine machine;
         machine.state().patternTable[0] = c.before;

@@ -55,15 +55,14 @@ TEST(PrintJobs, EachJobHasItsStartHeaderMarginAndLineLength) {
         int columnBytes;
     };
     const Case cases[] = {
-        {"9 portrait", kNinePortrait, bytes({0x1B, 0x32, 0x1B, 0x41, 0x08}), bytes({0x1B, 0x2A, 0x01, 0x20, 0x03}),
-         160, 24, 640},
+        {"9 portrait", kNinePortrait, bytes({0x1B, 0x32, 0x1B, 0x41, 0x08}), bytes({0x1B, 0x2A, 0x01, 0x20, 0x03}), 160,
+         24, 640},
         {"9 oversize", kNineOversize, bytes({0x1B, 0x41, 0x04}), bytes({0x1B, 0x2A, 0x03, 0x80, 0x07}), 0, 96, 1920},
-        {"9 landscape", kNineLandscape, bytes({0x1B, 0x41, 0x08}), bytes({0x1B, 0x2A, 0x01, 0x60, 0x03}), 96, 80,
-         768},
-        {"24 portrait", kTwentyFourPortrait, bytes({0x1B, 0x41, 0x08}), bytes({0x1B, 0x2A, 0x21, 0x20, 0x03}), 480,
-         24, 1920},
-        {"24 oversize", kTwentyFourOversize, bytes({0x1B, 0x33, 0x12}), bytes({0x1B, 0x2A, 0x27, 0x50, 0x05}), 240,
-         64, 3840},
+        {"9 landscape", kNineLandscape, bytes({0x1B, 0x41, 0x08}), bytes({0x1B, 0x2A, 0x01, 0x60, 0x03}), 96, 80, 768},
+        {"24 portrait", kTwentyFourPortrait, bytes({0x1B, 0x41, 0x08}), bytes({0x1B, 0x2A, 0x21, 0x20, 0x03}), 480, 24,
+         1920},
+        {"24 oversize", kTwentyFourOversize, bytes({0x1B, 0x33, 0x12}), bytes({0x1B, 0x2A, 0x27, 0x50, 0x05}), 240, 64,
+         3840},
         {"24 landscape", kTwentyFourLandscape, bytes({0x1B, 0x41, 0x08}), bytes({0x1B, 0x2A, 0x21, 0x60, 0x03}), 288,
          80, 2304},
     };
@@ -119,9 +118,9 @@ TEST(PrintJobs, OnePixelLandsInItsLineAtItsColumnAndNowhereElse) {
 }
 
 TEST(PrintJobs, TwentyFourPinsGiveEachRowOfABandThreePins) {
-    const std::string expected[8] = {bytes({0xE0, 0, 0}), bytes({0x1C, 0, 0}),    bytes({0x03, 0x80, 0}),
-                                     bytes({0, 0x70, 0}),  bytes({0, 0x0E, 0}),    bytes({0, 0x01, 0xC0}),
-                                     bytes({0, 0, 0x38}),  bytes({0, 0, 0x07})};
+    const std::string expected[8] = {bytes({0xE0, 0, 0}), bytes({0x1C, 0, 0}), bytes({0x03, 0x80, 0}),
+                                     bytes({0, 0x70, 0}), bytes({0, 0x0E, 0}), bytes({0, 0x01, 0xC0}),
+                                     bytes({0, 0, 0x38}), bytes({0, 0, 0x07})};
     for (int i = 0; i < 8; ++i) {
         const BlockImage portrait = drawingArea([&](platform::ScreenDevice& s) { s.setPixel(0, 8 + i, 1); });
         EXPECT_EQ(jobLine(kTwentyFourPortrait, portrait, 0).substr(5 + 480, 3), expected[i]) << "row " << i;

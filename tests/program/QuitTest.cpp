@@ -36,7 +36,9 @@ TEST_F(QuitTest, QuittingWritesThePatternFileBack) {
     for (int i = 8; i < 168; ++i) pattern[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
     writeFile("veldris.pat", pattern);
 
-    const auto result = run("xny" "this key is never read");
+    const auto result = run(
+        "xny"
+        "this key is never read");
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.screen.textWidth(), 80);
     const auto written = readFile("veldris.pat");
@@ -70,7 +72,9 @@ TEST_F(QuitTest, APatternFileThatCannotBeWrittenIsReportedAndTheProgramStillEnds
     std::filesystem::create_directory(folder() / "VELDRIS.PAT");
     const auto reported = run("xny");
     EXPECT_EQ(rowText(reported.screen, 1), "Cannot write VELDRIS.PAT: a folder is in the way.  Strike a key...");
-    const auto ended = run("xny " "this key is never read");
+    const auto ended = run(
+        "xny "
+        "this key is never read");
     EXPECT_EQ(ended.exitStatus, 0);
     EXPECT_EQ(ended.screen.textWidth(), 80);
     EXPECT_TRUE(std::filesystem::is_directory(folder() / "VELDRIS.PAT"));
@@ -78,7 +82,14 @@ TEST_F(QuitTest, APatternFileThatCannotBeWrittenIsReportedAndTheProgramStillEnds
 
 TEST_F(QuitTest, EachPageIsOfferedForSavingInTurn) {
     // Page 1 a short stroke, page 2 a long one, page 3 empty.
-    const auto result = run("d6v2666v1" "x" "y" "one{Enter}" "two{Enter}" "{Enter}" "n");
+    const auto result = run(
+        "d6v2666v1"
+        "x"
+        "y"
+        "one{Enter}"
+        "two{Enter}"
+        "{Enter}"
+        "n");
     EXPECT_EQ(rowText(result.screen, 1), "    [Esc]: Menu System     [H]: Help Screen      Page:  3    Draw")
         << "the user stayed, on page 3";
     // What each file holds is the scenario quit_saving_each_page.
@@ -102,7 +113,8 @@ TEST_F(QuitTest, TheMainMenuQuitAsksAtOnce) {
 TEST_F(QuitTest, ClosingTheWindowAsksTheQuitQuestionsOnceTheTypedKeysAreRead) {
     const auto asked = run("d66{close}");
     EXPECT_EQ(rowText(asked.screen, 1), "Do you want to save the picture(s) before quitting?");
-    EXPECT_EQ(litPixels(asked.screen, 321, 99, 344, 99), 24 - 1) << "the stroke typed before the close, under the marker";
+    EXPECT_EQ(litPixels(asked.screen, 321, 99, 344, 99), 24 - 1)
+        << "the stroke typed before the close, under the marker";
     const auto answered = run("d66{close}&");
     EXPECT_EQ(rowText(answered.screen, 1), "DO YOU WANT TO QUIT?") << "a key after the close answers the question";
     const auto stayed = run("d6{close}nn6&");

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "host/headless/Headless.h"
+#include "formats/PictureFormat.h"
 #include "host/convert/PictureConvert.h"
 #include "host/convert/PngCodec.h"
 #include "host/convert/Resample.h"
+#include "host/headless/Headless.h"
 #include "platform/FrameRenderer.h"
-#include "formats/PictureFormat.h"
 #include "tests/platform/ScratchFolder.h"
 #include "tests/scenarios/PictureText.h"
 

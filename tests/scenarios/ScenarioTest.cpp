@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "formats/PictureFormat.h"
 #include "host/headless/Headless.h"
 #include "host/headless/ScreenText.h"
-#include "formats/PictureFormat.h"
 #include "tests/platform/ScratchFolder.h"
 #include "tests/scenarios/PictureText.h"
 

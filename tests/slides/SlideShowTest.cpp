@@ -153,6 +153,23 @@ TEST_F(SlideShowTest, ASavedListLoadsBackWithItsNamesCountAndDelay) {
     EXPECT_EQ(saved, slideText("    K", names));
 }
 
+TEST_F(SlideShowTest, CtrlKeysTypedIntoTheNamesOrTheDelayAreNotStored) {
+    // A Ctrl-Z in the file would end its text for the reader: the list reloads whole.
+    EXPECT_EQ(savedList("ykA{chr 26}B{Enter}PIC2{Enter}PIC3{Esc}"), slideText("", {"AB", "PIC2", "PIC3"}));
+    const auto names = formats::decodeSlideFile(readFile("LIST.SLD"));
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->list.count, 3);
+    EXPECT_EQ(savedList("ykA{Down}B{Esc}d{chr 26}{chr 13}"), slideText("    ", {"A", "B"}));
+    EXPECT_EQ(savedList("ykA{Down}B{Esc}d2{chr 10}{chr 9}{Enter}"), slideText("    2", {"A", "B"}));
+    const auto delayed = formats::decodeSlideFile(readFile("LIST.SLD"));
+    ASSERT_TRUE(delayed);
+    EXPECT_EQ(delayed->list.count, 2);
+    // A name with a double quote, loaded from a file, is saved so that it reads back.
+    std::filesystem::remove(folder() / "LIST.SLD");
+    writeFile("QUOTE.SLD", std::string("\"    K\"\r\n\"A\"\r\nA\"B\r\n\"C\"\r\n"));
+    EXPECT_EQ(savedList("yd{Enter}"), slideText("    K", {"A", "A'B", "C"}));
+}
+
 TEST_F(SlideShowTest, AnEmptyListSavesTheDelayLineOnlyAndLoadsAsNoFrames) {
     EXPECT_EQ(savedList("yk{Esc}"), slideText("", {}));
     std::filesystem::rename(folder() / "LIST.SLD", folder() / "EMPTY.SLD");

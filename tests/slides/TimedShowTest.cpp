@@ -5,10 +5,10 @@
 #include <fstream>
 #include <map>
 
-#include "program/Startup.h"
+#include "formats/PictureFormat.h"
 #include "platform/DeviceError.h"
 #include "platform/Keyboard.h"
-#include "formats/PictureFormat.h"
+#include "program/Startup.h"
 #include "slides/PlaySlides.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/ProgramFixture.h"
@@ -26,7 +26,8 @@ struct Sample {
 // At every look at the keyboard and every tick of a wait: which frame the screen shows, and when.
 class FrameRecorder {
 public:
-    FrameRecorder(platform::VirtualClock& clock, const platform::ScreenDevice& screen) : clock_(clock), screen_(screen) {}
+    FrameRecorder(platform::VirtualClock& clock, const platform::ScreenDevice& screen)
+        : clock_(clock), screen_(screen) {}
     void know(const platform::VideoImage& image, int frame) { frames_[image] = frame; }
     void record() {
         const auto found = frames_.find(screen_.videoMemory());

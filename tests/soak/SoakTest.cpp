@@ -8,9 +8,9 @@
 
 #include <cstdlib>
 #include <deque>
-#include <iostream>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <set>
 #include <string>
@@ -82,9 +82,9 @@ public:
                                 "\x19", "(", "#", "!"})
             control_.push_back(key);
         namespace scan = platform::scan;
-        for (const int code : {scan::Up, scan::Down, scan::Left, scan::Right, scan::Home, scan::End, scan::PgUp,
-                               scan::PgDn, scan::Ins, scan::Del, scan::ShiftTab, scan::CtrlHome, scan::CtrlEnd,
-                               scan::CtrlPgUp, scan::CtrlPgDn})
+        for (const int code :
+             {scan::Up, scan::Down, scan::Left, scan::Right, scan::Home, scan::End, scan::PgUp, scan::PgDn, scan::Ins,
+              scan::Del, scan::ShiftTab, scan::CtrlHome, scan::CtrlEnd, scan::CtrlPgUp, scan::CtrlPgDn})
             extended_.push_back(platform::extendedKey(code));
         for (int n = 0; n < 10; ++n) extended_.push_back(platform::extendedKey(scan::F1 + n));
         for (const int code : {30, 48, 46, 32, 18, 16, 17, 44}) extended_.push_back(platform::extendedKey(code));
@@ -161,7 +161,9 @@ void soak(long keys, long faultEvery) {
         if (failures.size() > 2000) return;
         failures += "after key " + std::to_string(handedOut) + ": " + what + "\n  the last keys:";
         for (const std::string& key : recent)
-            failures += key.size() == 1 && key[0] >= ' ' ? " " + key : " #" + std::to_string(static_cast<unsigned char>(key.back()));
+            failures += key.size() == 1 && key[0] >= ' '
+                            ? " " + key
+                            : " #" + std::to_string(static_cast<unsigned char>(key.back()));
         failures += "\n";
     };
     long failuresReported = 0;
@@ -185,8 +187,7 @@ void soak(long keys, long faultEvery) {
             // The line covers what it covers; beyond its end a long answer to a prompt may stand,
             // as the status line has always left it.
             const std::string row = rowText(state.screen, 1);
-            if (label != kLabels[mode] || row.rfind(expected, 0) != 0)
-                fail("status row \"" + row + "\"");
+            if (label != kLabels[mode] || row.rfind(expected, 0) != 0) fail("status row \"" + row + "\"");
         }
         if (fs::current_path() != folder.path()) fail("the program left its folder for " + fs::current_path().string());
         if (handedOut % 64 != 0) return;

@@ -21,9 +21,9 @@ class FakeHost : public platform::Host {
 public:
     // How the waiting keys reach the keyboard when the program looks.
     enum class Arrival {
-        OneALook,         // one key at every look
-        OneWhenEmpty,     // one key, and only when none is waiting in the keyboard
-        AllTypedAhead,    // all of them at once, as when the user types during a pause
+        OneALook,       // one key at every look
+        OneWhenEmpty,   // one key, and only when none is waiting in the keyboard
+        AllTypedAhead,  // all of them at once, as when the user types during a pause
     };
     // What a key wait does once no key is left: a test that waits for ever is wrong (Fail), or
     // the program ends there as under the headless runner (End).
@@ -31,10 +31,14 @@ public:
 
     // Every character of `text` as one ordinary key.
     void type(const std::string& text) {
-        for (const char c : text) keys.emplace_back(1, c);
+        for (const char c : text) press(std::string(1, c));
     }
-    void press(std::string key) { keys.push_back(std::move(key)); }
-    void press(const std::vector<std::string>& more) { keys.insert(keys.end(), more.begin(), more.end()); }
+    void press(std::string key) { keys.push_back({std::move(key), std::nullopt}); }
+    void press(const std::vector<std::string>& more) {
+        for (const std::string& key : more) press(key);
+    }
+    // What the mouse did, among the keys.
+    void press(platform::MouseEvent event) { keys.push_back({{}, event}); }
 
     std::size_t keysLeft() const { return keys.size(); }
     // No key waits and the source, if any, has run dry.
@@ -44,7 +48,7 @@ public:
         ++pumps;
         if (onPump) onPump();
         if (keyIdles < idlesBeforeKeys) return;
-        if (arrival == Arrival::OneWhenEmpty && keyboard.hasKey()) return;
+        if (arrival == Arrival::OneWhenEmpty && keyboard.hasInput()) return;
         if (keys.empty()) fetchFromSource();
         if (keys.empty()) {
             // A loop that polls without ever waiting would spin for ever once the keys ran out.
@@ -72,8 +76,8 @@ public:
 
     void present() override { ++presents; }
 
-    // The keys still waiting to be typed.
-    std::deque<std::string> keys;
+    // The keys (and mouse events) still waiting to be typed.
+    std::deque<platform::Input> keys;
     // Asked for the next key whenever the list is empty and the program looks; nothing when it
     // has run dry, after which it is not asked again.
     std::function<std::optional<std::string>()> source;
@@ -106,7 +110,7 @@ private:
         }
         ++sourceKeys;
         waitsSinceKeys_ = 0;
-        keys.push_back(std::move(*key));
+        press(std::move(*key));
     }
 
     void advance(double seconds) {

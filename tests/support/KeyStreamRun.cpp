@@ -5,14 +5,14 @@
 #include <memory>
 
 #include "core/ErrorRecovery.h"
-#include "program/MainLoop.h"
-#include "program/Startup.h"
 #include "platform/Clock.h"
 #include "platform/DeviceError.h"
 #include "platform/Keyboard.h"
 #include "platform/Machine.h"
 #include "platform/NumericValue.h"
 #include "platform/Tone.h"
+#include "program/MainLoop.h"
+#include "program/Startup.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/ScreenRows.h"
 

@@ -61,9 +61,7 @@ std::vector<std::uint8_t> ProgramTest::drawnPicture(const std::string& keys) {
     return bytes;
 }
 
-bool ProgramTest::fileExists(const std::string& name) const {
-    return std::filesystem::exists(folder_.path() / name);
-}
+bool ProgramTest::fileExists(const std::string& name) const { return std::filesystem::exists(folder_.path() / name); }
 
 int litPixels(const platform::ScreenDevice& screen, int x1, int y1, int x2, int y2) {
     int lit = 0;

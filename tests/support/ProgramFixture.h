@@ -44,7 +44,6 @@ protected:
     // and the marker. What a rescued or kept page must equal.
     std::vector<std::uint8_t> drawnPicture(const std::string& keys);
 
-
 private:
     TempFolder folder_;
 };

@@ -1,8 +1,8 @@
 #include "tests/support/TestMachine.h"
 
-#include "program/Startup.h"
 #include "platform/DeviceError.h"
 #include "platform/Keyboard.h"
+#include "program/Startup.h"
 
 namespace veldris::testing {
 

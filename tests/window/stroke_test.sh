@@ -67,8 +67,9 @@ check() { python3 "$here/png_pixels.py" shot.png 640 200 "$@"; }
 check lit 321 99 339 99
 check dark 300 99 320 99
 check dark 300 103 360 103
-check lit 101 50 139 50
-check dark 90 50 100 50
+# The drag draws from the pixel pressed, (100, 50), to (140, 50) under the marker's centre.
+check lit 100 50 139 50
+check dark 90 50 99 50
 echo "stroke found in the window's screenshot"
 
 # A polite kill (as from a logout or `kill`) rescues the picture at once, without questions and

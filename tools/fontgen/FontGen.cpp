@@ -19,8 +19,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/CodePage437.h"
 #include <vector>
+#include "platform/CodePage437.h"
 
 namespace {
 
@@ -119,7 +119,9 @@ PsfFont readPsf1(const std::string& path) {
     PsfFont font;
     font.glyphs.resize(static_cast<std::size_t>(count));
     for (int g = 0; g < count; ++g)
-        for (int r = 0; r < 8; ++r) font.glyphs[static_cast<std::size_t>(g)][static_cast<std::size_t>(r)] = data[4 + static_cast<std::size_t>(g) * 8 + static_cast<std::size_t>(r)];
+        for (int r = 0; r < 8; ++r)
+            font.glyphs[static_cast<std::size_t>(g)][static_cast<std::size_t>(r)] =
+                data[4 + static_cast<std::size_t>(g) * 8 + static_cast<std::size_t>(r)];
 
     std::size_t pos = tableStart;
     for (int g = 0; g < count; ++g) {
@@ -176,7 +178,8 @@ int main(int argc, char** argv) {
         const Glyph& g = glyphs[static_cast<std::size_t>(code)];
         const bool blank = g == Glyph{};
         const bool mayBeBlank = code == 0 || code == 32 || code == 255;
-        if (blank != mayBeBlank) fail("code " + std::to_string(code) + (blank ? " has a blank glyph" : " must be blank"));
+        if (blank != mayBeBlank)
+            fail("code " + std::to_string(code) + (blank ? " has a blank glyph" : " must be blank"));
         if (blank) continue;
         const auto [it, inserted] = owner.emplace(g, code);
         if (!inserted) fail("codes " + std::to_string(it->second) + " and " + std::to_string(code) + " share a glyph");
@@ -193,7 +196,8 @@ int main(int argc, char** argv) {
         << "    static constexpr std::array<Glyph, 256> kGlyphs = {{\n";
     for (int code = 0; code < 256; ++code) {
         out << "        {{";
-        for (int r = 0; r < 8; ++r) out << (r ? ", " : "") << hex2(glyphs[static_cast<std::size_t>(code)][static_cast<std::size_t>(r)]);
+        for (int r = 0; r < 8; ++r)
+            out << (r ? ", " : "") << hex2(glyphs[static_cast<std::size_t>(code)][static_cast<std::size_t>(r)]);
         out << "}},  // " << code << "\n";
     }
     out << "    }};\n"

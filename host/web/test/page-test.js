@@ -2,10 +2,15 @@
 // page from a local server, types key scripts on its canvas and compares the program's frame
 // with the headless host's screenshot of the same keys, pixel for pixel. Between the scripts the
 // page is reloaded, so the picture saved by the first is loaded back from the browser's storage.
+// Around them it checks the page itself (page-checks.js): its text and key card, the folder's
+// list and questions, a file dropped on it, that it installs, that the last visit starts with the
+// network cut, and its look at a laptop's and a phone's size against the README's pictures.
 //
 //   node page-test.js --dist host/web/dist --veldris build-test/app/veldris --chromium /usr/bin/chromium
+//                     [--shots docs/images]
 //
-// Exits 0 when every screen matched, 1 on a difference, 77 (skipped) when the page, the browser
+// With --shots the pictures of the page are written into that folder instead (make docs).
+// Exits 0 when every check passed, 1 on a difference, 77 (skipped) when the page, the browser
 // or the modules are not there.
 'use strict';
 
@@ -14,10 +19,20 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 
+const checks = require('./page-checks.js');
+
 const kSkipped = 77;
+const kSource = path.join(__dirname, '..', '..', '..');
 
 // A picture file the page uploads into its folder, and the headless host finds in its own.
-const kUpload = path.join(__dirname, '..', '..', '..', 'tests', 'scenarios', 'load_picture', 'files', 'HOUSE.PIK');
+const kUpload = path.join(kSource, 'tests', 'scenarios', 'load_picture', 'files', 'HOUSE.PIK');
+// A picture drawn by the headless host and dropped on the page under a name longer than 8.3:
+// the page offers it the alias the desktop lists it by, and the headless host finds it under
+// its long name.
+const kDrawing = '&666666666666333333333b 666666666666333333333 n&66666666666666666663333333333333c60{Enter}' +
+                 'n6666666c30{Enter}y&6666333333333333333t4VELDRIS{Esc}sshapes{Enter}';
+const kDropped = 'shapes and letters.pik';
+const kDroppedAlias = 'SHAPES~1.PIK';
 
 // The key scripts, in the headless host's key-script form, each on a freshly loaded page. The
 // first draws a stroke with the slow and the fast pen keys, jumps into a corner, draws a box
@@ -33,6 +48,13 @@ const kScripts = [
   { name: 'drag with the mouse', keys: 'd{mouse 100 50}{press}{mouse 140 80}{release}{mouse 300 20}{press}{release}' },
   // Ctrl+Z takes the stroke back, and beeps once there is nothing left to take back.
   { name: 'beep on an empty history', keys: 'd6{chr 26}{chr 26}{chr 26}', tones: true },
+  // A dropped picture with a long name, loaded by its alias from the chooser (second of three).
+  { name: 'load a dropped picture', keys: 'l{Right}{Enter}', drop: kDropped, alias: kDroppedAlias, shots: true },
+  // K says at once that there is no command shell here; a key gives the picture back.
+  { name: 'no command shell', keys: 'd6666k', shellMessage: 'There is no command shell here.  Strike a key...',
+    then: 'x', headlessKeys: 'd6666' },
+  // The last visit with the network cut: the service worker gives the page, the program runs.
+  { name: 'offline visit', keys: 'd66662222', offline: true },
 ];
 
 function option(name) {
@@ -80,12 +102,14 @@ function keystrokes(script) {
 }
 
 // The headless host's last screen after each script, run one after the other in one folder.
-function headlessScreens(veldris, folder) {
+function headlessScreens(veldris, folder, dropped) {
   return kScripts.map((script, index) => {
     if (script.upload) fs.copyFileSync(script.upload, path.join(folder, path.basename(script.upload)));
+    if (script.drop) fs.copyFileSync(dropped, path.join(folder, script.drop));
     const png = path.join(folder, 'screen' + index + '.png');
     const toneFile = path.join(folder, 'tones' + index + '.txt');
-    execFileSync(veldris, ['--no-title', '--headless', '--keys-text', script.keys, '--screenshot', png,
+    const keys = script.headlessKeys !== undefined ? script.headlessKeys : script.keys;
+    execFileSync(veldris, ['--no-title', '--headless', '--keys-text', keys, '--screenshot', png,
                            '--tones', toneFile],
                  { cwd: folder, env: Object.assign({}, process.env, { ASAN_OPTIONS: 'detect_leaks=0' }) });
     const screen = fs.readFileSync(png).toString('base64');
@@ -99,6 +123,16 @@ function headlessScreens(veldris, folder) {
     fs.rmSync(toneFile);
     return { screen, printed, preview, tones };
   });
+}
+
+// The picture that is dropped on the page, drawn by the headless host in a folder of its own.
+function drawPicture(veldris, scratch) {
+  const folder = path.join(scratch, 'drawing');
+  fs.mkdirSync(folder);
+  runVeldris(veldris, folder, ['--no-title', '--headless', '--keys-text', kDrawing]);
+  const dropped = path.join(scratch, kDropped);
+  fs.renameSync(path.join(folder, 'SHAPES.PIK'), dropped);
+  return dropped;
 }
 
 // A stream the decoder refuses: ESC * with its mode and length missing.
@@ -196,7 +230,10 @@ async function loadPage(page, url, again) {
   return page.evaluate(() => Module.veldrisPage.firstFrameMs);
 }
 
-// Where the centre of a pixel of the 640 x 200 screen is on the page, through the letterbox.
+// Where a pixel of the 640 x 200 screen is on the page, through the letterbox. The browser gives
+// mouse events whole CSS pixels, and the program takes their distance from the canvas cut to a
+// whole number again: the point is the whole position nearest the pixel's centre that the
+// program takes for that pixel, half a CSS pixel in.
 function pagePoint(page, x, y) {
   return page.evaluate((x, y) => {
     const screen = document.getElementById('screen');
@@ -206,8 +243,15 @@ function pagePoint(page, x, y) {
     const boxWidth = width * 3 > height * 4 ? Math.floor(height * 4 / 3) : width;
     const boxHeight = width * 3 > height * 4 ? height : Math.floor(width * 3 / 4);
     const left = Math.floor((width - boxWidth) / 2), top = Math.floor((height - boxHeight) / 2);
-    return [rect.left + (left + (x + 0.5) * boxWidth / 640) / perUnit,
-            rect.top + (top + (y + 0.5) * boxHeight / 200) / perUnit];
+    function whole(pixel, count, pageStart, boxStart, boxSize) {
+      const centre = pageStart + (boxStart + (pixel + 0.5) * boxSize / count) / perUnit;
+      const taken = (at) => Math.floor((Math.trunc(Math.trunc(at - pageStart) * perUnit) - boxStart) * count / boxSize);
+      let best = Math.floor(centre);
+      for (let at = Math.floor(centre) - 2; at <= Math.floor(centre) + 2; at++)
+        if (taken(at) === pixel && (taken(best) !== pixel || Math.abs(at + 0.5 - centre) < Math.abs(best + 0.5 - centre))) best = at;
+      return best + 0.5;
+    }
+    return [whole(x, 640, rect.left, left, boxWidth), whole(y, 200, rect.top, top, boxHeight)];
   }, x, y);
 }
 
@@ -289,10 +333,91 @@ function checkLetterbox(page) {
   });
 }
 
+// Cuts the page off the network: the server ends, and every request the page or its service
+// worker still makes of it is refused and noted.
+async function cutNetwork(page, server) {
+  await new Promise((resolve) => {
+    server.removeAllListeners('exit');
+    server.on('exit', resolve);
+    server.kill();
+  });
+  const refused = [];
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    refused.push(request.url());
+    request.abort('internetdisconnected');
+  });
+  return refused;
+}
+
+// The page's frame after a script against the headless host's screen of the same keys.
+async function compareScreens(page, script, expected, readyMs, report) {
+  const result = await compareFrame(page, expected.screen);
+  const same = result.differing === 0 && result.width === result.wantWidth && result.height === result.wantHeight;
+  const latencies = await page.evaluate(() => Module.veldrisPage.keyToFrameMs.splice(0));
+  const slowest = latencies.length ? Math.max(...latencies).toFixed(1) : 'none';
+  const box = await checkLetterbox(page);
+  report(box.litOutside === 0 && box.litInside > 0, script.name + ': canvas ' + box.width + 'x' + box.height +
+         ', letterbox ' + box.boxWidth + 'x' + box.boxHeight + ', ' + box.litInside + ' lit inside, ' +
+         box.litOutside + ' outside');
+  report(same && result.lit > 0, script.name + ': frame ' + result.width + 'x' + result.height + ' against ' +
+         result.wantWidth + 'x' + result.wantHeight + ', ' + result.differing + ' pixels differ' +
+         (result.first ? ' (first at ' + result.first.x + ',' + result.first.y + ')' : '') + ', ' + result.lit +
+         ' lit; first frame ' + readyMs.toFixed(0) + ' ms after loading began; slowest key to canvas ' + slowest + ' ms');
+  if (!same || result.lit === 0) {
+    // Both screens stay for a look: the page's frame beside the headless host's.
+    const kept = fs.mkdtempSync(path.join(os.tmpdir(), 'veldris-web-failure-'));
+    const frame = await page.evaluate(() => Module.veldrisPage.frameCanvas.toDataURL('image/png'));
+    fs.writeFileSync(path.join(kept, 'page.png'), Buffer.from(frame.split(',')[1], 'base64'));
+    fs.writeFileSync(path.join(kept, 'headless.png'), Buffer.from(expected.screen, 'base64'));
+    console.log('  the two screens are in ' + kept);
+  }
+}
+
+async function comparePrinted(page, script, expected, report) {
+  const bytes = await page.evaluate((name) => {
+    try {
+      const data = FS.readFile(Module.veldrisPage.folder + '/' + name);
+      let text = '';
+      for (let at = 0; at < data.length; at += 8192) text += String.fromCharCode.apply(null, data.subarray(at, at + 8192));
+      return btoa(text);
+    } catch (e) {
+      return null;
+    }
+  }, script.printed);
+  const size = bytes === null ? 'none' : Buffer.from(bytes, 'base64').length + ' bytes';
+  report(bytes !== null && bytes === expected.printed, script.name + ': ' + script.printed + ' in the folder (' + size +
+         ') is the headless host\'s (' + Buffer.from(expected.printed, 'base64').length + ' bytes)');
+}
+
+async function comparePreviews(page, script, expected, report) {
+  const want = expected.preview;
+  const result = await comparePreview(page, want.png);
+  const same = result.shown && result.differing === 0 && result.inked > 0 &&
+               result.width === result.wantWidth && result.height === result.wantHeight;
+  report(same, script.name + ': print preview ' + result.width + 'x' + result.height + ' against print-preview\'s ' +
+         result.wantWidth + 'x' + result.wantHeight + ', ' + result.differing + ' dots differ' +
+         (result.first ? ' (first at ' + result.first.x + ',' + result.first.y + ')' : '') + ', ' + result.inked +
+         ' inked; the page says "' + result.note + '"');
+  const refused = await previewRefusal(page, kBadStream.toString('base64'));
+  report(!refused.shown && want.refusal !== null && refused.note === 'No print preview: LPT1.PRN: ' + want.refusal,
+         script.name + ': a bad stream: the page says "' + refused.note + '", print-preview "' + want.refusal + '"');
+}
+
+async function compareTones(page, script, expected, report) {
+  const played = await page.evaluate(() => Module.veldrisPage.toneLog.splice(0));
+  const want = expected.tones;
+  const same = want.length > 0 && played.length === want.length &&
+               played.every((tone, i) => tone[0] === want[i][0] && Math.abs(tone[1] - want[i][1]) < 1e-9);
+  report(same, script.name + ': the page queued ' + JSON.stringify(played) + ', the headless host played ' +
+         JSON.stringify(want));
+}
+
 async function main() {
   const dist = option('--dist') && path.resolve(option('--dist'));
   const veldris = option('--veldris') && path.resolve(option('--veldris'));
   const chromium = option('--chromium') || '/usr/bin/chromium';
+  const shotsFolder = option('--shots') && path.resolve(option('--shots'));
   if (!dist || !fs.existsSync(path.join(dist, 'index.html')) || !fs.existsSync(path.join(dist, 'veldris.wasm')))
     skip('no built page in ' + dist + ' (make web builds it)');
   if (!fs.existsSync(chromium)) skip('no chromium at ' + chromium);
@@ -308,7 +433,8 @@ async function main() {
   const profile = path.join(scratch, 'profile');
   const folder = path.join(scratch, 'folder');
   fs.mkdirSync(folder);
-  const expected = headlessScreens(veldris, folder);
+  const dropped = drawPicture(veldris, scratch);
+  const expected = headlessScreens(veldris, folder, dropped);
   const { server, url } = await serve(dist);
   const browser = await puppeteer.launch({
     executablePath: chromium,
@@ -319,6 +445,10 @@ async function main() {
     args: ['--no-sandbox', '--disable-gpu', '--mute-audio', '--autoplay-policy=no-user-gesture-required'],
   });
   let failed = false;
+  const report = (ok, text) => {
+    console.log((ok ? 'ok' : 'FAILED') + ': ' + text);
+    if (!ok) failed = true;
+  };
   const problems = [];
   try {
     const page = await browser.newPage();
@@ -326,88 +456,55 @@ async function main() {
     // Wider than 4:3, so that the letterbox leaves black columns at both sides.
     await page.setViewport({ width: 1200, height: 700 });
     for (let index = 0; index < kScripts.length; index++) {
-      const readyMs = await loadPage(page, url, index > 0);
       const script = kScripts[index];
+      let refused = null;
+      if (script.offline) {
+        await checks.installable(page, report, url);
+        const ready = await page.evaluate(() => veldris.offlineReady().catch((error) => String(error)));
+        report(ready === true, 'the service worker keeps the page for a visit without a network' +
+               (ready === true ? '' : ': ' + ready));
+        refused = await cutNetwork(page, server);
+      }
+      const readyMs = await loadPage(page, url, index > 0);
+      if (refused) {
+        // The service worker asks the network first; each of those requests is refused, and the
+        // page still starts, styled, from its cache.
+        const styled = await page.evaluate(() => getComputedStyle(document.getElementById('side')).display === 'flex');
+        report(styled && refused.length > 0, script.name + ': the page started with the network cut (' + refused.length +
+               ' requests refused), its look and its program from the service worker\'s cache');
+      }
+      if (index === 0) {
+        await checks.pageText(page, report);
+        await checks.focusHint(page, report);
+        await checks.fullScreen(page, report);
+      }
       if (script.upload) {
         const input = await page.$('#upload');
         await input.uploadFile(script.upload);
         const name = path.basename(script.upload);
         await page.waitForFunction((wanted) => veldris.files().includes(wanted), { timeout: 20000 }, name);
+        await checks.uploadOverAFile(page, report, scratch, script.upload);
       }
+      if (script.drop) await checks.dropFile(page, report, dropped, script.alias);
       if (script.kept) {
         const files = await page.evaluate(() => veldris.files());
-        const kept = script.kept.every((name) => files.includes(name));
-        console.log((kept ? 'ok' : 'FAILED') + ': ' + script.name + ': the folder holds ' + files.join(' '));
-        if (!kept) failed = true;
+        report(script.kept.every((name) => files.includes(name)), script.name + ': the folder holds ' + files.join(' '));
       }
       await type(page, keystrokes(script.keys));
-      const result = await compareFrame(page, expected[index].screen);
-      const same = result.differing === 0 && result.width === result.wantWidth && result.height === result.wantHeight;
-      const latencies = await page.evaluate(() => Module.veldrisPage.keyToFrameMs.splice(0));
-      const slowest = latencies.length ? Math.max(...latencies).toFixed(1) : 'none';
-      const box = await checkLetterbox(page);
-      const boxed = box.litOutside === 0 && box.litInside > 0;
-      console.log((boxed ? 'ok' : 'FAILED') + ': ' + script.name + ': canvas ' + box.width + 'x' + box.height +
-                  ', letterbox ' + box.boxWidth + 'x' + box.boxHeight + ', ' + box.litInside + ' lit inside, ' +
-                  box.litOutside + ' outside');
-      if (!boxed) failed = true;
-      console.log((same ? 'ok' : 'FAILED') + ': ' + script.name + ': frame ' + result.width + 'x' +
-                  result.height + ' against ' + result.wantWidth + 'x' + result.wantHeight + ', ' +
-                  result.differing + ' pixels differ' + (result.first ? ' (first at ' + result.first.x + ',' +
-                  result.first.y + ')' : '') + ', ' + result.lit + ' lit; first frame ' + readyMs.toFixed(0) +
-                  ' ms after loading began; slowest key to canvas ' + slowest + ' ms');
-      if (!same || result.lit === 0) {
-        failed = true;
-        // Both screens stay for a look: the page's frame beside the headless host's.
-        const kept = fs.mkdtempSync(path.join(os.tmpdir(), 'veldris-web-failure-'));
-        const frame = await page.evaluate(() => Module.veldrisPage.frameCanvas.toDataURL('image/png'));
-        fs.writeFileSync(path.join(kept, 'page.png'), Buffer.from(frame.split(',')[1], 'base64'));
-        fs.writeFileSync(path.join(kept, 'headless.png'), Buffer.from(expected[index].screen, 'base64'));
-        console.log('  the two screens are in ' + kept);
+      if (script.shellMessage) {
+        const row = (await page.evaluate(() => veldris.screenText())).split('\n')[0];
+        report(row === script.shellMessage, script.name + ': K says "' + row + '"');
+        await type(page, keystrokes(script.then));
       }
-      if (script.printed) {
-        const bytes = await page.evaluate((name) => {
-          try {
-            const data = FS.readFile(Module.veldrisPage.folder + '/' + name);
-            let text = '';
-            for (let at = 0; at < data.length; at += 8192)
-              text += String.fromCharCode.apply(null, data.subarray(at, at + 8192));
-            return btoa(text);
-          } catch (e) {
-            return null;
-          }
-        }, script.printed);
-        const same = bytes !== null && bytes === expected[index].printed;
-        const size = bytes === null ? 'none' : Buffer.from(bytes, 'base64').length + ' bytes';
-        console.log((same ? 'ok' : 'FAILED') + ': ' + script.name + ': ' + script.printed + ' in the folder (' + size +
-                    ') is the headless host\'s (' + Buffer.from(expected[index].printed, 'base64').length + ' bytes)');
-        if (!same) failed = true;
-      }
-      if (script.preview) {
-        const want = expected[index].preview;
-        const result = await comparePreview(page, want.png);
-        const same = result.shown && result.differing === 0 && result.inked > 0 &&
-                     result.width === result.wantWidth && result.height === result.wantHeight;
-        console.log((same ? 'ok' : 'FAILED') + ': ' + script.name + ': print preview ' + result.width + 'x' +
-                    result.height + ' against print-preview\'s ' + result.wantWidth + 'x' + result.wantHeight + ', ' +
-                    result.differing + ' dots differ' + (result.first ? ' (first at ' + result.first.x + ',' +
-                    result.first.y + ')' : '') + ', ' + result.inked + ' inked; the page says "' + result.note + '"');
-        if (!same) failed = true;
-        const refused = await previewRefusal(page, kBadStream.toString('base64'));
-        const told = !refused.shown && want.refusal !== null &&
-                     refused.note === 'No print preview: LPT1.PRN: ' + want.refusal;
-        console.log((told ? 'ok' : 'FAILED') + ': ' + script.name + ': a bad stream: the page says "' + refused.note +
-                    '", print-preview "' + want.refusal + '"');
-        if (!told) failed = true;
-      }
-      if (script.tones) {
-        const played = await page.evaluate(() => Module.veldrisPage.toneLog.splice(0));
-        const want = expected[index].tones;
-        const same = want.length > 0 && played.length === want.length &&
-                     played.every((tone, i) => tone[0] === want[i][0] && Math.abs(tone[1] - want[i][1]) < 1e-9);
-        console.log((same ? 'ok' : 'FAILED') + ': ' + script.name + ': the page queued ' + JSON.stringify(played) +
-                    ', the headless host played ' + JSON.stringify(want));
-        if (!same) failed = true;
+      await compareScreens(page, script, expected[index], readyMs, report);
+      if (script.printed) await comparePrinted(page, script, expected[index], report);
+      if (script.preview) await comparePreviews(page, script, expected[index], report);
+      if (script.tones) await compareTones(page, script, expected[index], report);
+      await checks.folderList(page, report, script.name);
+      if (script.shots) {
+        await checks.photographs(page, report, checkLetterbox, shotsFolder, path.join(kSource, 'docs', 'images'));
+        await checks.dropAgain(page, report, dropped, script.alias);
+        await checks.deleteFile(page, report, script.alias);
       }
       // The saved picture must be in the browser's storage before the page goes away.
       await page.evaluate(() => veldris.keepFiles());
@@ -419,7 +516,7 @@ async function main() {
   }
   for (const problem of problems) console.log('page error: ' + problem);
   if (problems.length) failed = true;
-  console.log(failed ? 'The page differs from the headless host.' : 'The page matches the headless host.');
+  console.log(failed ? 'The page differs from what it should be.' : 'The page is all it should be, and matches the headless host.');
   process.exit(failed ? 1 : 0);
 }
 

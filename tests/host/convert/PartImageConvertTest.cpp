@@ -62,8 +62,8 @@ TEST(PngToPartImage, ASquarePngBecomesARectangleOfItsShownShape) {
     TwoColourImage square(60, 60);
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 60; ++x) square.at(x, y) = 1;
-    const auto part = formats::decodePartImage(pngToPartImage(
-        makePngFixture(square, {"grey8", PNG_COLOR_TYPE_GRAY, 8, false, false}), {}));
+    const auto part = formats::decodePartImage(
+        pngToPartImage(makePngFixture(square, {"grey8", PNG_COLOR_TYPE_GRAY, 8, false, false}), {}));
     ASSERT_TRUE(part);
     // A square shows square on the monitor at 480 x 200 screen pixels, every row one run.
     EXPECT_EQ(part->width, 480);

@@ -10,10 +10,10 @@
 #include <numeric>
 #include <random>
 
+#include "formats/PictureFormat.h"
 #include "host/convert/PngCodec.h"
 #include "host/convert/Resample.h"
 #include "host/convert/TwoColour.h"
-#include "formats/PictureFormat.h"
 #include "tests/host/convert/PngFixtures.h"
 
 namespace veldris::host {
@@ -28,12 +28,12 @@ TwoColourImage pictureOf(Pattern pattern) {
         for (int x = 0; x < kPictureWidth; ++x) {
             bool lit = false;
             switch (pattern) {
-            case Pattern::Blank: break;
-            case Pattern::AllLit: lit = true; break;
-            case Pattern::Checks: lit = ((x / 3) + (y / 2)) % 2 == 0; break;
-            case Pattern::Noise: lit = random() % 2 == 0; break;
-            case Pattern::Frame: lit = x == 0 || y == 0 || x == kPictureWidth - 1 || y == kPictureHeight - 1; break;
-            case Pattern::OneDot: lit = x == 639 && y == 199; break;
+                case Pattern::Blank: break;
+                case Pattern::AllLit: lit = true; break;
+                case Pattern::Checks: lit = ((x / 3) + (y / 2)) % 2 == 0; break;
+                case Pattern::Noise: lit = random() % 2 == 0; break;
+                case Pattern::Frame: lit = x == 0 || y == 0 || x == kPictureWidth - 1 || y == kPictureHeight - 1; break;
+                case Pattern::OneDot: lit = x == 639 && y == 199; break;
             }
             picture.at(x, y) = lit ? 1 : 0;
         }
@@ -133,33 +133,40 @@ struct Damage {
 
 const Damage kDamages[] = {
     {"Empty", [](std::vector<std::uint8_t>) { return std::vector<std::uint8_t>{}; }},
-    {"NotAPng", [](std::vector<std::uint8_t> png) {
+    {"NotAPng",
+     [](std::vector<std::uint8_t> png) {
          png[1] = 'X';
          return png;
      }},
-    {"SignatureOnly", [](std::vector<std::uint8_t> png) {
+    {"SignatureOnly",
+     [](std::vector<std::uint8_t> png) {
          png.resize(8);
          return png;
      }},
-    {"HeaderCut", [](std::vector<std::uint8_t> png) {
+    {"HeaderCut",
+     [](std::vector<std::uint8_t> png) {
          png.resize(20);
          return png;
      }},
-    {"CutInTheImageData", [](std::vector<std::uint8_t> png) {
+    {"CutInTheImageData",
+     [](std::vector<std::uint8_t> png) {
          png.resize(png.size() / 2);
          return png;
      }},
-    {"NoEndChunk", [](std::vector<std::uint8_t> png) {
+    {"NoEndChunk",
+     [](std::vector<std::uint8_t> png) {
          // The image data whole, the end chunk gone: libpng would still have the image, but a
          // file cut anywhere is refused alike.
          png.resize(png.size() - 12);
          return png;
      }},
-    {"ImageDataDamaged", [](std::vector<std::uint8_t> png) {
+    {"ImageDataDamaged",
+     [](std::vector<std::uint8_t> png) {
          for (std::size_t i = png.size() / 2; i < png.size() / 2 + 16; ++i) png[i] ^= 0x5A;
          return png;
      }},
-    {"HugeSize", [](std::vector<std::uint8_t> png) {
+    {"HugeSize",
+     [](std::vector<std::uint8_t> png) {
          // 60000 x 60000 pixels claimed, with the header's check sum made right.
          png[16] = 0, png[17] = 0, png[18] = 0xEA, png[19] = 0x60;
          png[20] = 0, png[21] = 0, png[22] = 0xEA, png[23] = 0x60;
@@ -172,7 +179,8 @@ const Damage kDamages[] = {
 class DamagedPng : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedPng, IsRefusedWithAReason) {
-    const std::vector<std::uint8_t> sound = makePngFixture(pictureOf(Pattern::Noise), {"grey8", PNG_COLOR_TYPE_GRAY, 8});
+    const std::vector<std::uint8_t> sound = makePngFixture(pictureOf(Pattern::Noise),
+                                                           {"grey8", PNG_COLOR_TYPE_GRAY, 8});
     const std::vector<std::uint8_t> damaged = GetParam().apply(sound);
     try {
         pngToPictureFile(damaged, {});
@@ -198,24 +206,24 @@ TEST_P(Fit, KeepsTheShapeTheImageShows) {
     EXPECT_EQ(fitToScreen(c.width, c.height, c.shape), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, Fit,
-    ::testing::Values(
-        // 4:3 in square pixels fills the 4:3 screen.
-        FitCase{1280, 960, {}, {0, 0, 640, 200}}, FitCase{400, 300, {}, {0, 0, 640, 200}},
-        // A square shows square: 3/4 of the screen's width, all of its height.
-        FitCase{100, 100, {}, {80, 0, 480, 200}},
-        // Wide: all of the width, the height as the shape asks, centred.
-        FitCase{2000, 100, {}, {0, 93, 640, 13}},
-        // The monitor's own pixels are taken as they are.
-        FitCase{640, 200, {12, 5}, {0, 0, 640, 200}}, FitCase{320, 100, {24, 10}, {160, 50, 320, 100}},
-        // Too large even so: fitted with that shape.
-        FitCase{1280, 400, {12, 5}, {0, 0, 640, 200}},
-        // The screen's own grid and the --aspect picture's fill the screen whatever shape they
-        // claim: a 640 x 200 image is a screen whose shape was not written down.
-        FitCase{640, 200, {}, {0, 0, 640, 200}}, FitCase{1280, 960, {12, 5}, {0, 0, 640, 200}},
-        // One row off the grid, the shape counts again.
-        FitCase{640, 201, {}, {0, 58, 640, 84}}));
+INSTANTIATE_TEST_SUITE_P(Sizes, Fit,
+                         ::testing::Values(
+                             // 4:3 in square pixels fills the 4:3 screen.
+                             FitCase{1280, 960, {}, {0, 0, 640, 200}}, FitCase{400, 300, {}, {0, 0, 640, 200}},
+                             // A square shows square: 3/4 of the screen's width, all of its height.
+                             FitCase{100, 100, {}, {80, 0, 480, 200}},
+                             // Wide: all of the width, the height as the shape asks, centred.
+                             FitCase{2000, 100, {}, {0, 93, 640, 13}},
+                             // The monitor's own pixels are taken as they are.
+                             FitCase{640, 200, {12, 5}, {0, 0, 640, 200}},
+                             FitCase{320, 100, {24, 10}, {160, 50, 320, 100}},
+                             // Too large even so: fitted with that shape.
+                             FitCase{1280, 400, {12, 5}, {0, 0, 640, 200}},
+                             // The screen's own grid and the --aspect picture's fill the screen whatever shape they
+                             // claim: a 640 x 200 image is a screen whose shape was not written down.
+                             FitCase{640, 200, {}, {0, 0, 640, 200}}, FitCase{1280, 960, {12, 5}, {0, 0, 640, 200}},
+                             // One row off the grid, the shape counts again.
+                             FitCase{640, 201, {}, {0, 58, 640, 84}}));
 
 GreyImage greyOf(int width, int height, std::vector<std::uint8_t> values) {
     GreyImage image;
@@ -240,20 +248,19 @@ TEST_P(Threshold, LightsWhatIsAboveIt) {
     EXPECT_EQ(thresholdToTwoColours(image, c.threshold).lit, c.lit);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Threshold,
-    ::testing::Values(
-        // The mean of 10, 20, 30, 200 is 65.
-        ThresholdCase{"MeanByDefault", {10, 20, 30, 200}, std::nullopt, {0, 0, 0, 1}},
-        ThresholdCase{"MeanOfADarkImage", {0, 0, 0, 3}, std::nullopt, {0, 0, 0, 1}},
-        ThresholdCase{"Given", {10, 20, 30, 200}, 15, {0, 1, 1, 1}},
-        ThresholdCase{"AtTheThresholdIsUnlit", {100, 101}, 100, {0, 1}},
-        ThresholdCase{"Zero", {0, 1}, 0, {0, 1}},
-        ThresholdCase{"AllWhite", {255, 255, 255}, std::nullopt, {1, 1, 1}},
-        ThresholdCase{"AllBlack", {0, 0}, std::nullopt, {0, 0}},
-        ThresholdCase{"AllDarkGrey", {100, 100}, std::nullopt, {0, 0}},
-        ThresholdCase{"AllLightGrey", {180, 180}, std::nullopt, {1, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Threshold,
+                         ::testing::Values(
+                             // The mean of 10, 20, 30, 200 is 65.
+                             ThresholdCase{"MeanByDefault", {10, 20, 30, 200}, std::nullopt, {0, 0, 0, 1}},
+                             ThresholdCase{"MeanOfADarkImage", {0, 0, 0, 3}, std::nullopt, {0, 0, 0, 1}},
+                             ThresholdCase{"Given", {10, 20, 30, 200}, 15, {0, 1, 1, 1}},
+                             ThresholdCase{"AtTheThresholdIsUnlit", {100, 101}, 100, {0, 1}},
+                             ThresholdCase{"Zero", {0, 1}, 0, {0, 1}},
+                             ThresholdCase{"AllWhite", {255, 255, 255}, std::nullopt, {1, 1, 1}},
+                             ThresholdCase{"AllBlack", {0, 0}, std::nullopt, {0, 0}},
+                             ThresholdCase{"AllDarkGrey", {100, 100}, std::nullopt, {0, 0}},
+                             ThresholdCase{"AllLightGrey", {180, 180}, std::nullopt, {1, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class Dither : public ::testing::TestWithParam<int> {};
 

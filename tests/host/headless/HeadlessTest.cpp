@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,74 @@ TEST_F(HeadlessTest, UnknownKeyNameGivesStatusTwoAndWhereItIs) {
     const HeadlessResult result = run("ab\nxy{Foo}");
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_EQ(result.errorMessage, "key script: unknown key name {Foo} at line 2, column 3");
+}
+
+// A script in a file or the command line is read through before anything runs.
+TEST_F(HeadlessTest, AMistakeAnywhereInAScriptThatCanBeReadTwiceRunsNothing) {
+    std::istringstream file("{pik early.pik}d66\n" + std::string(200000, '6') + "{Foo}");
+    HeadlessOptions options = optionsFor("");
+    options.scriptStream = &file;
+    const HeadlessResult result = runHeadless(options);
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.errorMessage, "key script: unknown key name {Foo} at line 2, column 200001");
+    EXPECT_FALSE(fileExists("early.pik"));
+}
+
+// A script that is made as it is read, as through a pipe: it cannot be read twice.
+class PipedScript : public std::streambuf {
+public:
+    // `script`, then `filler` over and over up to `fillerBytes`.
+    PipedScript(std::string script, char filler, std::size_t fillerBytes)
+        : script_(std::move(script)), filler_(filler), fillerLeft_(fillerBytes) {}
+    std::size_t handedOut() const { return handedOut_; }
+
+protected:
+    int_type underflow() override {
+        if (!script_.empty()) {
+            piece_ = std::move(script_);
+            script_.clear();
+        } else if (fillerLeft_ > 0) {
+            piece_.assign(std::min<std::size_t>(fillerLeft_, 4096), filler_);
+            fillerLeft_ -= piece_.size();
+        } else {
+            return traits_type::eof();
+        }
+        handedOut_ += piece_.size();
+        setg(piece_.data(), piece_.data(), piece_.data() + piece_.size());
+        return traits_type::to_int_type(piece_[0]);
+    }
+
+private:
+    std::string script_;
+    char filler_;
+    std::size_t fillerLeft_;
+    std::string piece_;
+    std::size_t handedOut_ = 0;
+};
+
+// The script is read as the program asks for keys: a program that quits has read little more
+// than the keys it took, however long the script goes on after them.
+TEST_F(HeadlessTest, AScriptIsReadOnlyAsFarAsTheProgramHasGone) {
+    const std::string keys = "d" + std::string(2000, '6') + "xny";
+    PipedScript piped(keys, '6', 64 << 20);
+    std::istream in(&piped);
+    HeadlessOptions options = optionsFor("");
+    options.scriptStream = &in;
+    const HeadlessResult result = runHeadless(options);
+    EXPECT_EQ(result.exitStatus, 0) << result.errorMessage;
+    EXPECT_TRUE(fileExists("VELDRIS.PAT")) << "the program quit";
+    EXPECT_LT(piped.handedOut(), keys.size() + 2 * 65536);
+}
+
+TEST_F(HeadlessTest, AMistakeInAPipedScriptEndsTheRunWhereItStands) {
+    PipedScript piped("{pik early.pik}d6\n66{Foo}", '6', 0);
+    std::istream in(&piped);
+    HeadlessOptions options = optionsFor("");
+    options.scriptStream = &in;
+    const HeadlessResult result = runHeadless(options);
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.errorMessage, "key script: unknown key name {Foo} at line 2, column 3");
+    EXPECT_TRUE(fileExists("early.pik"));
 }
 
 TEST_F(HeadlessTest, PikDirectiveWritesThePictureFile) {
@@ -113,6 +182,42 @@ TEST_F(HeadlessTest, DirectivesActWhenTheProgramNextAsksForAKey) {
     const std::vector<std::string> after = linesOf(readFile("after.txt"));
     ASSERT_EQ(after.size(), 25u);
     EXPECT_EQ(after[7], "");
+}
+
+// A timed show of two frames, two seconds each: a key typed during it waits its turn, and so
+// does a directive after that key, until the program has read the key.
+class TimedShowDirectives : public HeadlessTest {
+protected:
+    void SetUp() override {
+        run("d6666sF1{Enter}{Ctrl+PgDn}d2222sF2{Enter}");
+        writeFile("SHOW.SLD", std::string("\"2\"\r\n\"F1.PIK\"\r\n\"F2.PIK\"\r\n"));
+        ASSERT_FALSE(pictureIn("F1.PIK").empty());
+        ASSERT_NE(pictureIn("F1.PIK"), pictureIn("F2.PIK"));
+    }
+    std::vector<std::uint8_t> pictureOf(const platform::ScreenDevice& screen) const {
+        const platform::VideoImage video = screen.dumpVideoMemory();
+        return {video.begin(), video.end()};
+    }
+    std::vector<std::uint8_t> pictureIn(const std::string& name) const {
+        const std::vector<std::uint8_t> bytes = readFile(name);
+        if (bytes.size() != 16391) return {};
+        return {bytes.begin() + 7, bytes.end()};
+    }
+};
+
+TEST_F(TimedShowDirectives, ADirectiveAfterAKeyTypedAheadWaitsUntilTheKeyIsRead) {
+    // x ends the slide menu once the show is over; the picture is written when the program
+    // asks for the key after it, which is when the script runs out.
+    const HeadlessResult result = run("yd{Enter}b x{pik a.pik}");
+    ASSERT_EQ(result.exitStatus, 0) << result.errorMessage;
+    EXPECT_NE(pictureIn("a.pik"), pictureIn("F1.PIK"));
+    EXPECT_EQ(pictureIn("a.pik"), pictureOf(result.screen));
+}
+
+TEST_F(TimedShowDirectives, ADirectiveBeforeTheKeysIsTakenWhenTheShowLooksAtTheKeyboard) {
+    const HeadlessResult result = run("yd{Enter}b {pik one.pik}x");
+    ASSERT_EQ(result.exitStatus, 0) << result.errorMessage;
+    EXPECT_EQ(pictureIn("one.pik"), pictureIn("F1.PIK"));
 }
 
 TEST_F(HeadlessTest, TheTonesFileIsWrittenEvenWhenNothingSounded) {

@@ -58,8 +58,12 @@ const std::vector<Case>& cases() {
         {"AltMOnAzertyPositionIsStillScanCode50",
          {down(SDL_SCANCODE_LALT, alt), down(SDL_SCANCODE_M, alt, SDLK_COMMA), text(","), up(SDL_SCANCODE_LALT)},
          {ext(50)}},
-        {"KeypadEightWithNumLockOnce", {down(SDL_SCANCODE_KP_8, num, SDLK_KP_8), text("8"), up(SDL_SCANCODE_KP_8, num)}, {"8"}},
-        {"KeypadEightWithoutNumLockIsUp", {down(SDL_SCANCODE_KP_8, KMOD_NONE, SDLK_KP_8), up(SDL_SCANCODE_KP_8)}, {ext(72)}},
+        {"KeypadEightWithNumLockOnce",
+         {down(SDL_SCANCODE_KP_8, num, SDLK_KP_8), text("8"), up(SDL_SCANCODE_KP_8, num)},
+         {"8"}},
+        {"KeypadEightWithoutNumLockIsUp",
+         {down(SDL_SCANCODE_KP_8, KMOD_NONE, SDLK_KP_8), up(SDL_SCANCODE_KP_8)},
+         {ext(72)}},
         {"KeypadPeriodWithoutNumLockIsDel", {down(SDL_SCANCODE_KP_PERIOD)}, {ext(83)}},
         {"KeypadZeroWithoutNumLockIsIns", {down(SDL_SCANCODE_KP_0)}, {ext(82)}},
         {"KeypadFiveWithoutNumLockIsNothing", {down(SDL_SCANCODE_KP_5)}, {}},
@@ -77,7 +81,9 @@ const std::vector<Case>& cases() {
         {"FocusLossDropsComposing",
          {down(SDL_SCANCODE_LALT, alt), down(SDL_SCANCODE_KP_6, alt | num), focusLost(), up(SDL_SCANCODE_LALT)},
          {}},
-        {"AltGrIsNotAlt", {down(SDL_SCANCODE_RALT, KMOD_RALT), down(SDL_SCANCODE_Q, KMOD_RALT, SDLK_q), text("@")}, {"@"}},
+        {"AltGrIsNotAlt",
+         {down(SDL_SCANCODE_RALT, KMOD_RALT), down(SDL_SCANCODE_Q, KMOD_RALT, SDLK_q), text("@")},
+         {"@"}},
         {"ShiftSevenIsAmpersand", {down(SDL_SCANCODE_7, shift, SDLK_7), text("&")}, {"&"}},
         {"ShiftNineIsParenthesis", {down(SDL_SCANCODE_9, shift, SDLK_9), text("(")}, {"("}},
         {"NonAsciiTextInCodePage437", {down(SDL_SCANCODE_E, KMOD_NONE, SDLK_e), text("é")}, {"\x82"}},
@@ -172,8 +178,8 @@ TEST(KeyTranslator, KeypadUnderEveryModifierAndNumLock) {
                 if (xTypes)
                     for (std::string& key : translator.translate(text(row.typed))) keys.push_back(std::move(key));
                 for (std::string& key : translator.translate(up(row.code, mod))) keys.push_back(std::move(key));
-                EXPECT_EQ(keys, row.keys[m * 2 + numLock])
-                    << SDL_GetScancodeName(row.code) << " " << modifierNames[m] << " NumLock " << (numLock ? "on" : "off");
+                EXPECT_EQ(keys, row.keys[m * 2 + numLock]) << SDL_GetScancodeName(row.code) << " " << modifierNames[m]
+                                                           << " NumLock " << (numLock ? "on" : "off");
             }
         }
     }

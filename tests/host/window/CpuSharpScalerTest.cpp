@@ -19,7 +19,8 @@ constexpr std::uint32_t kWhite = 0xFFFFFFFFu, kBlack = 0xFF000000u;
 platform::Frame stripedFrame(bool rows) {
     platform::Frame f{kFrameWidth, kFrameHeight, std::vector<std::uint32_t>(kFrameWidth * kFrameHeight)};
     for (int y = 0; y < kFrameHeight; ++y)
-        for (int x = 0; x < kFrameWidth; ++x) f.pixels[y * kFrameWidth + x] = ((rows ? y : x) % 2 == 0) ? kWhite : kBlack;
+        for (int x = 0; x < kFrameWidth; ++x)
+            f.pixels[y * kFrameWidth + x] = ((rows ? y : x) % 2 == 0) ? kWhite : kBlack;
     return f;
 }
 
@@ -29,7 +30,9 @@ struct Output {
     bool rows;
 };
 
-void PrintTo(const Output& o, std::ostream* out) { *out << o.width << "x" << o.height << (o.rows ? " rows" : " columns"); }
+void PrintTo(const Output& o, std::ostream* out) {
+    *out << o.width << "x" << o.height << (o.rows ? " rows" : " columns");
+}
 
 struct Drawn {
     std::vector<std::uint32_t> pixels;
@@ -96,7 +99,8 @@ TEST(CpuSharpScaler, IntegerScalingGivesExactBlocksInABlackBorder) {
         for (int x = 0; x < 1400; ++x) {
             const bool inside = x >= s.x && x < s.x + s.width && y >= s.y && y < s.y + s.height;
             const std::uint32_t expected =
-                inside ? f.pixels[((y - s.y) / d.scaling.factorY) * kFrameWidth + (x - s.x) / d.scaling.factorX] : kBlack;
+                inside ? f.pixels[((y - s.y) / d.scaling.factorY) * kFrameWidth + (x - s.x) / d.scaling.factorX]
+                       : kBlack;
             ASSERT_EQ(d.at(x, y, 1400), expected) << x << "," << y;
         }
 }
@@ -119,7 +123,8 @@ TEST(CpuSharpScaler, RedrawsOnlyTheRowsShowingChangedFrameRows) {
     EXPECT_NEAR(bands[0].y, scaling.shown.y + 77 * rowHeight, 2);
     for (int y = 0; y < kHeight; ++y) {
         if (y >= bands[0].y && y < bands[0].y + bands[0].height) continue;
-        ASSERT_TRUE(std::equal(before.begin() + y * kWidth, before.begin() + (y + 1) * kWidth, out.begin() + y * kWidth))
+        ASSERT_TRUE(
+            std::equal(before.begin() + y * kWidth, before.begin() + (y + 1) * kWidth, out.begin() + y * kWidth))
             << "row " << y << " outside the band was written";
     }
     EXPECT_EQ(out, drawWhole(f, kWidth, kHeight, ScaleMode::Sharp).pixels);

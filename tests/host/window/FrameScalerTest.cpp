@@ -37,12 +37,13 @@ std::vector<double> drawnProfile(const Output& output, FrameScaling& scaling) {
         if (surface) SDL_FreeSurface(surface);
         return profile;
     }
-    SDL_Texture* frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                           kFrameWidth, kFrameHeight);
+    SDL_Texture* frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kFrameWidth,
+                                           kFrameHeight);
     std::vector<std::uint32_t> pixels(kFrameWidth * kFrameHeight);
     for (int y = 0; y < kFrameHeight; ++y)
         for (int x = 0; x < kFrameWidth; ++x)
-            pixels[y * kFrameWidth + x] = ((output.stripes == Stripes::Rows ? y : x) % 2 == 0) ? 0xFFFFFFFF : 0xFF000000;
+            pixels[y * kFrameWidth + x] = ((output.stripes == Stripes::Rows ? y : x) % 2 == 0) ? 0xFFFFFFFF
+                                                                                               : 0xFF000000;
     SDL_UpdateTexture(frame, nullptr, pixels.data(), kFrameWidth * 4);
     scaling = scaleFrame(kFrameWidth, kFrameHeight, output.width, output.height, ScaleMode::Sharp);
     {
@@ -85,8 +86,8 @@ TEST_P(SharpStripes, EveryStripeWeighsTheSame) {
     }
     // The first and last stripes lose the half of a dark neighbour outside the picture.
     for (std::size_t s = 1; s + 1 < weights.size(); ++s)
-        EXPECT_NEAR(weights[s], share, 0.25) << "stripe " << 2 * s << " of " << stripes << ", each "
-                                             << share << " device pixels";
+        EXPECT_NEAR(weights[s], share, 0.25)
+            << "stripe " << 2 * s << " of " << stripes << ", each " << share << " device pixels";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SharpStripes,

@@ -119,17 +119,16 @@ TEST_P(FirstWindowSize, FitsTheUsableArea) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, FirstWindowSize,
-    ::testing::Values(
-        FirstWindowCase{"FullHdIsCappedAt1280x960", {0, 0, 1920, 1040}, {}, {320, 40, 1280, 960}},
-        FirstWindowCase{"Laptop1366x768", {0, 0, 1366, 768}, {}, {171, 0, 1024, 768}},
-        FirstWindowCase{"Laptop1366x768WithPanel", {0, 0, 1366, 728}, {}, {198, 0, 970, 728}},
-        FirstWindowCase{"Laptop1366x768WithPanelAndTitleBar", {0, 0, 1366, 728}, {30, 1, 1, 1},
-                        {218, 30, 929, 697}},
-        FirstWindowCase{"PanelAtTheTop", {0, 32, 1366, 736}, {}, {192, 32, 981, 736}},
-        FirstWindowCase{"SecondMonitor", {1920, 0, 1280, 1024}, {}, {1920, 32, 1280, 960}},
-        FirstWindowCase{"Exactly1280x960", {0, 0, 1280, 960}, {}, {0, 0, 1280, 960}},
-        FirstWindowCase{"Small800x600", {0, 0, 800, 600}, {}, {0, 0, 800, 600}},
-        FirstWindowCase{"TinyScreenGetsTheSmallestWindow", {0, 0, 300, 200}, {}, {0, 0, 320, 240}}),
+    ::testing::Values(FirstWindowCase{"FullHdIsCappedAt1280x960", {0, 0, 1920, 1040}, {}, {320, 40, 1280, 960}},
+                      FirstWindowCase{"Laptop1366x768", {0, 0, 1366, 768}, {}, {171, 0, 1024, 768}},
+                      FirstWindowCase{"Laptop1366x768WithPanel", {0, 0, 1366, 728}, {}, {198, 0, 970, 728}},
+                      FirstWindowCase{
+                          "Laptop1366x768WithPanelAndTitleBar", {0, 0, 1366, 728}, {30, 1, 1, 1}, {218, 30, 929, 697}},
+                      FirstWindowCase{"PanelAtTheTop", {0, 32, 1366, 736}, {}, {192, 32, 981, 736}},
+                      FirstWindowCase{"SecondMonitor", {1920, 0, 1280, 1024}, {}, {1920, 32, 1280, 960}},
+                      FirstWindowCase{"Exactly1280x960", {0, 0, 1280, 960}, {}, {0, 0, 1280, 960}},
+                      FirstWindowCase{"Small800x600", {0, 0, 800, 600}, {}, {0, 0, 800, 600}},
+                      FirstWindowCase{"TinyScreenGetsTheSmallestWindow", {0, 0, 300, 200}, {}, {0, 0, 320, 240}}),
     [](const ::testing::TestParamInfo<FirstWindowCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

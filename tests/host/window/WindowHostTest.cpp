@@ -9,8 +9,8 @@
 #include <fstream>
 #include <memory>
 
-#include "platform/Keyboard.h"
 #include "formats/PictureFormat.h"
+#include "platform/Keyboard.h"
 #include "platform/ScreenDevice.h"
 
 namespace veldris::host {
@@ -148,7 +148,7 @@ TEST_F(WindowHostTest, ADroppedFileWaitsForTheProgramAndNeverBecomesKeys) {
     ASSERT_TRUE(window_->dropPending());
     platform::Keyboard keyboard(*window_);
     window_->pumpEvents(keyboard);
-    EXPECT_FALSE(keyboard.hasKey()) << "a drop is no key";
+    EXPECT_FALSE(keyboard.hasInput()) << "a drop is no key";
     EXPECT_EQ(window_->takeDroppedFile(), "/home/user/Pictures/Photo of a house.png");
     EXPECT_FALSE(window_->dropPending());
     EXPECT_EQ(window_->takeDroppedFile(), "");

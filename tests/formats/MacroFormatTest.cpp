@@ -1,9 +1,6 @@
 // The records of VELDRIS.MAC: which key reads which record, and what a short or odd file holds.
 #include <gtest/gtest.h>
 
-#include <set>
-
-#include "macros/MacroEditor.h"
 #include "formats/MacroFormat.h"
 #include "platform/FileSystem.h"
 #include "tests/support/ProgramFixture.h"
@@ -14,25 +11,10 @@ namespace {
 TEST(MacroRecordForKey, FollowsTheKeyboardRowsOfTheScanCodes) {
     const struct {
         int code, record;
-    } cases[] = {{16, 1}, {25, 10}, {30, 11}, {38, 19}, {44, 20}, {50, 26}, {15, 27}, {26, 27},
-                 {29, 27}, {39, 27}, {43, 27}, {51, 27}, {'5', 27}, {104, 27}, {0, 27}, {255, 27}};
-    for (const auto& c : cases) EXPECT_EQ(formats::macroRecordForKey(static_cast<unsigned char>(c.code)), c.record) << c.code;
-}
-
-TEST(RecordForLetter, GivesEachLetterTheRecordOfItsAltKeyAndNoneRecord27) {
-    std::set<int> records;
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        const int record = macros::recordForLetter(letter);
-        EXPECT_EQ(record, macros::recordForLetter(static_cast<char>(letter - 'A' + 'a'))) << letter;
-        records.insert(record);
-    }
-    EXPECT_EQ(records.size(), 26u);
-    EXPECT_EQ(*records.begin(), 1);
-    EXPECT_EQ(*records.rbegin(), 26);
-    EXPECT_EQ(macros::recordForLetter('Q'), 1);
-    EXPECT_EQ(macros::recordForLetter('A'), 11);
-    EXPECT_EQ(macros::recordForLetter('M'), 26);
-    for (char other : {'1', '[', ' ', '\0'}) EXPECT_EQ(macros::recordForLetter(other), 0) << other;
+    } cases[] = {{16, 1},  {25, 10}, {30, 11}, {38, 19}, {44, 20},  {50, 26},  {15, 27}, {26, 27},
+                 {29, 27}, {39, 27}, {43, 27}, {51, 27}, {'5', 27}, {104, 27}, {0, 27},  {255, 27}};
+    for (const auto& c : cases)
+        EXPECT_EQ(formats::macroRecordForKey(static_cast<unsigned char>(c.code)), c.record) << c.code;
 }
 
 TEST(MacroRecord, MissingBytesAreZeros) {
@@ -41,13 +23,6 @@ TEST(MacroRecord, MissingBytesAreZeros) {
     EXPECT_EQ(formats::decodeMacroRecord({}), std::string(75, '\0'));
     EXPECT_EQ(formats::encodeMacroRecord("xy"), std::string("xy") + std::string(73, '\0'));
     EXPECT_EQ(formats::encodeMacroRecord(std::string(80, 'z')), std::string(75, 'z'));
-}
-
-TEST(MacroLine, EnterAndTabAreShownAsPointersAndStoredAsThemselves) {
-    const std::string stored = std::string("a\rb\tc") + std::string(70, '\0');
-    const std::string shown = macros::shownMacroLine(stored);
-    EXPECT_EQ(shown.substr(0, 5), "a\x11" "b\x10" "c");
-    EXPECT_EQ(macros::storedMacroLine(shown), stored);
 }
 
 class MacroFileReadingTest : public ProgramTest {};
