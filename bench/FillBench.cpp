@@ -1,4 +1,4 @@
-// The device layer's region fill on five pictures, solid and with a tile, and (when built with
+// The device layer's region fill on ten pictures, solid and with a tile, and (when built with
 // VELDRIS_OPENCV_BENCH) OpenCV's cv::floodFill on the same pictures from the same point, in the
 // same run: each comparison first checks that both fill exactly the same pixels, then times
 // both and reports OpenCV's times and the ratio ours / OpenCV's. OpenCV fills bytes, so it is
@@ -25,7 +25,9 @@ using Clock = std::chrono::steady_clock;
 constexpr std::uint8_t kSolidWhite[] = {0xFF};
 constexpr std::uint8_t kTile[] = {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81};
 
-double seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
+double seconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
 
 // One fill of a fresh copy of the picture; the copy is not timed.
 template <typename Fill>
@@ -59,7 +61,23 @@ void BM_Fill(benchmark::State& state) {
     for (auto _ : state) state.SetIterationTime(timeOnce(before, work, tiled ? oursTiled : oursSolid));
     if (!tiled) state.counters["pixels"] = static_cast<double>(filledPixels(before, work));
 }
-BENCHMARK(BM_Fill)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Fill)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(kFillPictures.size()) - 1, 1), {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The fixed cost of a fill: the nine black pixels of the tiny pocket painted black again, over
+// and over, so that every fill does the same work and no copy or clock call is timed with it.
+void BM_FillOfATinyRegion(benchmark::State& state) {
+    auto memory = drawFillPicture(FillPicture::TinyPocket);
+    constexpr std::uint8_t kBlack[] = {0x00};
+    const auto surface = fillSurface(memory.data());
+    for (auto _ : state) {
+        fillRegion(surface, kSeedX, kSeedY, 1, kBlack);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FillOfATinyRegion)->Unit(benchmark::kNanosecond);
 
 #ifdef VELDRIS_OPENCV_BENCH
 
@@ -86,7 +104,8 @@ void pack(const cv::Mat& bytes, std::uint8_t* memory) {
 }
 
 void openCvFill(cv::Mat& bytes) {
-    cv::floodFill(bytes, cv::Point(kSeedX, kSeedY - kPictureTop), cv::Scalar(255), nullptr, cv::Scalar(0), cv::Scalar(0), 4);
+    cv::floodFill(bytes, cv::Point(kSeedX, kSeedY - kPictureTop), cv::Scalar(255), nullptr, cv::Scalar(0),
+                  cv::Scalar(0), 4);
 }
 
 // Both fills of the picture, pixel for pixel; false (with the first difference) when they differ.
@@ -147,7 +166,10 @@ void BM_FillAgainstOpenCv(benchmark::State& state) {
     state.counters["ratio"] = oursTotal / openCvTotal;
     state.counters["ratio_conv"] = oursTotal / convertedTotal;
 }
-BENCHMARK(BM_FillAgainstOpenCv)->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillAgainstOpenCv)
+    ->DenseRange(0, static_cast<int>(kFillPictures.size()) - 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 #endif
 
