@@ -62,15 +62,17 @@ inline std::uint64_t runsThrough(std::uint64_t a, std::uint64_t s) {
 // The region is found on word masks of the pixels as they were, built for a row when the fill
 // first reaches it, so that a small region costs only the rows it touches. Each word of a row
 // keeps its free bits (inside the clip rectangle, not of the border colour, not yet taken) and
-// its pending ones (taken, their neighbours above and below not yet looked at); a word is on the
-// stack while it has pending bits, so all the runs taken in one word are carried on together
-// and the stack never holds more than the screen's words. Taken bits are painted when they
-// leave the stack: a row is always read before anything in it is painted, so the search only
-// ever sees the pixels as they were.
+// its pending ones (taken, their neighbours above and below not yet looked at). A word is on the
+// stack while it has pending bits, so all the runs taken in one word are carried on together,
+// and neighbouring words of a row taken one after the other share one entry, so a long run is
+// carried on as one. The stack never holds more than the screen's words. Taken bits are painted
+// when they leave the stack: a row is always read before anything in it is painted, so the
+// search only ever sees the pixels as they were.
 class RegionFill {
 public:
     RegionFill(const Surface& surface, unsigned border, std::span<const std::uint8_t> tile)
         : surface_(surface), tile_(tile), borderWord_(solidByte(surface.bitsPerPixel, border) * 0x0101010101010101ULL) {
+        stack_[0] = 0xFFFF0000u;
         const int bpp = surface.bitsPerPixel;
         for (int w = 0; w < kRowWords; ++w)
             clipMask_[static_cast<std::size_t>(w)] = spanInWord(w, surface.clip.x1 * bpp, (surface.clip.x2 + 1) * bpp);
@@ -83,19 +85,30 @@ public:
         reach(y);
         if (!(free_[static_cast<std::size_t>(y)][static_cast<std::size_t>(word)] & seed)) return;
         take(y, word, seed);
-        while (depth_ > 0) {
-            const int entry = stack_[static_cast<std::size_t>(--depth_)];
-            const int row = entry >> 4, w = entry & 15;
-            std::uint64_t& pending = pending_[static_cast<std::size_t>(row)][static_cast<std::size_t>(w)];
-            const std::uint64_t bits = pending;
-            pending = 0;
-            paint(row, w, bits);
-            if (row > surface_.clip.y1) lookAt(row - 1, w, bits);
-            if (row < surface_.clip.y2) lookAt(row + 1, w, bits);
+        while (top_ > 0) {
+            const std::uint32_t entry = stack_[static_cast<std::size_t>(top_--)];
+            const int row = static_cast<int>(entry >> 16), first = (entry >> 8) & 0xFF, last = entry & 0xFF;
+            const bool up = row > surface_.clip.y1, down = row < surface_.clip.y2;
+            if (first == last) {
+                carryOn(row, first, up, down);  // as in narrow corridors, without the loop: faster
+                continue;
+            }
+            for (int w = first; w <= last; ++w) carryOn(row, w, up, down);
         }
     }
 
 private:
+    // Paints the pending bits of word w of row `row` and takes the runs they meet in the rows
+    // above and below.
+    void carryOn(int row, int w, bool up, bool down) {
+        std::uint64_t& pending = pending_[static_cast<std::size_t>(row)][static_cast<std::size_t>(w)];
+        const std::uint64_t bits = pending;
+        pending = 0;
+        paint(row, w, bits);
+        if (up) lookAt(row - 1, w, bits);
+        if (down) lookAt(row + 1, w, bits);
+    }
+
     // Takes the runs of row `row` that meet `bits` of word w of the row above or below.
     void lookAt(int row, int w, std::uint64_t bits) {
         reach(row);
@@ -131,7 +144,18 @@ private:
     void mark(int row, int w, std::uint64_t bits) {
         free_[static_cast<std::size_t>(row)][static_cast<std::size_t>(w)] &= ~bits;
         std::uint64_t& pending = pending_[static_cast<std::size_t>(row)][static_cast<std::size_t>(w)];
-        if (!pending) stack_[static_cast<std::size_t>(depth_++)] = static_cast<std::uint16_t>(row << 4 | w);
+        if (!pending) {
+            // A word next to the top entry's words in the same row joins that entry.
+            const std::uint32_t top = stack_[static_cast<std::size_t>(top_)];
+            const auto r = static_cast<std::uint32_t>(row), u = static_cast<std::uint32_t>(w);
+            if (top >> 16 == r && (top & 0xFF) + 1 == u) {
+                stack_[static_cast<std::size_t>(top_)] = top + 1;  // last word + 1
+            } else if (top >> 16 == r && ((top >> 8) & 0xFF) == u + 1) {
+                stack_[static_cast<std::size_t>(top_)] = top - 0x100;  // first word - 1
+            } else {
+                stack_[static_cast<std::size_t>(++top_)] = r << 16 | u << 8 | u;
+            }
+        }
         pending |= bits;
     }
 
@@ -171,10 +195,12 @@ private:
     std::array<RowMask, kScreenRows> pending_;
     std::array<std::uint64_t, kScreenRows> pattern_;
     std::array<bool, kScreenRows> reached_{};
-    std::array<std::uint16_t, kScreenRows * kRowWords> stack_;
-    int depth_ = 0;
+    // Entries are row << 16 | first word << 8 | last word, for the words first ... last of a
+    // pixel row; stack_[top_] is the top one, stack_[0] one that matches no row.
+    std::array<std::uint32_t, kScreenRows * kRowWords + 1> stack_;
+    int top_ = 0;
 };
-static_assert(kScreenRows << 4 <= 65536 && kRowWords <= 16);
+static_assert(kScreenRows <= 256);
 
 }  // namespace
 
