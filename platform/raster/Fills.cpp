@@ -93,7 +93,16 @@ public:
                 carryOn(row, first, up, down);  // as in narrow corridors, without the loop: faster
                 continue;
             }
-            for (int w = first; w <= last; ++w) carryOn(row, w, up, down);
+            // Neighbouring words: painted first, then looked at above and below in turn.
+            RowMask bits;
+            for (int w = first; w <= last; ++w) {
+                std::uint64_t& pending = pending_[static_cast<std::size_t>(row)][static_cast<std::size_t>(w)];
+                bits[static_cast<std::size_t>(w)] = pending;
+                pending = 0;
+                paint(row, w, bits[static_cast<std::size_t>(w)]);
+            }
+            if (up) lookAt(row - 1, first, last, bits);
+            if (down) lookAt(row + 1, first, last, bits);
         }
     }
 
@@ -107,6 +116,17 @@ private:
         paint(row, w, bits);
         if (up) lookAt(row - 1, w, bits);
         if (down) lookAt(row + 1, w, bits);
+    }
+
+    // Takes the runs of row `row` that meet the bits of words first ... last of the row above or
+    // below.
+    void lookAt(int row, int first, int last, const RowMask& bits) {
+        reach(row);
+        const RowMask& free = free_[static_cast<std::size_t>(row)];
+        for (int w = first; w <= last; ++w) {
+            const std::uint64_t seeds = free[static_cast<std::size_t>(w)] & bits[static_cast<std::size_t>(w)];
+            if (seeds) take(row, w, seeds);
+        }
     }
 
     // Takes the runs of row `row` that meet `bits` of word w of the row above or below.
