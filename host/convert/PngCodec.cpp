@@ -78,6 +78,32 @@ std::uint8_t sRgbOfLinear(std::uint16_t linear) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(encoded, 0.0, 1.0) * 255));
 }
 
+// The least linear value whose grey is `grey` or lighter: found near the inverse of the formula,
+// then settled on the formula itself, which never falls as the light rises.
+int leastLinearOf(int grey) {
+    const double encoded = (grey - 0.5) / 255;
+    const double light = encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
+    int linear = static_cast<int>(std::clamp(light * 65535, 0.0, 65535.0));
+    while (linear > 0 && sRgbOfLinear(static_cast<std::uint16_t>(linear - 1)) >= grey) --linear;
+    while (linear <= 65535 && sRgbOfLinear(static_cast<std::uint16_t>(linear)) < grey) ++linear;
+    return linear;
+}
+
+// The formula for every 16-bit value, made once from the 255 values where the grey steps up:
+// a few hundred powers instead of one a pixel.
+const std::array<std::uint8_t, 65536>& sRgbOfLinearTable() {
+    static const std::array<std::uint8_t, 65536> table = [] {
+        std::array<std::uint8_t, 65536> t;
+        int linear = 0;
+        for (int grey = 1; grey <= 255; ++grey)
+            for (const int end = leastLinearOf(grey); linear < end; ++linear)
+                t[static_cast<std::size_t>(linear)] = static_cast<std::uint8_t>(grey - 1);
+        for (; linear <= 65535; ++linear) t[static_cast<std::size_t>(linear)] = 255;
+        return t;
+    }();
+    return table;
+}
+
 std::string failureText(const png_image& image) {
     return image.message[0] ? std::string(image.message) : std::string("not a PNG file");
 }
@@ -138,7 +164,8 @@ DecodedPng decodePng(std::span<const std::uint8_t> bytes) {
     decoded.image.grey.resize(pixels);
     if (deep) {
         const auto* samples = reinterpret_cast<const std::uint16_t*>(pairs.data());
-        for (std::size_t i = 0; i < pixels; ++i) decoded.image.grey[i] = sRgbOfLinear(samples[2 * i]);
+        const auto& sRgb = sRgbOfLinearTable();
+        for (std::size_t i = 0; i < pixels; ++i) decoded.image.grey[i] = sRgb[samples[2 * i]];
     } else {
         for (std::size_t i = 0; i < pixels; ++i)
             decoded.image.grey[i] = static_cast<std::uint8_t>((pairs[2 * i] * pairs[2 * i + 1] + 127) / 255);
