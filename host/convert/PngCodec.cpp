@@ -197,10 +197,11 @@ std::vector<std::uint8_t> encodeTwoColourPng(const TwoColourImage& picture) {
     return png;
 }
 
-std::vector<std::uint8_t> encodePackedTwoColourPng(int width, std::span<const std::uint8_t* const> rows) {
-    // The chunks and settings the simplified interface writes for encodeTwoColourPng's image, so
-    // that both give the same file: a two-entry palette at one bit a pixel, marked sRGB, with
-    // libpng's default compression and no row filters.
+// A PNG written through libpng's full interface: `describe` sets the header and its chunks,
+// `writeRows` writes the rows. A failure anywhere in libpng comes back here by its long jump, so
+// both are kept to plain values that need no clean-up.
+template <typename Describe, typename WriteRows>
+std::vector<std::uint8_t> writePngStream(Describe describe, WriteRows writeRows) {
     std::vector<std::uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failWrite, ignoreWarning);
     if (!png) throw PngError("cannot encode PNG: out of memory");
@@ -210,15 +211,30 @@ std::vector<std::uint8_t> encodePackedTwoColourPng(int width, std::span<const st
         throw PngError("cannot encode PNG");
     }
     png_set_write_fn(png, &out, appendOutput, nullptr);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(rows.size()), 1,
-                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
-    png_color palette[2] = {{0, 0, 0}, {255, 255, 255}};
-    png_set_PLTE(png, info, palette, 2);
+    describe(png, info);
     png_write_info(png, info);
-    for (const std::uint8_t* row : rows) png_write_row(png, row);
+    writeRows(png);
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+std::vector<std::uint8_t> encodePackedTwoColourPng(int width, std::span<const std::uint8_t* const> rows) {
+    // The chunks and settings the simplified interface writes for encodeTwoColourPng's image, so
+    // that both give the same file: a two-entry palette at one bit a pixel, marked sRGB, with
+    // libpng's default compression and no row filters.
+    std::vector<std::uint8_t> out = writePngStream(
+        [&](png_structp png, png_infop info) {
+            png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(rows.size()), 1,
+                         PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                         PNG_FILTER_TYPE_DEFAULT);
+            png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+            png_color palette[2] = {{0, 0, 0}, {255, 255, 255}};
+            png_set_PLTE(png, info, palette, 2);
+        },
+        [&](png_structp png) {
+            for (const std::uint8_t* row : rows) png_write_row(png, row);
+        });
     insertPixelShape(out, kMonitorShape);
     return out;
 }
@@ -227,25 +243,18 @@ std::vector<std::uint8_t> encodeGreyPng(const GreyImage& grey) {
     // The enlarged pictures are a megapixel of mostly repeated rows: libpng's full interface
     // lets them be written with the quickest compression and each row against the one above,
     // twice as fast as the simplified interface's quick setting, for a file a little larger.
-    std::vector<std::uint8_t> out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failWrite, ignoreWarning);
-    if (!png) throw PngError("cannot encode PNG: out of memory");
-    png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        throw PngError("cannot encode PNG");
-    }
-    png_set_write_fn(png, &out, appendOutput, nullptr);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(grey.width), static_cast<png_uint_32>(grey.height), 8,
-                 PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_write_info(png, info);
-    for (int y = 0; y < grey.height; ++y)
-        png_write_row(png, grey.grey.data() + static_cast<std::size_t>(y) * grey.width);
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return out;
+    return writePngStream(
+        [&](png_structp png, png_infop info) {
+            png_set_IHDR(png, info, static_cast<png_uint_32>(grey.width), static_cast<png_uint_32>(grey.height), 8,
+                         PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                         PNG_FILTER_TYPE_DEFAULT);
+            png_set_compression_level(png, 1);
+            png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+        },
+        [&](png_structp png) {
+            for (int y = 0; y < grey.height; ++y)
+                png_write_row(png, grey.grey.data() + static_cast<std::size_t>(y) * grey.width);
+        });
 }
 
 std::vector<std::uint8_t> encodeFramePng(const platform::Frame& frame, bool monitorShape) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/RunBinary.h"
 
 #ifdef VELDRIS_RELEASE_BINARY
 
@@ -24,22 +25,12 @@ namespace {
 constexpr int kLimitKilobytes = 120 * 1024;
 constexpr int kPictureSide = 5700;  // 32.5 million pixels: under the decoder's limit of 33.5
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
+using Outcome = testing::BinaryOutcome;
 
+// The release program under the address-space limit.
 Outcome runLimited(const std::string& arguments) {
-    const std::string command = "ulimit -v " + std::to_string(kLimitKilobytes) + "; '" VELDRIS_RELEASE_BINARY "' " +
-                                arguments + " 2>&1";
-    Outcome outcome;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return outcome;
-    char buffer[512];
-    while (std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) outcome.output.append(buffer, read);
-    const int raw = ::pclose(pipe);
-    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return outcome;
+    return testing::runShellCommand("ulimit -v " + std::to_string(kLimitKilobytes) + "; '" VELDRIS_RELEASE_BINARY "' " +
+                                    arguments);
 }
 
 // A black square of 16-bit greys, written a row at a time: small on the disk, large in memory.
