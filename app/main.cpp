@@ -1,5 +1,6 @@
 // VELDRIS on the Linux desktop: in a window, or headless from a key script.
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@
 
 namespace {
 constexpr int kUsageStatus = 2;
-}
+constexpr int kFailureStatus = 1;
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace veldris;
@@ -25,5 +27,11 @@ int main(int argc, char** argv) {
         std::cout << host::kVersionText << '\n';
         return 0;
     }
-    return host::runFromCommandLine(line);
+    // The program rescues its pages itself; a verb, or a key script too large to hold, ends here.
+    try {
+        return host::runFromCommandLine(line);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "veldris: out of memory\n";
+        return kFailureStatus;
+    }
 }

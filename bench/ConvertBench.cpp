@@ -1,6 +1,8 @@
 // Pictures in and out: a busy picture to PNG and back (the goal is under 5 ms each way, the
-// 4:3 enlargement included), and the page preview of a whole 24-pin landscape job (under 200 ms).
+// 4:3 enlargement included), grey PNGs of 8 and of 16 bits a sample read in, and the page
+// preview of a whole 24-pin landscape job (under 200 ms).
 #include <benchmark/benchmark.h>
+#include <png.h>
 
 #include <algorithm>
 #include <string>
@@ -59,6 +61,38 @@ void BM_PngAtAspectToPictureDithered(benchmark::State& state) {
         benchmark::DoNotOptimize(host::pngToPictureFile(png, {.threshold = std::nullopt, .dither = true}));
 }
 BENCHMARK(BM_PngAtAspectToPictureDithered)->Unit(benchmark::kMillisecond);
+
+// A grey picture of the enlarged pictures' size, ramps in both directions with a ripple, as a PNG
+// of 8 bits a sample or of 16 (libpng writes those linear).
+std::vector<std::uint8_t> greyPng(int depth) {
+    constexpr int kWidth = 1280, kHeight = 960;
+    std::vector<std::uint16_t> light(static_cast<std::size_t>(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            light[static_cast<std::size_t>(y) * kWidth + x] = static_cast<std::uint16_t>(x * 31 + y * 37 +
+                                                                                         ((x * y) & 255) * 16);
+    std::vector<std::uint8_t> grey(light.size());
+    for (std::size_t i = 0; i < light.size(); ++i) grey[i] = static_cast<std::uint8_t>(light[i] >> 8);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = kWidth;
+    image.height = kHeight;
+    image.format = depth == 16 ? PNG_FORMAT_LINEAR_Y : PNG_FORMAT_GRAY;
+    const void* pixels = depth == 16 ? static_cast<const void*>(light.data()) : grey.data();
+    png_alloc_size_t size = 0;
+    png_image_write_get_memory_size(image, size, 0, pixels, 0, nullptr);
+    std::vector<std::uint8_t> png(size);
+    png_image_write_to_memory(&image, png.data(), &size, 0, pixels, 0, nullptr);
+    png.resize(size);
+    return png;
+}
+
+void BM_ReadGreyPng(benchmark::State& state) {
+    const auto png = greyPng(static_cast<int>(state.range(0)));
+    state.SetLabel(std::to_string(state.range(0)) + " bits, 1280 x 960");
+    for (auto _ : state) benchmark::DoNotOptimize(host::decodePng(png));
+}
+BENCHMARK(BM_ReadGreyPng)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 
 // 80 bands of 864 columns, every column inked in some pins, as the 24-pin landscape job sends them.
 std::vector<std::uint8_t> landscapeJob() {

@@ -1,8 +1,9 @@
-// The device layer's region fill on five pictures, solid and with a tile, and (when built with
-// VELDRIS_OPENCV_BENCH) OpenCV's cv::floodFill on the same pictures from the same point, in the
-// same run: each comparison first checks that both fill exactly the same pixels, then times
-// both and reports OpenCV's times and the ratio ours / OpenCV's. OpenCV fills bytes, so it is
-// timed alone and also with our packed bits unpacked before and packed again after.
+// The device layer's region fill on nine pictures, solid and with a tile, and its fixed cost on
+// a tiny pocket; and (when built with VELDRIS_OPENCV_BENCH) OpenCV's cv::floodFill on the same
+// pictures from the same point, in the same run: each comparison first checks that both fill
+// exactly the same pixels, then times both and reports OpenCV's times and the ratio ours /
+// OpenCV's. OpenCV fills bytes, so it is timed alone and also with our packed bits unpacked
+// before and packed again after.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -48,6 +49,11 @@ std::size_t filledPixels(const std::array<std::uint8_t, 16384>& before, const st
     return n;
 }
 
+// The pictures timed one fill at a time: all but the tiny pocket, whose fill is too short for a
+// clock call around it and is timed in batches below.
+constexpr int kTimedPictures = static_cast<int>(kFillPictures.size()) - 1;
+static_assert(kFillPictures.back() == FillPicture::TinyPocket);
+
 // Ours: fill the black area around the seed with white up to the white walls.
 void oursSolid(std::uint8_t* memory) { fillRegion(fillSurface(memory), kSeedX, kSeedY, 1, kSolidWhite); }
 void oursTiled(std::uint8_t* memory) { fillRegion(fillSurface(memory), kSeedX, kSeedY, 1, kTile); }
@@ -61,7 +67,23 @@ void BM_Fill(benchmark::State& state) {
     for (auto _ : state) state.SetIterationTime(timeOnce(before, work, tiled ? oursTiled : oursSolid));
     if (!tiled) state.counters["pixels"] = static_cast<double>(filledPixels(before, work));
 }
-BENCHMARK(BM_Fill)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Fill)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, kTimedPictures - 1, 1), {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The fixed cost of a fill: the nine black pixels of the tiny pocket painted black again, over
+// and over, so that every fill does the same work and no copy or clock call is timed with it.
+void BM_FillOfATinyRegion(benchmark::State& state) {
+    auto memory = drawFillPicture(FillPicture::TinyPocket);
+    constexpr std::uint8_t kBlack[] = {0x00};
+    const auto surface = fillSurface(memory.data());
+    for (auto _ : state) {
+        fillRegion(surface, kSeedX, kSeedY, 1, kBlack);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FillOfATinyRegion)->Unit(benchmark::kNanosecond);
 
 #ifdef VELDRIS_OPENCV_BENCH
 
@@ -150,7 +172,52 @@ void BM_FillAgainstOpenCv(benchmark::State& state) {
     state.counters["ratio"] = oursTotal / openCvTotal;
     state.counters["ratio_conv"] = oursTotal / convertedTotal;
 }
-BENCHMARK(BM_FillAgainstOpenCv)->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillAgainstOpenCv)->DenseRange(0, kTimedPictures - 1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The tiny pocket's fill beside OpenCV's, in batches of a thousand fills: ours paints the nine
+// black pixels black again; in OpenCV's bytes the walls are grey, so that its nine pixels can go
+// from black to white and back, the same work every time.
+void BM_FillOfATinyRegionAgainstOpenCv(benchmark::State& state) {
+    const auto before = drawFillPicture(FillPicture::TinyPocket);
+    std::string difference;
+    if (!sameFill(before, difference)) {
+        state.SkipWithError(difference.c_str());
+        return;
+    }
+    auto memory = before;
+    const auto surface = fillSurface(memory.data());
+    constexpr std::uint8_t kBlack[] = {0x00};
+    cv::Mat bytes(kPictureHeight, kPictureWidth, CV_8UC1);
+    unpack(before.data(), bytes);
+    bytes.setTo(cv::Scalar(128), bytes == 255);
+    const cv::Point seed(kSeedX, kSeedY - kPictureTop);
+    constexpr int kBatch = 1000;  // even: OpenCV's pixels end each batch black
+    double oursTotal = 0, openCvTotal = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        for (int i = 0; i < kBatch; ++i) {
+            fillRegion(surface, kSeedX, kSeedY, 1, kBlack);
+            benchmark::ClobberMemory();
+        }
+        auto end = Clock::now();
+        const double ours = seconds(start, end);
+        start = Clock::now();
+        for (int i = 0; i < kBatch; ++i) {
+            cv::floodFill(bytes, seed, cv::Scalar(i % 2 ? 0 : 255), nullptr, cv::Scalar(0), cv::Scalar(0), 4);
+            benchmark::ClobberMemory();
+        }
+        end = Clock::now();
+        openCvTotal += seconds(start, end);
+        oursTotal += ours;
+        state.SetIterationTime(ours);
+    }
+    const double fills = static_cast<double>(state.iterations()) * kBatch;
+    state.counters["ours_ns"] = 1e9 * oursTotal / fills;
+    state.counters["opencv_ns"] = 1e9 * openCvTotal / fills;
+    state.counters["ratio"] = oursTotal / openCvTotal;
+    state.SetLabel(pictureName(FillPicture::TinyPocket) + ", the time of a thousand fills");
+}
+BENCHMARK(BM_FillOfATinyRegionAgainstOpenCv)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 #endif
 

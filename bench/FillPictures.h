@@ -16,9 +16,23 @@ constexpr int kPictureHeight = kPictureBottom - kPictureTop + 1;
 constexpr int kSeedX = 321;
 constexpr int kSeedY = 101;
 
-enum class FillPicture { OpenArea, Comb, Spiral, Pockets, Noise };
-inline constexpr std::array kFillPictures{FillPicture::OpenArea, FillPicture::Comb, FillPicture::Spiral,
-                                          FillPicture::Pockets, FillPicture::Noise};
+// The last one is a pocket of nine pixels round the seed: a fill's fixed cost.
+enum class FillPicture {
+    OpenArea,
+    Comb,
+    Spiral,
+    Pockets,
+    Noise,
+    Maze,
+    NarrowSpiral,
+    DotLattice,
+    Staircase,
+    TinyPocket
+};
+inline constexpr std::array kFillPictures{FillPicture::OpenArea,     FillPicture::Comb,       FillPicture::Spiral,
+                                          FillPicture::Pockets,      FillPicture::Noise,      FillPicture::Maze,
+                                          FillPicture::NarrowSpiral, FillPicture::DotLattice, FillPicture::Staircase,
+                                          FillPicture::TinyPocket};
 
 std::string pictureName(FillPicture picture);
 

@@ -26,8 +26,11 @@ and the peak resident memory of a run of 1,000 and of 4,000 pictures.
 start-up, the batch and the window, each round taking them in turn, so that the ratios come
 from the same minutes of a shared machine.
 
+Files (--only files): peak memory and time when the program meets files far larger than their
+formats hold, and a key script that is a device.
+
     bench/measure.py [--program build/app/veldris] [--anchor OTHER]
-                     [--only headless|preview|window|start|batch] [--rounds 3] [--keys 1000]
+                     [--only headless|preview|files|window|start|batch] [--rounds 3] [--keys 1000]
                      [--rate 20] [--idle 10] [--zoom 1,2,4,8] [--frame-log FILE]
                      [--wrap 'perf record -g -o w.data']
 
@@ -170,6 +173,29 @@ def run_measured(command, work):
     return elapsed, rss, done.returncode
 
 
+def oversized_files(program):
+    """Peak memory and time of the program meeting files far larger than their formats hold (2 GB,
+    sparse: nothing is written to the disk) and a key script that is a device."""
+    work = tempfile.mkdtemp(prefix="veldris-files-")
+    cases = (("a 2 GB slide file loaded", "SHOW.SLD", "d6666yd{Enter}{Esc}x"),
+             ("a 2 GB VELDRIS.PAT at start", "VELDRIS.PAT", "d6666"),
+             ("a 2 GB part image imported", "PART.CGA", "d6666i{Enter} 66 "))
+    try:
+        for name, file, keys in cases:
+            path = os.path.join(work, file)
+            with open(path, "wb") as f:
+                f.truncate(2 << 30)
+            elapsed, rss, _ = run_measured([program, "--no-title", "--headless", "--keys-text", keys], work)
+            os.remove(path)
+            print(f"{name:30} {elapsed * 1000:8.1f} ms, {rss:.1f} MB resident at most")
+        os.symlink("/dev/zero", os.path.join(work, "zeros"))
+        elapsed, rss, status = run_measured([program, "--no-title", "--headless", "--keys", "zeros"], work)
+        print(f"{'--keys naming /dev/zero':30} {elapsed * 1000:8.1f} ms, {rss:.1f} MB resident at most "
+              f"(exit status {status})")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def print_preview(program):
     work = tempfile.mkdtemp(prefix="veldris-preview-")
     try:
@@ -192,7 +218,7 @@ def print_preview(program):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
-    ap.add_argument("--only", choices=["headless", "preview", "window", "start", "batch"])
+    ap.add_argument("--only", choices=["headless", "preview", "files", "window", "start", "batch"])
     ap.add_argument("--program", default=os.path.join(here, "..", "build", "app", "veldris"))
     ap.add_argument("--anchor", help="another build of the program, measured beside it")
     ap.add_argument("--rounds", type=int, default=3)
@@ -210,12 +236,14 @@ def main():
     if args.anchor:
         print(f"anchor         {args.anchor}")
     print(f"machine        {os.cpu_count()} processors, {cpu_model()}, load {os.getloadavg()[0]:.1f}")
-    if args.only in (None, "headless", "preview") and not os.path.exists("/usr/bin/time"):
+    if args.only in (None, "headless", "preview", "files") and not os.path.exists("/usr/bin/time"):
         sys.exit("/usr/bin/time is missing: tools/ensure-deps.sh --with-bench")
     if args.only in (None, "headless"):
         headless(args.program)
     if args.only in (None, "preview"):
         print_preview(args.program)
+    if args.only in (None, "files"):
+        oversized_files(args.program)
     if args.only == "start":
         start(args)
     if args.only == "batch":

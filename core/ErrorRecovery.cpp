@@ -13,8 +13,6 @@ namespace veldris::core {
 
 namespace {
 
-// The exit status of a program that ended on an error after rescuing its pages.
-constexpr int kErrorEndStatus = 1;
 // The pixel rows of text row 2, where a printer failure's cause is shown.
 constexpr int kCauseTop = 8;
 constexpr int kCauseBottom = 15;

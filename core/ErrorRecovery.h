@@ -10,6 +10,9 @@
 
 namespace veldris::core {
 
+// The exit status of a program that ended on an error after rescuing its pages.
+constexpr int kErrorEndStatus = 1;
+
 // Handles one error number; returns when the program goes on, throws ProgramEnd otherwise. A
 // printer error shows `cause`, the failure in plain words, on the line under its message.
 void errorRecovery(ProgramState& state, int number, const std::string& cause = {});

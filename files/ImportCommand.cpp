@@ -15,6 +15,7 @@
 #include "draw/PickPenPoint.h"
 #include "formats/PartImageFormat.h"
 #include "input/FileChooser.h"
+#include "input/KeyReader.h"
 #include "platform/TextForms.h"
 
 namespace veldris::files {
@@ -22,6 +23,7 @@ namespace veldris::files {
 namespace {
 
 constexpr const char* kExtension = ".CGA";
+constexpr const char* kTooLong = "The file is too long for a part image.  Strike any key to return to program.";
 
 struct Target {
     int x1, y1, x2, y2;
@@ -88,8 +90,16 @@ void drawFile(core::ProgramState& state, const std::string& name, const Target& 
     screen.printText(platform::padded("Loading file.  Please wait ...", 77));
     // Nothing when the file cannot be read or holds no picture: the rectangle is left as it was
     // then. A file that cannot be read is passed over by the error recovery and the import goes on.
-    std::optional<formats::PartImage> image;
-    core::runMainStep(state, [&] { image = formats::readPartImage(state.machine.files, name); });
+    formats::PartImageRead read;
+    core::runMainStep(state, [&] { read = formats::readPartImage(state.machine.files, name); });
+    if (read.tooLong) {
+        // More runs than the screen has room for: the file was never a part image, and is not read.
+        screen.locate(1, 1);
+        screen.printText(platform::padded(kTooLong, 78));
+        input::keyReader(state);
+        return;
+    }
+    const std::optional<formats::PartImage>& image = read.image;
     if (!image) return;
     // The import replaces whatever was inside the rectangle.
     screen.fillBox(target.x1, target.y1, target.x2, target.y2, 0);

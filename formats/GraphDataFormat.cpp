@@ -130,9 +130,9 @@ namespace {
 
 std::optional<GraphData> readGraphFile(const platform::FileSystem& files, std::string_view name,
                                        std::optional<GraphData> (*decode)(const std::vector<std::string>&)) {
-    const auto length = files.fileLength(name);
-    if (length && *length > kLargestGraphFile) return std::nullopt;
-    return decode(files.readLines(name));
+    const std::optional<std::vector<std::string>> lines = files.readLines(name, kLargestGraphFile);
+    if (!lines) return std::nullopt;
+    return decode(*lines);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ std::optional<GraphData> decodeTwoAxisFile(const std::vector<std::string>& lines
 
 // Far more than the largest graph file a text editor could make sense of; a larger file is
 // not read at all.
-constexpr std::uintmax_t kLargestGraphFile = 64 * 1024;
+constexpr std::size_t kLargestGraphFile = 64 * 1024;
 
 // The data of the file `name`: nothing when it is larger than kLargestGraphFile or does not hold
 // such data. Throws DeviceError when it is missing or cannot be read.

@@ -70,8 +70,10 @@ std::optional<PartImage> decodePartImage(std::span<const std::uint8_t> bytes) {
     return image;
 }
 
-std::optional<PartImage> readPartImage(const platform::FileSystem& files, std::string_view name) {
-    return decodePartImage(files.readWhole(name));
+PartImageRead readPartImage(const platform::FileSystem& files, std::string_view name) {
+    const std::optional<std::vector<std::uint8_t>> bytes = files.readWholeUpTo(name, kLargestPartImageFile);
+    if (!bytes) return {std::nullopt, true};
+    return {decodePartImage(*bytes), false};
 }
 
 }  // namespace veldris::formats

@@ -15,6 +15,10 @@
 namespace veldris::formats {
 
 constexpr int kPartRecordBytes = 6;
+// A part image of the whole screen holds at most a run for every other pixel of its 200 rows of
+// 640: a file with more records than that holds no part image the program could have written.
+constexpr std::size_t kMostPartRuns = 200 * 640 / 2;
+constexpr std::size_t kLargestPartImageFile = kPartRecordBytes * (1 + kMostPartRuns);  // 384,006 bytes
 
 struct PartRun {
     int start;  // first lit pixel
@@ -41,8 +45,13 @@ std::vector<std::uint8_t> encodePartImage(const PartImage& image);
 // its header or the header gives no area (a width or height below 1): such a file draws nothing.
 std::optional<PartImage> decodePartImage(std::span<const std::uint8_t> bytes);
 
-// The part image of the file `name`, read whole: nothing when it holds none. Throws DeviceError
-// when the file is missing or cannot be read.
-std::optional<PartImage> readPartImage(const platform::FileSystem& files, std::string_view name);
+// What the file `name` holds: its part image, or none; a file longer than kLargestPartImageFile
+// is not read and holds none, `tooLong`. Throws DeviceError when the file is missing or cannot
+// be read.
+struct PartImageRead {
+    std::optional<PartImage> image;
+    bool tooLong = false;
+};
+PartImageRead readPartImage(const platform::FileSystem& files, std::string_view name);
 
 }  // namespace veldris::formats

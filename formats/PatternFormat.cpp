@@ -26,8 +26,11 @@ std::vector<std::uint8_t> encodePatternFile(const PatternTable& table) {
 }
 
 std::optional<PatternTable> readPatternFile(const platform::FileSystem& files, std::string_view name) {
+    // Missing, or no file at all (a folder, a pipe): there is no table to read, and writing one
+    // there will say why it cannot be done.
     if (!files.fileLength(name)) return std::nullopt;
-    return decodePatternFile(files.readWhole(name));
+    // The records alone: whatever follows them is never looked at, however long it is.
+    return decodePatternFile(files.readPart(name, 0, kPatternFileBytes));
 }
 
 }  // namespace veldris::formats

@@ -18,6 +18,7 @@ inline constexpr const char* kPatternFileName = "VELDRIS.PAT";
 constexpr int kPatternRecordLength = 8;
 constexpr int kPatternRecords = 21;
 constexpr int kTileCount = kPatternRecords - 1;
+constexpr std::size_t kPatternFileBytes = kPatternRecords * kPatternRecordLength;  // 168
 
 // Element 0 the settings record, elements 1..20 the tiles.
 using PatternTable = std::array<std::string, kPatternRecords>;
@@ -29,8 +30,9 @@ PatternTable decodePatternFile(std::span<const std::uint8_t> bytes);
 // Exactly 168 bytes: each element cut or padded with blanks to its 8 bytes.
 std::vector<std::uint8_t> encodePatternFile(const PatternTable& table);
 
-// The table of the file `name`, opened for reading only; nothing when there is no such file.
-// Throws DeviceError when the file is there but cannot be read.
+// The table of the file `name`, opened for reading only: its first 168 bytes, whatever its
+// length. Nothing when there is no such file, or what stands there is no file. Throws
+// DeviceError when the file is there but cannot be read.
 std::optional<PatternTable> readPatternFile(const platform::FileSystem& files, std::string_view name);
 
 }  // namespace veldris::formats

@@ -32,12 +32,12 @@ PictureRead readPictureFile(const platform::FileSystem& files, std::string_view 
     read.length = files.fileLength(name).value_or(0);
     read.fault = pictureFault(read.length, read.head);
     if (read.fault != PictureFault::None) return read;
-    const std::vector<std::uint8_t> bytes = files.readWhole(name);
-    const auto image = decodePictureFile(bytes);
+    const std::optional<std::vector<std::uint8_t>> bytes = files.readWholeUpTo(name, kPictureFileBytes);
+    const auto image = bytes ? decodePictureFile(*bytes) : std::nullopt;
     if (!image) {
         // The file changed since its length was taken.
         read.fault = PictureFault::Length;
-        read.length = bytes.size();
+        read.length = bytes ? bytes->size() : files.fileLength(name).value_or(0);
         return read;
     }
     read.image.emplace();

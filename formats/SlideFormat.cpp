@@ -94,7 +94,9 @@ std::optional<SlideFile> decodeSlideFile(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<SlideFile> readSlideFile(const platform::FileSystem& files, std::string_view name) {
-    return decodeSlideFile(files.readWhole(name));
+    const std::optional<std::vector<std::uint8_t>> bytes = files.readWholeUpTo(name, kLargestSlideFile);
+    if (!bytes) return std::nullopt;
+    return decodeSlideFile(*bytes);
 }
 
 }  // namespace veldris::formats

@@ -14,6 +14,9 @@
 namespace veldris::formats {
 
 constexpr int kMaxSlides = 40;
+// The delay line and the 40 names, each a field of at most 255 characters (the longest line the
+// old system read) between quotes, with its line end: a longer file is no slide file.
+constexpr std::size_t kLargestSlideFile = (kMaxSlides + 1) * (255 + 4);
 
 // The slide list of one visit to the slide show: up to 40 picture-file names in display order.
 struct SlideList {
@@ -36,7 +39,8 @@ std::vector<std::uint8_t> encodeSlideFile(const std::string& delay, const SlideL
 // Names after the 40th are dropped; a Ctrl-Z ends the text.
 std::optional<SlideFile> decodeSlideFile(std::span<const std::uint8_t> bytes);
 
-// The slide file `name`, read whole. Throws DeviceError when it is missing or cannot be read.
+// The slide file `name`, read whole: nothing when it holds no slide list or is longer than
+// kLargestSlideFile. Throws DeviceError when it is missing or cannot be read.
 std::optional<SlideFile> readSlideFile(const platform::FileSystem& files, std::string_view name);
 
 }  // namespace veldris::formats

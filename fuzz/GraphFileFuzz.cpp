@@ -29,12 +29,20 @@ void checkTwoAxis(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // The inputs run in the scratch folder.
+    fuzz::anchorArguments(argc, argv);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::enterEmptyScratchFolder();
     std::ofstream("FUZZ.2AX", std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    const std::vector<std::string> lines = platform::FileSystem().readLines("FUZZ.2AX");
-    checkOneAxis(lines);
-    checkTwoAxis(lines);
+    const auto lines = platform::FileSystem().readLines("FUZZ.2AX", formats::kLargestGraphFile);
+    fuzz::require(lines.has_value() == (size <= formats::kLargestGraphFile), "only longer files are refused");
+    if (!lines) return 0;
+    checkOneAxis(*lines);
+    checkTwoAxis(*lines);
     return 0;
 }

@@ -8,6 +8,12 @@
 
 using namespace veldris;
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // The inputs run in the scratch folder.
+    fuzz::anchorArguments(argc, argv);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string record = formats::decodeMacroRecord(fuzz::bytesOf(data, size));
     fuzz::require(record.size() == formats::kMacroRecordLength, "a record is 75 bytes");

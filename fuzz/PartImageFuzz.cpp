@@ -11,6 +11,12 @@
 
 using namespace veldris;
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // The inputs run in the scratch folder.
+    fuzz::anchorArguments(argc, argv);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto image = formats::decodePartImage(fuzz::bytesOf(data, size));
     try {

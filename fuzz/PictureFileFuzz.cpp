@@ -13,7 +13,9 @@ using namespace veldris;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto image = formats::decodePictureFile(fuzz::bytesOf(data, size));
     try {
-        host::pictureFileToPng(fuzz::bytesOf(data, size), size % 2 == 1);
+        // At the screen's pixels or at 4:3, as a byte of the header (which the picture does not
+        // need) says: every picture is a file of one length, which cannot choose.
+        host::pictureFileToPng(fuzz::bytesOf(data, size), size > 1 && (data[1] & 1) == 1);
         fuzz::require(image.has_value(), "only a picture file converts");
     } catch (const host::ConvertError&) {
         fuzz::require(!image, "a picture file converts");

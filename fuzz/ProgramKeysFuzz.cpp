@@ -9,7 +9,9 @@ namespace {
 constexpr std::size_t kMaxKeyBytes = 4096;
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // The inputs run in the scratch folder.
+    fuzz::anchorArguments(argc, argv);
     // Nothing the shell is asked for may reach a program on the path.
     ::setenv("PATH", "", 1);
     return 0;

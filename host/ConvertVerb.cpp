@@ -84,8 +84,15 @@ std::filesystem::path outputPath(const Conversion& conversion, const CommandLine
     return line.toFolder ? *line.toFolder / conversion.output : std::filesystem::path(conversion.output);
 }
 
+// No more of an input is read than its format can hold.
+std::size_t largestInput(Kind kind) {
+    if (kind == Kind::Picture) return kLargestPictureInput;
+    if (kind == Kind::PartImage) return kLargestPartImageInput;
+    return kLargestPngInput;
+}
+
 std::vector<std::uint8_t> convertBytes(const Conversion& conversion, const CommandLine& line) {
-    const std::vector<std::uint8_t> input = readFileBytes(*conversion.input);
+    const std::vector<std::uint8_t> input = readFileBytes(*conversion.input, largestInput(kindOf(*conversion.input)));
     const TwoColourChoice choice{line.threshold, line.dither};
     switch (kindOf(*conversion.input)) {
         case Kind::Picture: return pictureFileToPng(input, line.aspect);

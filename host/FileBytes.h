@@ -1,13 +1,19 @@
 #pragma once
 // Files for the command-line verbs, which take any host path: read whole or a piece at a time,
 // and written to a temporary file beside the target that is renamed over it, so a failure
-// leaves nothing half written.
+// leaves nothing half written. Only regular files are read: a pipe, a device or a folder is
+// refused without being opened, so nothing waits on it. What stands at an output path and is
+// no regular file (a pipe, /dev/stdout, a device) is written in place, never renamed over; a
+// link at an output path is followed, and the file it leads to replaced.
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "formats/PartImageFormat.h"
+#include "formats/PictureFormat.h"
 
 namespace veldris::host {
 
@@ -16,12 +22,24 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Both throw FileBytesError naming the file and the system's reason.
+// The most the verbs read of a file of each kind: what the format can hold.
+constexpr std::size_t kLargestPictureInput = formats::kPictureFileBytes;
+constexpr std::size_t kLargestPartImageInput = formats::kLargestPartImageFile;
+// The largest image read (32 megapixels) at 16 bits of grey and alpha a pixel, its rows' filter
+// bytes and the compressor's stored blocks.
+constexpr std::size_t kLargestPngInput = 260u * 1024 * 1024;
+
+// All throw FileBytesError naming the file and the system's reason. The limited form refuses a
+// file longer than `limit` bytes ("is longer than ... bytes") having read no more than that.
 std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& file);
+std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& file, std::size_t limit);
 void writeFileBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+// Why the file cannot be read ("cannot read FILE: it is a pipe, not a file"), or "" when it can.
+std::string unreadableFileReason(const std::filesystem::path& file);
 
 // A file written a piece at a time into a temporary file beside it, which takes its name only
-// when it is kept: until then, and if it never is, the old file stands as it was.
+// when it is kept: until then, and if it never is, the old file stands as it was. A pipe or a
+// device at the path is written in place as the pieces come.
 class ReplacingFile {
 public:
     // Throws FileBytesError when the temporary file cannot be made.
@@ -38,15 +56,16 @@ public:
 private:
     [[noreturn]] void fail(int error);
 
+    std::string shown_;  // the path as it was given, for the messages
     std::filesystem::path file_;
-    std::string temporary_;
+    std::string temporary_;  // empty when written in place
     int fd_ = -1;
 };
 
 // A file's bytes a piece at a time, for the verbs' inputs of any length.
 class FileReader {
 public:
-    // Throws FileBytesError when the file cannot be opened.
+    // Throws FileBytesError when the file cannot be opened or is no regular file.
     explicit FileReader(const std::filesystem::path& file);
     ~FileReader();
     FileReader(const FileReader&) = delete;

@@ -37,14 +37,14 @@ bool FolderPictureNames::holdsExactly(const std::string& name, std::span<const s
     if (known == digests_.end()) {
         std::optional<std::uint64_t> held;
         try {
-            held = digestOf(readFileBytes(folder_ / name));
+            held = digestOf(readFileBytes(folder_ / name, kLargestPictureInput));
         } catch (const FileBytesError&) {
         }
         known = digests_.emplace(name, held).first;
     }
     if (!known->second || *known->second != digest) return false;
     try {
-        const std::vector<std::uint8_t> held = readFileBytes(folder_ / name);
+        const std::vector<std::uint8_t> held = readFileBytes(folder_ / name, bytes.size());
         return std::equal(held.begin(), held.end(), bytes.begin(), bytes.end());
     } catch (const FileBytesError&) {
         return false;

@@ -1,11 +1,15 @@
+// The folder of the program's own files, found the way the desktop finds the pictures folder.
 #include "host/OwnFolder.h"
 
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <optional>
+#include <sstream>
+#include <vector>
+
+#include "host/FileBytes.h"
 
 namespace veldris::host {
 
@@ -46,6 +50,18 @@ std::optional<fs::path> picturesLine(const std::string& line, const std::string&
     return fs::path(value).lexically_normal();
 }
 
+// The file's text; none when it is missing, unreadable, too long, or no file (a pipe there
+// would keep the program from starting).
+std::string userDirsText(const fs::path& file) {
+    constexpr std::size_t kLargestUserDirs = 64 * 1024;
+    try {
+        const std::vector<std::uint8_t> bytes = readFileBytes(file, kLargestUserDirs);
+        return {bytes.begin(), bytes.end()};
+    } catch (const FileBytesError&) {
+        return {};
+    }
+}
+
 }  // namespace
 
 UserFolders userFoldersFromEnvironment() {
@@ -65,7 +81,7 @@ fs::path picturesFolder(const UserFolders& folders) {
                                 : home / ".config";
     // The file is sourced by the shell: its last line for the folder wins over the environment.
     std::optional<fs::path> found;
-    std::ifstream file(config / "user-dirs.dirs");
+    std::istringstream file(userDirsText(config / "user-dirs.dirs"));
     for (std::string line; std::getline(file, line);)
         if (auto value = picturesLine(line, folders.home)) found = std::move(value);
     if (found) return *found;

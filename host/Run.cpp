@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "host/ConvertVerb.h"
+#include "host/FileBytes.h"
 #include "host/OwnFolder.h"
 #include "host/PdfPrinter.h"
 #include "host/PrintPreviewVerb.h"
@@ -35,8 +36,13 @@ int runHeadless(const CommandLine& line) {
     if (line.keysFile && *line.keysFile == "-") {
         options.scriptStream = &std::cin;
     } else if (line.keysFile) {
-        std::error_code code;
-        if (!std::filesystem::is_directory(*line.keysFile, code)) file.open(*line.keysFile, std::ios::binary);
+        // Only a file is read by name: a pipe would keep the program waiting for a writer, a
+        // device (/dev/zero) would type keys for ever.
+        if (const std::string why = unreadableFileReason(*line.keysFile); !why.empty()) {
+            std::cerr << "veldris: key script: " << why << '\n';
+            return kUsageStatus;
+        }
+        file.open(*line.keysFile, std::ios::binary);
         if (!file.is_open()) {
             std::cerr << "veldris: cannot read key script " << *line.keysFile << '\n';
             return kUsageStatus;

@@ -8,6 +8,7 @@ namespace veldris::platform {
 
 namespace error {
 constexpr int IllegalFunctionCall = 5;
+constexpr int OutOfMemory = 7;
 constexpr int DeviceTimeout = 24;
 constexpr int DeviceFault = 25;
 constexpr int OutOfPaper = 27;
@@ -42,6 +43,7 @@ public:
     static std::string causeOfNumber(int number) {
         switch (number) {
             case error::IllegalFunctionCall: return "illegal function call";
+            case error::OutOfMemory: return "out of memory";
             case error::DeviceTimeout: return "device timeout";
             case error::DeviceFault: return "device fault";
             case error::OutOfPaper: return "out of paper";

@@ -1,14 +1,19 @@
 // Files of the current folder under the old system's 8.3 names, on top of the host's file calls.
 #include "platform/FileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <ctime>
 #include <set>
+#include <utility>
 
 #include "platform/DeviceError.h"
 #include "platform/FaultInjection.h"
@@ -22,6 +27,17 @@ namespace {
 
 constexpr std::size_t kNameLength = 8;
 constexpr std::size_t kExtensionLength = 3;
+constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1);
+constexpr std::size_t kReadChunk = 65536;
+// The temporary files of the saves: the prefix and six letters or digits, as mkstemp makes them.
+constexpr const char* kTemporaryPrefix = ".veldris-";
+constexpr std::size_t kTemporaryNameLength = 9 + 6;
+// A temporary file this much older than now is no save's any more, even in the moment between
+// its writing and its rename, when it is no longer locked.
+constexpr int kSecondsBeforeStale = 10;
+// A record file longer than this gets a record written in its place rather than in a copy of it
+// all: the macro file, the one record file, is 26 records of 75 bytes.
+constexpr std::size_t kLargestCopiedRecordFile = 1 << 20;
 
 // Characters the old system refused in a name, and those this one cannot store.
 bool refusedCharacter(char c) {
@@ -45,7 +61,11 @@ std::string_view trimTrailingBlanks(std::string_view text) {
 }
 
 [[noreturn]] void failNotAFile(const std::string& detail, mode_t mode) {
-    fail(error::PathFileAccessError, detail, S_ISDIR(mode) ? "a folder is in the way" : "not a file");
+    const char* cause = S_ISDIR(mode)                    ? "a folder is in the way"
+                        : S_ISFIFO(mode)                 ? "a pipe, not a file"
+                        : S_ISCHR(mode) || S_ISBLK(mode) ? "a device, not a file"
+                                                         : "not a file";
+    fail(error::PathFileAccessError, detail, cause);
 }
 
 // Closes a descriptor when the scope ends, whatever way it ends.
@@ -54,6 +74,14 @@ public:
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() {
         if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            if (fd_ >= 0) ::close(fd_);
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -111,11 +139,14 @@ void requireNoForeignEntry(const fs::path& path) {
 bool replaceFile(const fs::path& target, std::span<const std::uint8_t> bytes, bool inPlaceWithoutTemporary = false) {
     requireNoForeignEntry(target);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string pattern = (folder / ".veldris-XXXXXX").string();
+    std::string pattern = (folder / (kTemporaryPrefix + std::string("XXXXXX"))).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0 && inPlaceWithoutTemporary && (errno == EACCES || errno == EPERM || errno == EROFS)) return false;
     if (fd < 0) failFromErrno(target.string());
     Descriptor temporary(fd);
+    // Held while the file is written, so that a program starting in the folder meanwhile does
+    // not take it for one left by a save that was killed.
+    ::flock(temporary.get(), LOCK_EX | LOCK_NB);
     const fs::path temporaryPath = pattern;
     try {
         struct stat old {};
@@ -134,16 +165,43 @@ bool replaceFile(const fs::path& target, std::span<const std::uint8_t> bytes, bo
     return true;
 }
 
-std::vector<std::uint8_t> readFileBytes(const fs::path& path) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) failFromErrno(path.string());
+// Opens a file for reading, and only a regular file (or a link to one): a pipe, a device or a
+// folder standing there is refused before it is opened, since opening a pipe waits for a writer
+// and opening a device can act on it. A missing file throws 53, or gives no descriptor (-1)
+// when `missingIsEmpty` is set.
+Descriptor openRegularForReading(const fs::path& path, bool missingIsEmpty = false) {
     struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (missingIsEmpty && errno == ENOENT) return Descriptor(-1);
+        failFromErrno(path.string());
+    }
+    if (!S_ISREG(info.st_mode)) failNotAFile(path.string(), info.st_mode);
+    // Without waiting, should something else have been put there since the look.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.get() < 0) {
+        if (missingIsEmpty && errno == ENOENT) return Descriptor(-1);
+        failFromErrno(path.string());
+    }
     if (::fstat(file.get(), &info) != 0) failFromErrno(path.string());
     if (!S_ISREG(info.st_mode)) failNotAFile(path.string(), info.st_mode);
+    const int flags = ::fcntl(file.get(), F_GETFL);
+    if (flags >= 0) ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK);
+    return file;
+}
+
+// The bytes of a regular file, but never more than `limit` and one byte past it: a result
+// longer than `limit` says that the file is longer than the caller takes.
+std::vector<std::uint8_t> readFileBytes(const fs::path& path, std::size_t limit = kNoLimit) {
+    Descriptor file = openRegularForReading(path);
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) failFromErrno(path.string());
+    const std::size_t most = limit == kNoLimit ? limit : limit + 1;
     std::vector<std::uint8_t> bytes;
-    std::uint8_t buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+    bytes.reserve(
+        std::min<std::size_t>(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), std::min(most, kReadChunk)));
+    std::uint8_t buffer[kReadChunk];
+    while (bytes.size() < most) {
+        const ssize_t got = ::read(file.get(), buffer, std::min(sizeof buffer, most - bytes.size()));
         if (got < 0) {
             if (errno == EINTR) continue;
             failFromErrno(path.string());
@@ -155,7 +213,8 @@ std::vector<std::uint8_t> readFileBytes(const fs::path& path) {
 }
 
 // The bytes of a record file about to be replaced with one record changed: nothing when it
-// exists but cannot be read; the file as it stands must be writable, as an in-place write needs.
+// exists but cannot be read, or is too long to be copied for one record; the file as it stands
+// must be writable, as an in-place write needs.
 std::optional<std::vector<std::uint8_t>> recordsToReplace(const fs::path& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
@@ -164,7 +223,78 @@ std::optional<std::vector<std::uint8_t>> recordsToReplace(const fs::path& path) 
     }
     if (::access(path.c_str(), W_OK) != 0) failFromErrno(path.string());
     if (::access(path.c_str(), R_OK) != 0) return std::nullopt;
-    return readFileBytes(path);
+    std::vector<std::uint8_t> bytes = readFileBytes(path, kLargestCopiedRecordFile);
+    if (bytes.size() > kLargestCopiedRecordFile) return std::nullopt;
+    return bytes;
+}
+
+void writeRecordBytes(int fd, const std::string& bytes, off_t start, const std::string& detail) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        if (saveStepFails(SaveStep::Write)) {
+            // Half the record reaches the file before the disk is full.
+            if (::pwrite(fd, bytes.data(), bytes.size() / 2, start) < 0) failFromErrno(detail);
+            failInjected(detail);
+        }
+        const ssize_t put = ::pwrite(fd, bytes.data() + done, bytes.size() - done, start + static_cast<off_t>(done));
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            failFromErrno(detail);
+        }
+        if (put == 0) fail(error::DiskFull, detail, "disk full");
+        done += static_cast<std::size_t>(put);
+    }
+}
+
+// The record written where it stands in the file, for a file that cannot be replaced (its folder
+// takes no temporary file, or it cannot be read). A link there is never followed: it could lead
+// out of the folder into any file of the user's. A write that fails part way (a full disk, the
+// host's file-size limit) puts back what the file held there, so it keeps the old record or has
+// the whole new one; only a file that may be written but not read cannot be mended so.
+void writeRecordInPlace(const fs::path& path, off_t start, const std::string& record) {
+    const std::string detail = path.string();
+    constexpr int kFlags = O_CREAT | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
+    Descriptor file(::open(path.c_str(), O_RDWR | kFlags, 0666));
+    const bool readable = file.get() >= 0;
+    if (!readable && errno == EACCES) file = Descriptor(::open(path.c_str(), O_WRONLY | kFlags, 0666));
+    if (file.get() < 0) {
+        if (errno == ELOOP) fail(error::PathFileAccessError, detail, "a link is in the way");
+        failFromErrno(detail);
+    }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) failFromErrno(detail);
+    if (!S_ISREG(info.st_mode)) failNotAFile(detail, info.st_mode);
+    // Past the host's file-size limit not even the old bytes could be put back: nothing is written.
+    rlimit sizeLimit{};
+    if (::getrlimit(RLIMIT_FSIZE, &sizeLimit) == 0 && sizeLimit.rlim_cur != RLIM_INFINITY &&
+        static_cast<rlim_t>(start) + record.size() > sizeLimit.rlim_cur)
+        fail(error::DiskFull, detail, "file too large");
+    // What the file holds where the record goes: up to its old end.
+    std::string old;
+    if (readable && info.st_size > start) {
+        old.resize(std::min<std::size_t>(record.size(), static_cast<std::size_t>(info.st_size - start)));
+        std::size_t got = 0;
+        while (got < old.size()) {
+            const ssize_t n = ::pread(file.get(), old.data() + got, old.size() - got, start + static_cast<off_t>(got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) failFromErrno(detail);
+            if (n == 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        old.resize(got);
+    }
+    try {
+        writeRecordBytes(file.get(), record, start, detail);
+    } catch (const DeviceError&) {
+        if (readable) {
+            // Nothing more can be done if this fails as well: the first failure is the one reported.
+            [[maybe_unused]] const ssize_t back = ::pwrite(file.get(), old.data(), old.size(), start);
+            if (::ftruncate(file.get(), info.st_size) != 0) {
+            }
+        }
+        throw;
+    }
+    if (file.release() != 0) failFromErrno(detail);
 }
 
 }  // namespace
@@ -254,24 +384,22 @@ RecordFile::RecordFile(fs::path path, int recordLength, FileAccess access)
     requireNoForeignEntry(path_);
     if (access_ == FileAccess::ReadOnly) {
         // Nothing is created; a file that is there must be readable.
-        const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0 && errno != ENOENT) failFromErrno(path_.string());
-        if (fd >= 0) ::close(fd);
+        openRegularForReading(path_, true);
         return;
     }
-    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) failFromErrno(path_.string());
-    ::close(fd);
+    Descriptor file(::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
+    if (file.get() < 0) failFromErrno(path_.string());
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) failFromErrno(path_.string());
+    if (!S_ISREG(info.st_mode)) failNotAFile(path_.string(), info.st_mode);
 }
 
 std::string RecordFile::read(int record) const {
     if (record < 1) fail(error::BadRecordNumber, "record " + std::to_string(record));
     std::string data(static_cast<std::size_t>(recordLength_), '\0');
-    Descriptor file(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) {
-        if (access_ == FileAccess::ReadOnly && errno == ENOENT) return data;  // a missing file is empty
-        failFromErrno(path_.string());
-    }
+    // A missing file opened for reading only is empty.
+    const Descriptor file = openRegularForReading(path_, access_ == FileAccess::ReadOnly);
+    if (file.get() < 0) return data;
     const off_t start = static_cast<off_t>(record - 1) * recordLength_;
     std::size_t done = 0;
     while (done < data.size()) {
@@ -295,54 +423,120 @@ void RecordFile::write(int record, std::string_view data) {
     const off_t start = static_cast<off_t>(record - 1) * recordLength_;
     // The record goes into a copy of the whole file that replaces it as every save does, so a
     // failure half way leaves the old records and never a torn one. A file that must stay where
-    // it is (in a folder that takes no temporary file, or one that cannot be read) gets the
-    // record in its place, as before.
+    // it is (in a folder that takes no temporary file, one that cannot be read, or one too long
+    // to copy for a record) gets the record in its place.
     if (std::optional<std::vector<std::uint8_t>> bytes = recordsToReplace(path_)) {
         const auto from = static_cast<std::size_t>(start);
         if (bytes->size() < from + padded.size()) bytes->resize(from + padded.size(), 0);  // a gap reads as zeros
         std::copy(padded.begin(), padded.end(), bytes->begin() + static_cast<std::ptrdiff_t>(from));
         if (replaceFile(path_, *bytes, true)) return;
     }
-    Descriptor file(::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
-    if (file.get() < 0) failFromErrno(path_.string());
-    std::size_t done = 0;
-    while (done < padded.size()) {
-        if (saveStepFails(SaveStep::Write)) {
-            if (::pwrite(file.get(), padded.data(), padded.size() / 2, start) < 0) failFromErrno(path_.string());
-            failInjected(path_.string());
-        }
-        const ssize_t put = ::pwrite(file.get(), padded.data() + done, padded.size() - done,
-                                     start + static_cast<off_t>(done));
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            failFromErrno(path_.string());
-        }
-        if (put == 0) fail(error::DiskFull, path_.string(), "disk full");
-        done += static_cast<std::size_t>(put);
-    }
-    if (file.release() != 0) failFromErrno(path_.string());
+    writeRecordInPlace(path_, start, padded);
 }
+
+namespace {
+
+// A look at a name that is not there costs about what reading this many names of a folder does
+// (one to five microseconds against a third of one, measured on ext4): in a folder of fewer
+// entries than this many for each spelling of a name, reading it is the quicker way to find the
+// name's spellings.
+constexpr std::uintmax_t kEntriesPerSpelling = 8;
+// A folder's length in bytes for each entry it holds, about; the hosts' folders are longer for
+// each entry they hold, so the length tells how long a listing takes.
+constexpr std::uintmax_t kFolderBytesPerEntry = 32;
+
+bool entryExists(const std::string& name) {
+    struct stat info {};
+    return ::lstat(name.c_str(), &info) == 0;
+}
+
+// The first in byte order of the folder's entries that are `wanted` (in capitals) in other
+// capitals, found by reading the names alone.
+std::optional<std::string> firstSpellingInFolder(const std::string& wanted) {
+    DIR* folder = ::opendir(".");
+    if (!folder) return std::nullopt;
+    std::optional<std::string> first;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != wanted.size() || !std::equal(name.begin(), name.end(), wanted.begin(), [](char a, char b) {
+                return (a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a) == b;
+            }))
+            continue;
+        if (!first || name < *first) first = std::string(name);
+    }
+    ::closedir(folder);
+    return first;
+}
+
+bool sameState(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
+           a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+}  // namespace
 
 fs::path FileSystem::resolve(std::string_view name) const {
     const std::string wanted = normalizeFileName(name);
-    std::error_code code;
     // The name in capitals is always its own entry's, which saves reading the folder.
-    if (fs::exists(fs::symlink_status(wanted, code))) return wanted;
-    if (const auto hostName = shortNames().hostNameOf(wanted)) return *hostName;
+    if (entryExists(wanted)) return wanted;
+    // An alias is known only from the folder's names.
+    if (wanted.find('~') != std::string::npos) {
+        if (const auto hostName = shortNames().hostNameOf(wanted)) return *hostName;
+        return wanted;
+    }
+    if (const auto spelt = otherSpellingOf(wanted)) return *spelt;
     return wanted;
 }
 
-ShortNameTable FileSystem::shortNames() const {
+std::optional<std::string> FileSystem::otherSpellingOf(const std::string& wanted) const {
+    std::vector<std::size_t> letters;
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        if (wanted[i] >= 'A' && wanted[i] <= 'Z') letters.push_back(i);
+    const std::uintmax_t spellings = std::uintmax_t{1} << letters.size();
+    struct stat folder {};
+    const bool large = ::stat(".", &folder) == 0 && folder.st_size > 0 &&
+                       static_cast<std::uintmax_t>(folder.st_size) / kFolderBytesPerEntry >
+                           kEntriesPerSpelling * spellings;
+    if (!large) return firstSpellingInFolder(wanted);
+    // Each spelling in byte order, the name in capitals (0) first: a letter's bit is set for its
+    // small form, the leftmost letter the highest bit. The first that is there is the one the
+    // folder's table gives the name to.
+    for (std::uintmax_t spelling = 1; spelling < spellings; ++spelling) {
+        std::string candidate = wanted;
+        for (std::size_t j = 0; j < letters.size(); ++j)
+            if ((spelling >> (letters.size() - 1 - j)) & 1) candidate[letters[j]] += 'a' - 'A';
+        if (entryExists(candidate)) return candidate;
+    }
+    return std::nullopt;
+}
+
+const ShortNameTable& FileSystem::shortNames() const {
     std::error_code code;
     const std::string folder = fs::current_path(code).string();
+    Listing& listing = listings_[folder];
+    struct stat before {};
+    const bool looked = ::stat(".", &before) == 0;
+    if (looked && listing.proven && sameState(before, listing.state)) return listing.table;
+    // Every entry made, removed or renamed sets the folder's time of change to the host's time
+    // then: a folder whose time is older than the listing by more than a tick of that clock
+    // cannot change unseen. One changed within the last second or two is listed again next
+    // time, as is one that changed while it was read. (A link whose target becomes a folder
+    // changes nothing in the folder: it stays listed as a file until the folder changes.)
+    timespec started{};
+    ::clock_gettime(CLOCK_REALTIME, &started);
     KeptAliases& kept = keptAliases_[folder];
-    ShortNameTable table = readShortNames(".", kept);
-    kept = table.aliases();
-    return table;
+    listing.table = readShortNames(".", kept);
+    kept = listing.table.aliases();
+    struct stat after {};
+    listing.proven = looked && ::stat(".", &after) == 0 && sameState(before, after) &&
+                     before.st_mtim.tv_sec + 1 < started.tv_sec;
+    listing.state = before;
+    return listing.table;
 }
 
 std::string FileSystem::shortNameOf(std::string_view hostName) const {
-    const ShortNameTable table = shortNames();
+    const ShortNameTable& table = shortNames();
     if (const auto name = table.shortNameOf(hostName)) return *name;
     const std::string given(hostName);
     std::error_code code;
@@ -374,13 +568,15 @@ void FileSystem::deleteFile(std::string_view name) {
 
 std::vector<std::uint8_t> FileSystem::readWhole(std::string_view name) const { return readFileBytes(resolve(name)); }
 
+std::optional<std::vector<std::uint8_t>> FileSystem::readWholeUpTo(std::string_view name, std::size_t limit) const {
+    std::vector<std::uint8_t> bytes = readFileBytes(resolve(name), limit);
+    if (bytes.size() > limit) return std::nullopt;
+    return bytes;
+}
+
 std::vector<std::uint8_t> FileSystem::readPart(std::string_view name, std::uintmax_t offset, std::size_t length) const {
     const fs::path path = resolve(name);
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) failFromErrno(path.string());
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) failFromErrno(path.string());
-    if (!S_ISREG(info.st_mode)) failNotAFile(path.string(), info.st_mode);
+    const Descriptor file = openRegularForReading(path);
     std::vector<std::uint8_t> bytes(length);
     std::size_t done = 0;
     while (done < length) {
@@ -404,8 +600,10 @@ RecordFile FileSystem::openRecordFile(std::string_view name, int recordLength, F
     return RecordFile(resolve(name), recordLength, access);
 }
 
-std::vector<std::string> FileSystem::readLines(std::string_view name) const {
-    const std::vector<std::uint8_t> bytes = readWhole(name);
+std::optional<std::vector<std::string>> FileSystem::readLines(std::string_view name, std::size_t limit) const {
+    const std::optional<std::vector<std::uint8_t>> read = readWholeUpTo(name, limit);
+    if (!read) return std::nullopt;
+    const std::vector<std::uint8_t>& bytes = *read;
     // Files from the old system may end in a Ctrl-Z; nothing after it is text.
     const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0x1A});
     std::vector<std::string> lines;
@@ -488,6 +686,40 @@ void FileSystem::changeDirectory(std::string_view path) {
     if (::chdir(found.c_str()) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) fail(error::PathNotFound, given);
         failFromErrno(given);
+    }
+}
+
+bool isTemporaryName(std::string_view name) {
+    if (name.size() != kTemporaryNameLength || !name.starts_with(kTemporaryPrefix)) return false;
+    const std::string_view tail = name.substr(std::string_view(kTemporaryPrefix).size());
+    return std::all_of(tail.begin(), tail.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+}
+
+void FileSystem::removeStaleTemporaries() const {
+    DIR* folder = ::opendir(".");
+    if (!folder) return;
+    const std::time_t staleBefore = std::time(nullptr) - kSecondsBeforeStale;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        if (!isTemporaryName(name)) continue;
+        struct stat info {};
+        if (::lstat(entry->d_name, &info) != 0 || !S_ISREG(info.st_mode) || info.st_mtime >= staleBefore) continue;
+        stale.emplace_back(name);
+    }
+    ::closedir(folder);
+    for (const std::string& name : stale) {
+        const Descriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
+        if (file.get() < 0) continue;
+        // A save that still writes it holds the lock; the name must still be this very file.
+        struct stat opened {
+        }, named{};
+        if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 || ::fstat(file.get(), &opened) != 0 ||
+            ::lstat(name.c_str(), &named) != 0 || opened.st_ino != named.st_ino || opened.st_dev != named.st_dev)
+            continue;
+        ::unlink(name.c_str());
     }
 }
 

@@ -5,6 +5,8 @@
 // denied, 75 a folder or anything else standing where the file should go; each error's cause()
 // says in plain words what the host reported ("permission denied", "a folder is in the way", "disk full",
 // "file too large"). Reading never asks for write access.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -36,7 +38,9 @@ public:
     // A record beyond the end of the file reads as zero bytes.
     std::string read(int record) const;
     // Cut or padded with blanks to the record length. Throws 54 (bad file mode) when the file
-    // was opened for reading only.
+    // was opened for reading only. The record goes into a copy of the file that replaces it;
+    // where no copy can replace it (a read-only folder), into its place, never through a link,
+    // and a failure there leaves the old record.
     void write(int record, std::string_view data);
 
 private:
@@ -58,8 +62,14 @@ public:
     std::optional<std::uintmax_t> fileLength(std::string_view name) const;
     void deleteFile(std::string_view name);
 
-    // Opened for reading only: a file the user may read but not write loads all the same.
+    // Opened for reading only: a file the user may read but not write loads all the same. Only
+    // a regular file (or a link to one) is read: a pipe, a device or a folder in its place
+    // throws 75 without being opened, so nothing waits on it.
     std::vector<std::uint8_t> readWhole(std::string_view name) const;
+    // The whole file when it is at most `limit` bytes long; nothing when it is longer, having
+    // read no more than one byte past the limit. For the readers of the program's formats, each
+    // of which holds at most so much.
+    std::optional<std::vector<std::uint8_t>> readWholeUpTo(std::string_view name, std::size_t limit) const;
     // Up to `length` bytes from `offset` on, fewer where the file ends. Opens the file for
     // reading only, so a read-only file or folder reads as well as any other.
     std::vector<std::uint8_t> readPart(std::string_view name, std::uintmax_t offset, std::size_t length) const;
@@ -70,8 +80,9 @@ public:
 
     RecordFile openRecordFile(std::string_view name, int recordLength, FileAccess access = FileAccess::ReadWrite);
 
-    // Text files: lines end in carriage return and line feed.
-    std::vector<std::string> readLines(std::string_view name) const;
+    // Text files: lines end in carriage return and line feed. Nothing when the file is longer
+    // than `limit` bytes.
+    std::optional<std::vector<std::string>> readLines(std::string_view name, std::size_t limit) const;
     void writeLines(std::string_view name, const std::vector<std::string>& lines);
 
     // The short names of the regular files in the current directory whose extension is
@@ -85,19 +96,41 @@ public:
     // file and 64 (bad file name) for one that no alias can stand for.
     std::string shortNameOf(std::string_view hostName) const;
 
+    // The temporary files (".veldris-" and six letters or digits) that saves killed half way
+    // left in the current folder: removed, except those a save is still writing. Nothing else is
+    // touched, and a failure is passed over.
+    void removeStaleTemporaries() const;
+
     std::filesystem::path currentDirectory() const;
     // Throws 76 (path not found) when the folder does not exist.
     void changeDirectory(std::string_view path);
 
 private:
-    // The short names of the current directory as they stand now.
-    ShortNameTable shortNames() const;
+    // The short names of the current directory as they stand now; valid until the next call.
+    // The folder is read again only when it has changed since it was last read.
+    const ShortNameTable& shortNames() const;
+    // The entry spelt with other capitals that holds the 8.3 name `wanted` (in capitals) as its
+    // own, as the folder's table gives it; nothing when there is none. In a large folder the
+    // spellings are tried one by one, so that the cost does not grow with the folder.
+    std::optional<std::string> otherSpellingOf(const std::string& wanted) const;
+
+    // The last listing of each folder, with the folder's state (device, number, times of
+    // change) when it was read; `proven` when nothing can have changed in it unseen since.
+    struct Listing {
+        ShortNameTable table;
+        struct stat state {};
+        bool proven = false;
+    };
+    mutable std::map<std::string, Listing> listings_;
 
     // The aliases handed out in each folder, by host name. A file keeps its alias while the
     // program runs, so that a file appearing later never takes over the alias of another (and
     // a page saved under its alias never goes into a different file).
     mutable std::map<std::string, KeptAliases> keptAliases_;
 };
+
+// Whether a name is one of the saves' temporary files.
+bool isTemporaryName(std::string_view name);
 
 // Maps a host failure onto the old machine's error numbers.
 int errorNumberFor(const std::error_code& code);

@@ -4,6 +4,7 @@
 #include "platform/RescueFiles.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,12 +20,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<fs::path> candidateFolders() {
-    std::vector<fs::path> folders;
+// The user's own folder keeps the pictures as its other files; outside it (the home folder, the
+// temporary folder that every user shares) they are the user's alone.
+constexpr mode_t kOwnFolderMode = 0644;
+constexpr mode_t kElsewhereMode = 0600;
+
+struct Candidate {
+    fs::path folder;
+    mode_t mode;
+};
+
+std::vector<Candidate> candidateFolders() {
+    std::vector<Candidate> folders;
     std::error_code ignored;
-    folders.push_back(fs::current_path(ignored));
-    if (const char* home = std::getenv("HOME"); home && *home) folders.emplace_back(home);
-    folders.push_back(fs::temp_directory_path(ignored));
+    folders.push_back({fs::current_path(ignored), kOwnFolderMode});
+    if (const char* home = std::getenv("HOME"); home && *home) folders.push_back({home, kElsewhereMode});
+    folders.push_back({fs::temp_directory_path(ignored), kElsewhereMode});
     return folders;
 }
 
@@ -44,8 +55,8 @@ bool isFree(const fs::path& path) {
 }
 
 // Creates the file only when it does not exist yet; never follows a link standing there.
-bool writeNew(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+bool writeNew(const fs::path& path, const std::vector<std::uint8_t>& bytes, mode_t mode) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) return false;
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -75,7 +86,7 @@ void removeAll(const std::vector<fs::path>& paths) {
 }
 
 // All pictures into one folder under the first digit that makes every name free, or nothing.
-std::vector<fs::path> writeInto(const fs::path& folder, const std::vector<RescuePicture>& pictures) {
+std::vector<fs::path> writeInto(const fs::path& folder, mode_t mode, const std::vector<RescuePicture>& pictures) {
     if (folder.empty() || ::access(folder.c_str(), W_OK | X_OK) != 0) return {};
     std::size_t wanted = 0;
     for (const auto& picture : pictures) wanted += picture ? 1 : 0;
@@ -90,7 +101,7 @@ std::vector<fs::path> writeInto(const fs::path& folder, const std::vector<Rescue
         for (std::size_t page = 0; page < pictures.size() && !failed; ++page) {
             if (!pictures[page]) continue;
             const fs::path path = folder / rescueName(page, digit);
-            failed = !writeNew(path, *pictures[page]);
+            failed = !writeNew(path, *pictures[page], mode);
             if (!failed) written.push_back(path);
         }
         if (!failed && written.size() == wanted) return written;
@@ -105,8 +116,8 @@ std::vector<fs::path> writeInto(const fs::path& folder, const std::vector<Rescue
 std::vector<fs::path> writeRescueFiles(const std::vector<RescuePicture>& pictures) noexcept {
     // Nothing here reports through exceptions but memory running out; that too ends in "no place".
     try {
-        for (const auto& folder : candidateFolders()) {
-            auto written = writeInto(folder, pictures);
+        for (const Candidate& candidate : candidateFolders()) {
+            auto written = writeInto(candidate.folder, candidate.mode, pictures);
             if (!written.empty() || pictures.empty()) return written;
         }
     } catch (...) {

@@ -1,6 +1,7 @@
 #pragma once
 // Last-resort writing of pictures when the program must end on an error: into the first
-// writable of the current directory, the home directory and the temporary directory.
+// writable of the current directory, the home directory and the temporary directory; outside
+// the current one, readable by the user alone (mode 0600).
 #include <cstdint>
 #include <filesystem>
 #include <optional>

@@ -1,6 +1,8 @@
+// The program's run from start-up to its end, and every way it can end.
 #include "program/Program.h"
 
 #include <memory>
+#include <new>
 
 #include "core/ErrorRecovery.h"
 #include "core/ProgramState.h"
@@ -10,9 +12,18 @@
 
 namespace veldris::program {
 
+namespace {
+
+// Set aside at the start and given back when memory runs out, so that the rescue finds room for
+// its pictures whatever allocation failed. Never touched, it costs no memory, only addresses.
+constexpr std::size_t kRescueReserve = 1 << 20;
+
+}  // namespace
+
 int runProgram(platform::Machine& machine, const std::vector<std::string>& tailWords, const std::string& startPicture) {
     // The state holds three pages and several full-screen images: keep it off the stack.
     auto state = std::make_unique<core::ProgramState>(machine);
+    std::unique_ptr<char[]> reserve(new char[kRescueReserve]);
     try {
         startUp(*state, tailWords);
         if (!startPicture.empty()) core::runMainStep(*state, [&] { openStartPicture(*state, startPicture); });
@@ -29,6 +40,17 @@ int runProgram(platform::Machine& machine, const std::vector<std::string>& tailW
     } catch (const platform::ForcedClose&) {
         try {
             core::endWithRescue(*state, "was closed before it could ask about the pictures", "", 1);
+        } catch (const platform::ProgramEnd& end) {
+            return end.status;
+        }
+    } catch (const std::bad_alloc&) {
+        // Caught out here, where all that the failed step held has been given back: the end of
+        // any fatal error, with the old machine's number for it.
+        reserve.reset();
+        try {
+            core::endWithRescue(*state,
+                                "ran out of memory (error " + std::to_string(platform::error::OutOfMemory) + ")",
+                                " " + std::to_string(platform::error::OutOfMemory) + " ", core::kErrorEndStatus);
         } catch (const platform::ProgramEnd& end) {
             return end.status;
         }

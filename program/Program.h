@@ -7,7 +7,8 @@
 
 namespace veldris::program {
 
-// Runs start-up and the main loop until the program ends; returns the exit status.
+// Runs start-up and the main loop until the program ends; returns the exit status. Memory that
+// runs out anywhere ends it as any fatal error does: the pages rescued, error 7 shown, status 1.
 // `tailWords` are the command-line words that make up the command tail.
 // `startPicture`, when not empty, names a file of the current folder shown on page 1: a picture
 // file, or a file from outside that the host makes a picture of (a PNG, a part image).

@@ -97,6 +97,8 @@ void openStartPicture(core::ProgramState& state, const std::string& hostName) {
 
 void startUp(core::ProgramState& state, const std::vector<std::string>& tailWords) {
     state.commandTail = platform::readCommandTail(tailWords);
+    // What saves killed half way left behind.
+    state.machine.files.removeStaleTemporaries();
     core::runMainStep(state, [&] { loadPatternTable(state); });
     const std::string settings = state.patternTable[0];
     state.graphBorder = platform::roundToInteger(

@@ -73,7 +73,10 @@ OutsidePicture readOutsidePicture(const std::filesystem::path& file, const TwoCo
         const std::uintmax_t length = std::filesystem::file_size(file, unknown);
         if (extension == ".pik" && !unknown && length != static_cast<std::uintmax_t>(formats::kPictureFileBytes))
             return notAPictureFile(length);
-        const std::vector<std::uint8_t> bytes = readFileBytes(file);
+        const std::size_t largest = extension == ".cga"   ? kLargestPartImageInput
+                                    : extension == ".png" ? kLargestPngInput
+                                                          : kLargestPictureInput;
+        const std::vector<std::uint8_t> bytes = readFileBytes(file, largest);
         if (extension == ".cga") return {videoOfPartImage(bytes), {}};
         if (extension == ".png") return {videoOfPictureFile(pngToPictureFile(bytes, choice)), {}};
         if (auto video = videoOfPictureFile(bytes)) return {video, {}};

@@ -78,6 +78,32 @@ std::uint8_t sRgbOfLinear(std::uint16_t linear) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(encoded, 0.0, 1.0) * 255));
 }
 
+// The least linear value whose grey is `grey` or lighter: found near the inverse of the formula,
+// then settled on the formula itself, which never falls as the light rises.
+int leastLinearOf(int grey) {
+    const double encoded = (grey - 0.5) / 255;
+    const double light = encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
+    int linear = static_cast<int>(std::clamp(light * 65535, 0.0, 65535.0));
+    while (linear > 0 && sRgbOfLinear(static_cast<std::uint16_t>(linear - 1)) >= grey) --linear;
+    while (linear <= 65535 && sRgbOfLinear(static_cast<std::uint16_t>(linear)) < grey) ++linear;
+    return linear;
+}
+
+// The formula for every 16-bit value, made once from the 255 values where the grey steps up:
+// a few hundred powers instead of one a pixel.
+const std::array<std::uint8_t, 65536>& sRgbOfLinearTable() {
+    static const std::array<std::uint8_t, 65536> table = [] {
+        std::array<std::uint8_t, 65536> t;
+        int linear = 0;
+        for (int grey = 1; grey <= 255; ++grey)
+            for (const int end = leastLinearOf(grey); linear < end; ++linear)
+                t[static_cast<std::size_t>(linear)] = static_cast<std::uint8_t>(grey - 1);
+        for (; linear <= 65535; ++linear) t[static_cast<std::size_t>(linear)] = 255;
+        return t;
+    }();
+    return table;
+}
+
 std::string failureText(const png_image& image) {
     return image.message[0] ? std::string(image.message) : std::string("not a PNG file");
 }
@@ -138,7 +164,8 @@ DecodedPng decodePng(std::span<const std::uint8_t> bytes) {
     decoded.image.grey.resize(pixels);
     if (deep) {
         const auto* samples = reinterpret_cast<const std::uint16_t*>(pairs.data());
-        for (std::size_t i = 0; i < pixels; ++i) decoded.image.grey[i] = sRgbOfLinear(samples[2 * i]);
+        const auto& sRgb = sRgbOfLinearTable();
+        for (std::size_t i = 0; i < pixels; ++i) decoded.image.grey[i] = sRgb[samples[2 * i]];
     } else {
         for (std::size_t i = 0; i < pixels; ++i)
             decoded.image.grey[i] = static_cast<std::uint8_t>((pairs[2 * i] * pairs[2 * i + 1] + 127) / 255);
@@ -170,10 +197,11 @@ std::vector<std::uint8_t> encodeTwoColourPng(const TwoColourImage& picture) {
     return png;
 }
 
-std::vector<std::uint8_t> encodePackedTwoColourPng(int width, std::span<const std::uint8_t* const> rows) {
-    // The chunks and settings the simplified interface writes for encodeTwoColourPng's image, so
-    // that both give the same file: a two-entry palette at one bit a pixel, marked sRGB, with
-    // libpng's default compression and no row filters.
+// A PNG written through libpng's full interface: `describe` sets the header and its chunks,
+// `writeRows` writes the rows. A failure anywhere in libpng comes back here by its long jump, so
+// both are kept to plain values that need no clean-up.
+template <typename Describe, typename WriteRows>
+std::vector<std::uint8_t> writePngStream(Describe describe, WriteRows writeRows) {
     std::vector<std::uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failWrite, ignoreWarning);
     if (!png) throw PngError("cannot encode PNG: out of memory");
@@ -183,15 +211,30 @@ std::vector<std::uint8_t> encodePackedTwoColourPng(int width, std::span<const st
         throw PngError("cannot encode PNG");
     }
     png_set_write_fn(png, &out, appendOutput, nullptr);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(rows.size()), 1,
-                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
-    png_color palette[2] = {{0, 0, 0}, {255, 255, 255}};
-    png_set_PLTE(png, info, palette, 2);
+    describe(png, info);
     png_write_info(png, info);
-    for (const std::uint8_t* row : rows) png_write_row(png, row);
+    writeRows(png);
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+std::vector<std::uint8_t> encodePackedTwoColourPng(int width, std::span<const std::uint8_t* const> rows) {
+    // The chunks and settings the simplified interface writes for encodeTwoColourPng's image, so
+    // that both give the same file: a two-entry palette at one bit a pixel, marked sRGB, with
+    // libpng's default compression and no row filters.
+    std::vector<std::uint8_t> out = writePngStream(
+        [&](png_structp png, png_infop info) {
+            png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(rows.size()), 1,
+                         PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                         PNG_FILTER_TYPE_DEFAULT);
+            png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+            png_color palette[2] = {{0, 0, 0}, {255, 255, 255}};
+            png_set_PLTE(png, info, palette, 2);
+        },
+        [&](png_structp png) {
+            for (const std::uint8_t* row : rows) png_write_row(png, row);
+        });
     insertPixelShape(out, kMonitorShape);
     return out;
 }
@@ -200,25 +243,18 @@ std::vector<std::uint8_t> encodeGreyPng(const GreyImage& grey) {
     // The enlarged pictures are a megapixel of mostly repeated rows: libpng's full interface
     // lets them be written with the quickest compression and each row against the one above,
     // twice as fast as the simplified interface's quick setting, for a file a little larger.
-    std::vector<std::uint8_t> out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failWrite, ignoreWarning);
-    if (!png) throw PngError("cannot encode PNG: out of memory");
-    png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        throw PngError("cannot encode PNG");
-    }
-    png_set_write_fn(png, &out, appendOutput, nullptr);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(grey.width), static_cast<png_uint_32>(grey.height), 8,
-                 PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_write_info(png, info);
-    for (int y = 0; y < grey.height; ++y)
-        png_write_row(png, grey.grey.data() + static_cast<std::size_t>(y) * grey.width);
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return out;
+    return writePngStream(
+        [&](png_structp png, png_infop info) {
+            png_set_IHDR(png, info, static_cast<png_uint_32>(grey.width), static_cast<png_uint_32>(grey.height), 8,
+                         PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                         PNG_FILTER_TYPE_DEFAULT);
+            png_set_compression_level(png, 1);
+            png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+        },
+        [&](png_structp png) {
+            for (int y = 0; y < grey.height; ++y)
+                png_write_row(png, grey.grey.data() + static_cast<std::size_t>(y) * grey.width);
+        });
 }
 
 std::vector<std::uint8_t> encodeFramePng(const platform::Frame& frame, bool monitorShape) {

@@ -30,10 +30,17 @@ std::vector<Tap> linearTaps(int outSize, int sourceSize, int factor) {
         const double clamped = std::clamp(centre, 0.0, static_cast<double>(inSize - 1));
         const int first = static_cast<int>(std::floor(clamped));
         const int second = std::min(first + 1, inSize - 1);
-        taps[static_cast<std::size_t>(i)] = {first / factor, second / factor,
-                                             static_cast<int>(std::lround((clamped - first) * 256))};
+        // Two positions inside one source pixel are that pixel alone: mixing it with itself
+        // gives it back, so no mix is asked for (and rows of one pixel repeat as they are).
+        const int weight = first / factor == second / factor ? 0
+                                                             : static_cast<int>(std::lround((clamped - first) * 256));
+        taps[static_cast<std::size_t>(i)] = {first / factor, second / factor, weight};
     }
     return taps;
+}
+
+bool sameTap(const Tap& a, const Tap& b) {
+    return a.first == b.first && a.second == b.second && a.weightSecond == b.weightSecond;
 }
 
 // Mixes two values by a weight in 256ths of the second, rounded.
@@ -53,9 +60,16 @@ void sharpResample(const Pixel* source, int sourceWidth, int sourceHeight, Pixel
     const std::vector<Tap> rows = linearTaps(height, sourceHeight, factorY);
     // Each output row is mixed from its two source rows at the source's width first, then
     // spread across: most output columns take one source column as it is.
+    // Most output rows are the one above them again (a source row enlarged several times):
+    // those are copied whole.
     std::vector<Pixel> mixed(static_cast<std::size_t>(sourceWidth));
     for (int y = 0; y < height; ++y) {
         const Tap& row = rows[static_cast<std::size_t>(y)];
+        if (y > 0 && sameTap(row, rows[static_cast<std::size_t>(y - 1)])) {
+            Pixel* out = target + static_cast<std::size_t>(y) * width;
+            std::copy(out - width, out, out);
+            continue;
+        }
         const Pixel* upper = source + static_cast<std::size_t>(row.first) * sourceWidth;
         const Pixel* lower = source + static_cast<std::size_t>(row.second) * sourceWidth;
         const Pixel* line = upper;

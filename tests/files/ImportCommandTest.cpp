@@ -148,6 +148,25 @@ TEST_F(ImportCommandTest, AFileWithoutAPictureLeavesThePictureAsItWas) {
     }
 }
 
+TEST_F(ImportCommandTest, AFileLongerThanAnyPartImageIsRefusedUnreadAndThePictureStays) {
+    const Paint background = [](platform::ScreenDevice& s) { s.fillBox(300, 90, 350, 110, 1); };
+    // The whole screen's runs, and a record more: no part image holds that many.
+    formats::PartImage most{640, 200, {}};
+    for (int row = 0; row < 200; ++row)
+        for (int x = 0; x < 640; x += 2) most.runs.push_back({x, row, x + 1});
+    std::vector<std::uint8_t> bytes = formats::encodePartImage(most);
+    ASSERT_EQ(bytes.size(), formats::kLargestPartImageFile);
+    partFile(bytes);
+    EXPECT_EQ(rowText(run(loaded(background) + "i{Enter} 62 ").screen, 1), kStatusLine) << "the largest is read";
+    bytes.resize(bytes.size() + 6, 0);
+    partFile(bytes);
+    const auto refused = run(loaded(background) + "i{Enter} 62 ");
+    EXPECT_EQ(rowText(refused.screen, 1),
+              "The file is too long for a part image.  Strike any key to return to program.");
+    const auto after = run(loaded(background) + "i{Enter} 62  ");
+    EXPECT_EQ(after.screen.dumpVideoMemory(), shown(background, "62")) << "the rectangle is left as it was";
+}
+
 TEST_F(ImportCommandTest, NothingChosenOrEscapeAtACornerLeavesThePicture) {
     const Paint background = [](platform::ScreenDevice& s) { s.fillBox(300, 90, 350, 110, 1); };
     // No part-image file at all: the chooser's message, answered with a key.

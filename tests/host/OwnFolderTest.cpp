@@ -3,9 +3,12 @@
 #include "host/OwnFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
+#include "tests/platform/Unprivileged.h"
 #include "tests/support/ProgramFixture.h"
 
 namespace veldris::host {
@@ -67,6 +70,19 @@ TEST(OwnFolderTest, TheConfigurationFolderComesFromTheEnvironmentWhenAbsolute) {
     EXPECT_EQ(picturesFolder({home.string(), config.string(), ""}), home / "Bilder");
     EXPECT_EQ(picturesFolder({home.string(), "config", ""}), home / "Pictures") << "a relative one is ignored";
     EXPECT_EQ(picturesFolder({"", config.string(), ""}), fs::path()) << "no home, no folder";
+}
+
+TEST(OwnFolderTest, AUserDirsFileThatIsAPipeIsPassedOverWithoutWaiting) {
+    testing::TempFolder scratch;
+    const fs::path home = scratch.path() / "home";
+    fs::create_directories(home / ".config");
+    ASSERT_EQ(::mkfifo((home / ".config" / "user-dirs.dirs").c_str(), 0666), 0);
+    // A reader that waited for a writer would never come back: the alarm ends the child instead.
+    VELDRIS_EXPECT_IN_CHILD(false, [home] {
+        ::alarm(20);
+        const fs::path found = picturesFolder({home.string(), "", ""});
+        return found == home / "Pictures" ? std::string() : "found " + found.string();
+    });
 }
 
 TEST(OwnFolderTest, IsMadeWithTheFoldersAboveItAndEntered) {

@@ -136,7 +136,7 @@ TEST_F(FileSystemTest, HostFailuresRaiseTheOldErrorNumbers) {
     };
     const std::vector<Case> cases = {
         {"read missing", [&] { files.readWhole("GONE.PIK"); }, error::FileNotFound},
-        {"lines missing", [&] { files.readLines("GONE.SLD"); }, error::FileNotFound},
+        {"lines missing", [&] { files.readLines("GONE.SLD", 4096); }, error::FileNotFound},
         {"delete missing", [&] { files.deleteFile("GONE.PIK"); }, error::FileNotFound},
         {"read folder", [&] { files.readWhole("PIC.PIK"); }, error::PathFileAccessError},
         {"write folder", [&] { files.writeWhole("pic.pik", bytesOf("x")); }, error::PathFileAccessError},
@@ -187,7 +187,7 @@ TEST_F(FileSystemTest, ReadingNeedsNoWriteAccess) {
         FileSystem files;
         std::string failures;
         if (files.readWhole("house.pik") != bytesOf("picture bytes")) failures += "whole file; ";
-        if (files.readLines("SHOW.SLD") != std::vector<std::string>{"3", "HOUSE.PIK"}) failures += "lines; ";
+        if (files.readLines("SHOW.SLD", 4096) != std::vector<std::string>{"3", "HOUSE.PIK"}) failures += "lines; ";
         RecordFile patterns = files.openRecordFile("VELDRIS.PAT", 8, FileAccess::ReadOnly);
         if (patterns.read(2) != "12345678" || patterns.read(3) != std::string(8, '\0')) failures += "records; ";
         const Failure write = failureOf([&] { patterns.write(1, "X"); });
@@ -242,7 +242,7 @@ TEST_F(FileSystemTest, TextFilesEndLinesInCarriageReturnAndLineFeed) {
     FileSystem files;
     files.writeLines("SLIDES.SLD", {"3", "HOUSE.PIK", ""});
     EXPECT_EQ(contents("SLIDES.SLD"), "3\r\nHOUSE.PIK\r\n\r\n");
-    EXPECT_EQ(files.readLines("SLIDES.SLD"), (std::vector<std::string>{"3", "HOUSE.PIK", ""}));
+    EXPECT_EQ(files.readLines("SLIDES.SLD", 4096), (std::vector<std::string>{"3", "HOUSE.PIK", ""}));
 }
 
 TEST_F(FileSystemTest, ReadLinesTakesEitherLineEndAndAnUnendedLastLine) {
@@ -258,7 +258,7 @@ TEST_F(FileSystemTest, ReadLinesTakesEitherLineEndAndAnUnendedLastLine) {
     FileSystem files;
     for (const auto& [text, lines] : cases) {
         put("T.TXT", text);
-        EXPECT_EQ(files.readLines("T.TXT"), lines) << text;
+        EXPECT_EQ(files.readLines("T.TXT", 4096), lines) << text;
     }
 }
 

@@ -1,12 +1,14 @@
-// The span fill against a plain pixel-by-pixel flood fill on random pictures: the same region
-// painted with the same tile bytes, in both graphics modes, inside clip rectangles that cut
-// words and bytes, from seeds anywhere.
+// The span fill against a plain pixel-by-pixel flood fill on random pictures and on the fill
+// benchmarks' pictures: the same region painted with the same tile bytes, in both graphics
+// modes, inside clip rectangles that cut words and bytes, from seeds anywhere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <vector>
 
+#include "bench/FillPictures.h"
 #include "platform/ScreenDevice.h"
 #include "platform/raster/Fills.h"
 #include "platform/raster/PutOps.h"
@@ -99,6 +101,42 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"four colours, ragged clip, border 0", 2, {31, 5, 289, 190}, 3, 0, {0xAA, 0x55, 0xFF}},
         Case{"four colours, border 2, clip on a word", 2, {32, 8, 95, 150}, 2, 2, {0x6C}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// The benchmarks' pictures (mazes, spirals, combs, lattices: long narrow corridors and runs that
+// cross words), read in both modes, each filled from random seeds inside random clip
+// rectangles with random tiles and borders.
+TEST(FillRegionReference, FillsTheSamePixelsOnTheBenchmarkPictures) {
+    std::mt19937 random(25);
+    for (const bench::FillPicture picture : bench::kFillPictures) {
+        const Memory drawn = bench::drawFillPicture(picture);
+        for (int round = 0; round < 16; ++round) {
+            const int bpp = round % 2 ? 2 : 1;
+            const int width = kRowBits / bpp;
+            std::uniform_int_distribution<int> column(0, width - 1), row(0, kScreenRows - 1), byte(0, 255),
+                length(0, 9), value(0, (1 << bpp) - 1);
+            // Every other round fills the whole screen from the benchmark's own seed.
+            Rect clip{0, 0, width - 1, kScreenRows - 1};
+            int x = bench::kSeedX / bpp, y = bench::kSeedY;
+            if (round % 4 >= 2) {
+                const int x1 = column(random), x2 = column(random), y1 = row(random), y2 = row(random);
+                clip = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+                x = std::uniform_int_distribution<int>(clip.x1, clip.x2)(random);
+                y = std::uniform_int_distribution<int>(clip.y1, clip.y2)(random);
+            }
+            const unsigned border = bpp == 1 ? 1 : static_cast<unsigned>(value(random));
+            std::vector<std::uint8_t> tile(static_cast<std::size_t>(length(random)));
+            for (auto& b : tile) b = static_cast<std::uint8_t>(byte(random));
+            if (round == 0) tile = {0xFF};
+            Memory ours = drawn, theirs = drawn;
+            fillRegion(Surface{ours.data(), bpp, clip}, x, y, border, tile);
+            referenceFill(Surface{theirs.data(), bpp, clip}, x, y, border, tile);
+            ASSERT_EQ(ours, theirs) << bench::pictureName(picture) << ", round " << round << ", seed " << x << "," << y;
+            if (round == 0) {
+                EXPECT_NE(ours, drawn) << bench::pictureName(picture) << ": the fill painted something";
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace veldris::platform::raster

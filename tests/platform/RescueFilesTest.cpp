@@ -3,6 +3,7 @@
 #include "platform/RescueFiles.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,14 +24,22 @@ using testing::handToUnprivilegedUser;
 const std::vector<RescuePicture> kPictures = {std::vector<std::uint8_t>{1, 2, 3}, std::vector<std::uint8_t>{4, 5},
                                               std::vector<std::uint8_t>{6}};
 
+mode_t modeOf(const fs::path& file) {
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
 std::vector<fs::path> expected(const fs::path& folder, const std::string& digit) {
     return {folder / ("RESCUE1" + digit + ".PIK"), folder / ("RESCUE2" + digit + ".PIK"),
             folder / ("RESCUE3" + digit + ".PIK")};
 }
 
 TEST_F(RescueFilesTest, WritesEachPictureUnderItsPageNumber) {
+    const mode_t mask = ::umask(022);
     const auto written = writeRescueFiles(kPictures);
+    ::umask(mask);
     ASSERT_EQ(written, expected(fs::current_path(), ""));
+    EXPECT_EQ(modeOf("RESCUE1.PIK"), 0644u) << "in the user's folder, as the user's other files";
     EXPECT_EQ(contents("RESCUE1.PIK"), std::string("\x01\x02\x03"));
     EXPECT_EQ(contents("RESCUE3.PIK"), std::string("\x06"));
 }
@@ -68,11 +77,15 @@ TEST_F(RescueFilesTest, FoldersThatCannotTakeThemFallBackToHomeThenTheTemporaryF
 
         ::setenv("HOME", (here / "home").c_str(), 1);
         if (writeRescueFiles(kPictures) != expected(here / "home", "")) failures += "home not used; ";
+        if (const mode_t mode = modeOf(here / "home" / "RESCUE1.PIK"); mode != 0600)
+            failures += "mode " + std::to_string(mode) + " in the home folder; ";
 
         // A home folder that can be written but not searched cannot be examined.
         fs::permissions(here / "locked", fs::perms::owner_write);
         ::setenv("HOME", (here / "locked").c_str(), 1);
         if (writeRescueFiles(kPictures) != expected(here / "temporary", "")) failures += "locked home used; ";
+        if (const mode_t mode = modeOf(here / "temporary" / "RESCUE2.PIK"); mode != 0600)
+            failures += "mode " + std::to_string(mode) + " in the temporary folder; ";
 
         // A home folder whose name is too long for the host.
         ::setenv("HOME", (here / std::string(300, 'h')).c_str(), 1);

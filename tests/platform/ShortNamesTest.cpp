@@ -158,7 +158,7 @@ TEST_F(ShortNamesFolderTest, EveryFileCommandFindsALongNamedFileByItsAlias) {
     EXPECT_EQ(contents("photo-of-house.pik"), "new!");
     files.writeLines("PHOTO-~1.PIK", {"a"});
     EXPECT_EQ(contents("photo-of-house.pik"), "a\r\n");
-    EXPECT_EQ(files.readLines("PHOTO-~1.PIK"), std::vector<std::string>{"a"});
+    EXPECT_EQ(files.readLines("PHOTO-~1.PIK", 4096), std::vector<std::string>{"a"});
     files.openRecordFile("PHOTO-~1.PIK", 4).write(1, "rec!");
     EXPECT_EQ(contents("photo-of-house.pik"), "rec!");
     EXPECT_EQ(entries(), std::set<std::string>{"photo-of-house.pik"});

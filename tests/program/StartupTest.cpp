@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include "core/DefaultTiles.h"
@@ -36,6 +38,18 @@ TEST_F(StartupTest, TheTitleShowsUnlessTheTailIsCharacter255) {
         EXPECT_EQ(result.screen.screenMode(), 2);
         EXPECT_EQ(rowText(result.screen, 1), kStatusLine);
     }
+}
+
+TEST_F(StartupTest, TemporaryFilesOfSavesKilledHalfWayAreRemoved) {
+    writeFile(".veldris-Ab3xY9", std::string("half a picture"));
+    std::filesystem::last_write_time(folder() / ".veldris-Ab3xY9",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    writeFile(".veldris-notyet", std::string("a save of another program just now"));
+    writeFile("HOUSE.PIK", std::string("kept"));
+    run("");
+    EXPECT_FALSE(fileExists(".veldris-Ab3xY9"));
+    EXPECT_TRUE(fileExists(".veldris-notyet"));
+    EXPECT_TRUE(fileExists("HOUSE.PIK"));
 }
 
 TEST_F(StartupTest, TheKeyThatEndsTheTitleIsNotACommand) {

@@ -364,6 +364,19 @@ TEST_F(SlideShowTest, AnEmptySlideFileIsRefusedAndThePictureComesBack) {
     }
 }
 
+TEST_F(SlideShowTest, AFileLongerThanAnySlideFileIsRefused) {
+    // Forty-one lines of the longest field the old system read fill the file to its largest.
+    const std::string line = "\"" + std::string(255, 'N') + "\"\r\n";
+    std::string largest;
+    for (int i = 0; i <= formats::kMaxSlides; ++i) largest += line;
+    ASSERT_EQ(largest.size(), formats::kLargestSlideFile);
+    const std::string refused = "This is not a valid slide file.  Strike any key to return to program.";
+    writeFile("SHOW.SLD", largest);
+    EXPECT_NE(rowText(run("d666yd{Enter}").screen, 1), refused) << "the largest is read";
+    writeFile("SHOW.SLD", largest + "\r\n");
+    EXPECT_EQ(rowText(run("d666yd{Enter}").screen, 1), refused);
+}
+
 TEST_F(SlideShowTest, NoSlideFileToChooseEndsTheSlideShow) {
     const auto message = run("yd");
     EXPECT_EQ(rowText(message.screen, 1), "No files are available.  Strike any key to continue program.");

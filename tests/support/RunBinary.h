@@ -15,18 +15,22 @@ struct BinaryOutcome {
     std::string output;  // standard output and standard error together
 };
 
-#ifdef VELDRIS_BINARY
-// Runs the binary with `arguments` through the shell; `launcher` stands before it (an env command).
-inline BinaryOutcome runBinary(const std::string& arguments, const std::string& launcher = "") {
+// Runs a shell command line, its standard error joined to its standard output.
+inline BinaryOutcome runShellCommand(const std::string& command) {
     BinaryOutcome outcome;
-    const std::string command = launcher + " '" + VELDRIS_BINARY + "' " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
     if (!pipe) return outcome;
     char buffer[512];
     while (std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) outcome.output.append(buffer, read);
     const int raw = ::pclose(pipe);
     outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return outcome;
+}
+
+#ifdef VELDRIS_BINARY
+// Runs the binary with `arguments` through the shell; `launcher` stands before it (an env command).
+inline BinaryOutcome runBinary(const std::string& arguments, const std::string& launcher = "") {
+    return runShellCommand(launcher + " '" + VELDRIS_BINARY + "' " + arguments);
 }
 
 // The same with standard output and standard error on a terminal (a pseudo-terminal the test
