@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "host/headless/KeyScript.h"
-#include "host/window/CpuSharpScaler.h"
+#include "host/view/CpuSharpScaler.h"
+#include "host/view/ScreenView.h"
 #include "host/window/FrameScaler.h"
 #include "platform/FrameRenderer.h"
 #include "platform/ScreenDevice.h"
@@ -118,13 +119,18 @@ void BM_FramePresentedSharpAt1280x960(benchmark::State& state) {
 BENCHMARK(BM_FramePresentedSharpAt1280x960)->Unit(benchmark::kMicrosecond);
 
 // The window without a renderer (a display without a GPU): the frame scaled sharp on the
-// processor into a 1280 x 960 window's pixels. Whole: every row, as after an exposure; one pen
-// step: the frame rows under the marker changed, only the window rows showing them redone.
+// processor into a 1280 x 960 window's pixels, at the view's zoom (8x with its grid). Whole:
+// every row, as after an exposure or a scroll; one pen step: the frame pixels under the marker
+// changed, only the window pixels showing them redone.
 void BM_CpuSharpScaleAt1280x960(benchmark::State& state) {
     const bool whole = state.range(0) == 0;
-    state.SetLabel(whole ? "whole frame" : "one pen step");
+    const int zoom = static_cast<int>(state.range(1));
+    state.SetLabel(std::string(whole ? "whole frame" : "one pen step") + " at " + std::to_string(zoom) + "x");
     ScreenDevice screen = busyScreen();
-    const auto scaling = veldris::host::scaleFrame(640, 200, 1280, 960, veldris::host::ScaleMode::Sharp);
+    veldris::host::ScreenView view;
+    view.setZoom(zoom, {302, 102});
+    view.setGrid(true);
+    const veldris::host::ViewLayout scaling = view.layout(640, 200, 1280, 960, veldris::host::ScaleMode::Sharp);
     std::vector<std::uint32_t> window(1280 * 960);
     veldris::host::CpuSharpScaler scaler;
     Frame frame;
@@ -141,7 +147,7 @@ void BM_CpuSharpScaleAt1280x960(benchmark::State& state) {
         benchmark::DoNotOptimize(scaler.draw(frame, window.data(), 1280 * 4, 1280, 960, scaling, whole));
     }
 }
-BENCHMARK(BM_CpuSharpScaleAt1280x960)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CpuSharpScaleAt1280x960)->ArgsProduct({{0, 1}, {1, 2, 4, 8}})->Unit(benchmark::kMicrosecond);
 
 // A recorded session of 100,000 keys on one line, named keys and typed letters mixed.
 void BM_ParseSingleLineScriptOf100000Keys(benchmark::State& state) {

@@ -10,8 +10,9 @@ printer file of 70 landscape jobs, as PDF, as PNGs and for its last sheet alone.
 
 Window, under Xvfb (a display without a GPU: OpenGL there is Mesa's software rasteriser):
 start-up to first frame, processor time and resident memory while idle and while keys arrive 20
-times a second (--rate), and the latency from each key's arrival in the window to the frame that
-shows it, over 1,000 keys of pen moves, menu steps and tile fills.
+times a second (--rate), the latency from each key's arrival in the window to the frame that
+shows it, over 1,000 keys of pen moves, menu steps and tile fills, and what each of those frames
+cost to make; at each zoom of the view asked for (--zoom 1,2,4,8: F12 pressed before the keys).
 
 Start (--only start): headless start-up and --version against /bin/true, timed by hyperfine
 without a shell, 200 runs a command in each of --rounds rounds.
@@ -30,7 +31,8 @@ formats hold, and a key script that is a device.
 
     bench/measure.py [--program build/app/veldris] [--anchor OTHER]
                      [--only headless|preview|files|window|start|batch] [--rounds 3] [--keys 1000]
-                     [--rate 20] [--idle 10] [--frame-log FILE] [--wrap 'perf record -g -o w.data']
+                     [--rate 20] [--idle 10] [--zoom 1,2,4,8] [--frame-log FILE]
+                     [--wrap 'perf record -g -o w.data']
 
 The program must be built (make build). Latency and start-up need the program's measuring log
 (VELDRIS_FRAME_LOG, see host/window/FrameLog.h); a program without it still gets its load measured.
@@ -79,7 +81,7 @@ def percentile(values, p):
 
 
 def latencies(log_path):
-    keys, presents, opened, first_present, count = [], [], None, None, 0
+    keys, presents, opened, first_present, count, costs = [], [], None, None, 0, []
     with open(log_path) as f:
         for line in f:
             parts = line.split()
@@ -95,6 +97,10 @@ def latencies(log_path):
             elif parts[0] == "same":
                 # The keys' frame was the one on the display already: from then on it shows them.
                 presents.append((int(parts[1]), int(parts[2]), parts[3] == "1"))
+            # What the frames of the keys measured cost to make: not the first frames, nor those
+            # of F12's zooms before the keys.
+            if parts[0] in ("present", "same") and len(parts) > 4 and keys:
+                costs.append(int(parts[4]) / 1000.0)
     result, i = [], 0
     for t, queued in keys:
         while i < len(presents) and presents[i][0] < t:
@@ -104,7 +110,7 @@ def latencies(log_path):
             j += 1
         if j < len(presents):
             result.append((presents[j][0] - t) / 1000.0)
-    return result, opened, first_present, count
+    return result, opened, first_present, count, costs
 
 
 def run_headless(program, script, work):
@@ -221,6 +227,7 @@ def main():
     ap.add_argument("--idle", type=float, default=10.0)
     ap.add_argument("--size", default="1920x1080x24")
     ap.add_argument("--frame-log", help="keep the window's measuring log in this file")
+    ap.add_argument("--zoom", default="1", help="the view's zooms to measure the window at, as 1,2,4,8")
     ap.add_argument("--wrap", default="", help="a command to run the program under, e.g. 'perf record -g -o w.data'")
     args = ap.parse_args()
     args.program = os.path.abspath(args.program)
@@ -246,7 +253,16 @@ def main():
             for program in [args.program] + ([args.anchor] if args.anchor else []):
                 if args.anchor:
                     print(f"--- round {round_ + 1}: {os.path.basename(program)}")
-                window(args, program)
+                for zoom in zooms(args):
+                    window(args, program, zoom)
+
+
+def zooms(args):
+    chosen = [int(z) for z in args.zoom.split(",")]
+    for zoom in chosen:
+        if zoom not in (1, 2, 4, 8):
+            sys.exit(f"--zoom takes 1, 2, 4 and 8, not {zoom}")
+    return chosen
 
 
 def hyperfine(commands, work, runs, warmup, shell, prepare=None):
@@ -357,7 +373,7 @@ def batch(args):
         shutil.rmtree(work, ignore_errors=True)
 
 
-def window(args, program_path):
+def window(args, program_path, zoom=1):
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
             sys.exit(f"{tool} is missing: tools/ensure-deps.sh --with-bench")
@@ -383,6 +399,15 @@ def window(args, program_path):
                                 capture_output=True, text=True, timeout=30).stdout.split()[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, timeout=10)
         time.sleep(1.0)  # past start-up
+        # F12 once for 2x, twice for 4x, three times for 8x.
+        steps = {1: 0, 2: 1, 4: 2, 8: 3}[zoom]
+        if steps:
+            subprocess.run(["xdotool", "key", "--delay", "100"] + ["F12"] * steps, env=env, timeout=10)
+            time.sleep(0.5)
+            title = subprocess.run(["xdotool", "getwindowname", window], env=env, capture_output=True,
+                                   text=True, timeout=10).stdout.strip()
+            if not title.endswith(f"{zoom}\u00d7"):
+                sys.exit(f"the window's title is {title!r}, not at {zoom}x")
 
         idle_from = cpu_seconds(program.pid)
         time.sleep(args.idle)
@@ -411,11 +436,13 @@ def window(args, program_path):
         xvfb.terminate()
         xvfb.wait()
 
+    if len(zooms(args)) > 1:
+        print(f"--- window at {zoom}x")
     print(f"idle           {idle_cpu:.2f} % of one core, {idle_rss:.1f} MB resident")
     print(f"{args.rate:g} keys/s     {busy_cpu:.2f} % of one core, {peak_rss:.1f} MB resident at most, "
           f"{threads} threads")
     if os.path.exists(log_path) and os.path.getsize(log_path):
-        lat, opened, first_present, presents = latencies(log_path)
+        lat, opened, first_present, presents, costs = latencies(log_path)
         if opened:
             print(f"renderer       {opened[1]}")
         if first_present:
@@ -424,6 +451,10 @@ def window(args, program_path):
             print(f"key to frame   {len(lat)} keys: median {percentile(lat, 50):.2f} ms, "
                   f"99th percentile {percentile(lat, 99):.2f} ms, worst {max(lat):.2f} ms "
                   f"({presents} presents)")
+        if costs:
+            print(f"frame cost     {len(costs)} frames: median {percentile(costs, 50):.2f} ms, "
+                  f"99th percentile {percentile(costs, 99):.2f} ms, worst {max(costs):.2f} ms, "
+                  f"mean {sum(costs) / len(costs):.2f} ms")
     if args.frame_log and os.path.exists(log_path):
         shutil.copyfile(log_path, args.frame_log)
     shutil.rmtree(work, ignore_errors=True)

@@ -34,6 +34,32 @@ void readThreshold(const std::string& text, CommandLine& line) {
         line.threshold = value;
 }
 
+// "1280x960", or with the multiplication sign "1280×960".
+void readWindowSize(const std::string& text, CommandLine& line) {
+    const std::string times = "\xC3\x97";
+    std::size_t at = text.find(times);
+    std::size_t length = times.size();
+    if (at == std::string::npos) {
+        at = text.find_first_of("xX");
+        length = 1;
+    }
+    int width = 0, height = 0;
+    bool good = at != std::string::npos;
+    if (good) {
+        const char* begin = text.data();
+        const char* middle = begin + at;
+        const char* end = begin + text.size();
+        const auto [widthEnd, widthFailure] = std::from_chars(begin, middle, width);
+        const auto [heightEnd, heightFailure] = std::from_chars(middle + length, end, height);
+        good = widthFailure == std::errc() && widthEnd == middle && heightFailure == std::errc() && heightEnd == end;
+    }
+    if (!good || width < kSmallestWindowWidth || height < kSmallestWindowHeight || width > kLargestWindowSide ||
+        height > kLargestWindowSide)
+        line.error = "--window-size is WIDTHxHEIGHT from 320x240 to 8192x8192, not " + text;
+    else
+        line.windowSize = {width, height};
+}
+
 // A sheet ("3") or sheets ("2-5"), numbered from 1.
 void readPages(const std::string& text, CommandLine& line) {
     auto number = [](std::string_view digits, long long& value) {
@@ -180,6 +206,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             if (auto file = value()) line.screenshot = *file;
         } else if (word == "--tones") {
             if (auto file = value()) line.tonesFile = *file;
+        } else if (word == "--window-size") {
+            if (auto size = value()) readWindowSize(*size, line);
         } else if (word == "--scale") {
             if (auto mode = value()) {
                 if (*mode == "sharp")
@@ -221,6 +249,7 @@ std::string usageText() {
            "               [--printer PATH | --printer pdf:FILE] [--threshold N | --dither]\n"
            "               [--headless --keys FILE | --keys-text TEXT]\n"
            "               [--screenshot FILE.png] [--aspect] [--tones FILE] [--scale sharp|integer]\n"
+           "               [--window-size WxH]\n"
            "               [--paper letter|a4] [--own-folder] [--help] [--version]\n"
            "       veldris convert [--aspect] [--threshold N | --dither] IN OUT\n"
            "       veldris convert [--aspect] [--threshold N | --dither] IN... --to FOLDER/\n"
@@ -245,6 +274,8 @@ std::string usageText() {
            "  --scale sharp      window: even pixels, softened by at most one screen pixel (default)\n"
            "  --scale integer    window: whole-number blocks only, with a black border (whole\n"
            "                     pixels at the cost of the 4:3 shape)\n"
+           "  --window-size WxH  the window's first size, and the size {view FILE} writes\n"
+           "                     (default 1280x960)\n"
            "  --own-folder       without a picture, work in VELDRIS of the pictures folder\n"
            "                     (~/Pictures/VELDRIS), made when missing; the desktop's way\n"
            "  --help             show this text\n"

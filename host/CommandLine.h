@@ -2,8 +2,8 @@
 // The program's command line:
 //   veldris [PICTURE.PIK|IMAGE.png|PART.CGA [TAIL...]] [--no-title] [--printer PATH | --printer pdf:FILE]
 //           [--paper letter|a4] [--threshold N | --dither] [--headless --keys FILE | --keys-text TEXT]
-//           [--screenshot FILE.png] [--aspect] [--tones FILE] [--scale sharp|integer] [--own-folder]
-//           [--help] [--version]
+//           [--screenshot FILE.png] [--aspect] [--tones FILE] [--scale sharp|integer] [--window-size WxH]
+//           [--own-folder] [--help] [--version]
 //   veldris convert [--aspect] [--threshold N | --dither] IN OUT | IN... --to FOLDER
 //   veldris print-preview [--paper letter|a4] [--pages A-B] PRINTER-FILE PAGE.pdf|PAGE.png
 #include <filesystem>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host/window/WindowGeometry.h"
+#include "host/view/WindowGeometry.h"
 #include "print/PrinterPage.h"
 
 namespace veldris::host {
@@ -37,6 +37,12 @@ struct CommandLine {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> tonesFile;
     ScaleMode scale = ScaleMode::Sharp;  // how the window enlarges the screen
+    // The window's first size, and the size of the headless runner's {view FILE}.
+    struct WindowSize {
+        int width = 1280;
+        int height = 960;
+    };
+    std::optional<WindowSize> windowSize;
     bool help = false;
     bool version = false;
 
@@ -59,5 +65,8 @@ struct CommandLine {
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 std::string usageText();
 inline constexpr const char* kVersionText = "VELDRIS 4.2";
+inline constexpr int kSmallestWindowWidth = 320;
+inline constexpr int kSmallestWindowHeight = 240;
+inline constexpr int kLargestWindowSide = 8192;
 
 }  // namespace veldris::host

@@ -59,6 +59,10 @@ int runHeadless(const CommandLine& line) {
     options.printerPdf = line.printerPdf;
     options.paper = line.paper;
     options.outsideChoice = {line.threshold, line.dither};
+    if (line.windowSize) {
+        options.windowWidth = line.windowSize->width;
+        options.windowHeight = line.windowSize->height;
+    }
     const HeadlessResult result = runHeadless(options);
     if (!result.errorMessage.empty()) std::cerr << "veldris: " << result.errorMessage << '\n';
     return result.exitStatus;
@@ -68,7 +72,13 @@ int runInWindow(const CommandLine& line) {
     // The same process rules as headless: a size limit fails a write, a kill rescues.
     platform::installProgramSignals();
     std::string failure;
-    const std::unique_ptr<WindowSession> window = openWindow(line.scale, failure);
+    WindowChoices choices;
+    choices.scale = line.scale;
+    if (line.windowSize) {
+        choices.width = line.windowSize->width;
+        choices.height = line.windowSize->height;
+    }
+    const std::unique_ptr<WindowSession> window = openWindow(choices, failure);
     if (!window) {
         std::cerr << "veldris: " << failure << '\n';
         return kFailureStatus;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/convert/PictureConvert.h"
-#include "host/window/WindowGeometry.h"
+#include "host/view/WindowGeometry.h"
 #include "platform/Host.h"
 #include "platform/ScreenDevice.h"
 #include "platform/Tone.h"
@@ -29,8 +29,15 @@ public:
     virtual void showUntilDismissed() = 0;
 };
 
+// How the window opens: its scaling, and its first size when one is asked for.
+struct WindowChoices {
+    ScaleMode scale = ScaleMode::Sharp;
+    int width = 0;  // 0: the largest 4:3 size that fits the screen
+    int height = 0;
+};
+
 // The window, or nothing with `failure` saying why (no display to open it on, or no window
 // module to open it with).
-std::unique_ptr<WindowSession> openWindow(ScaleMode scale, std::string& failure);
+std::unique_ptr<WindowSession> openWindow(const WindowChoices& choices, std::string& failure);
 
 }  // namespace veldris::host

@@ -13,9 +13,9 @@ namespace veldris::input {
 std::string keyReader(core::ProgramState& state, std::string& macroBuffer);
 inline std::string keyReader(core::ProgramState& state) { return keyReader(state, state.macroBuffer); }
 
-// The key reader for the places that give the mouse a meaning (the pen picking a point): the
-// next character of a playing macro, or else the keyboard's next key or mouse event. Every
-// other reader of keys never sees the mouse.
+// The key reader for the places that give the mouse a meaning (the pen picking a point, the
+// menu line): the next character of a playing macro, or else the keyboard's next key or mouse
+// event. Every other reader of keys never sees the mouse.
 platform::Input keyOrMouseReader(core::ProgramState& state);
 
 // Yes is "Y", "y" or F3; every other key is no.

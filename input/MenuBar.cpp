@@ -8,6 +8,7 @@ namespace veldris::input {
 
 namespace {
 constexpr int kItemPixels = 88;
+constexpr int kMenuLineRows = 8;  // the status row the menu line is written in
 
 // Only ordinary keys: the scan code of an extended key is no letter (Alt+F4 is not Left).
 std::string toCapitals(std::string key) {
@@ -32,7 +33,22 @@ MenuPick menuPick(core::ProgramState& state, std::string_view itemText, std::str
     const std::string right = platform::extendedKey(platform::scan::Right);
     MenuPick choice;
     for (;;) {
-        const std::string key = toCapitals(keyReader(state));
+        platform::Input input = keyOrMouseReader(state);
+        if (input.mouse) {
+            // A left press on an item of the menu line picks it, as its letter would; the right
+            // button there is Escape. The rest of the mouse means nothing here.
+            const platform::MouseEvent& mouse = *input.mouse;
+            if (mouse.y >= kMenuLineRows) continue;
+            const int item = mouse.x / kItemPixels;
+            if (mouse.kind == platform::MouseEvent::Kind::RightPress) {
+                choice = {std::string(1, letters.back()), static_cast<int>(letters.size()) - 1, true};
+                break;
+            }
+            if (mouse.kind != platform::MouseEvent::Kind::Press || item >= static_cast<int>(letters.size())) continue;
+            choice = {std::string(1, letters[static_cast<std::size_t>(item)]), item, false};
+            break;
+        }
+        const std::string key = toCapitals(std::move(input.key));
         if (key == platform::key::Escape) {
             choice = {std::string(1, letters.back()), static_cast<int>(letters.size()) - 1, true};
             break;

@@ -1,6 +1,7 @@
 #pragma once
-// A one-line menu in the status row: items 11 columns wide, picked by letter or by moving the
-// highlight with Left and Right and pressing Enter. Escape picks the last item.
+// A one-line menu in the status row: items 11 columns wide, picked by letter, by moving the
+// highlight with Left and Right and pressing Enter, or by a click on the item. Escape, and the
+// right button on the menu line, pick the last item.
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@ namespace veldris::input {
 std::string menuBar(core::ProgramState& state, std::string_view itemText, std::string_view letters);
 
 // The chosen item itself, for menus where two items share a letter: a typed letter picks the
-// first item with it, Enter the highlighted item, Escape the last one.
+// first item with it, Enter the highlighted item, a click the item clicked, Escape the last one.
 struct MenuPick {
     std::string letter;  // as menuBar returns it
     int item = -1;       // 0-based; -1 when a playing macro ended at the menu

@@ -25,6 +25,13 @@ struct TextCell {
     std::uint8_t bg = 0;
 };
 
+// A pixel of the screen, in the two-colour mode's 640 x 200 grid.
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
 struct TextCursor {
     int row = 1;     // 1-based
     int column = 1;  // 1-based
@@ -96,6 +103,11 @@ public:
     void loadVideoMemory(std::span<const std::uint8_t> image);
     const VideoImage& videoMemory() const { return video_; }
 
+    // --- where the user works: the pixel the pen stands on, set wherever the pen marker is shown.
+    // A host that shows part of the screen enlarged keeps it in view; it draws nothing.
+    void setFocusPoint(ScreenPoint point) { focus_ = point; }
+    ScreenPoint focusPoint() const { return focus_; }
+
     // Bumped on every change, so a host redraws only when something changed.
     std::uint64_t revision() const { return revision_; }
 
@@ -151,6 +163,7 @@ private:
     Viewport viewport_;
     WorldWindow world_;
     std::uint64_t revision_ = 0;
+    ScreenPoint focus_{320, 99};  // the middle of the drawing area until a pen says otherwise
 };
 
 }  // namespace veldris::platform

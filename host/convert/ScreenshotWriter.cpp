@@ -18,6 +18,14 @@ void writePng(const std::filesystem::path& file, const platform::Frame& frame, b
     }
 }
 
+void writeOutputPng(const std::filesystem::path& file, const platform::Frame& image) {
+    try {
+        writeFileBytes(file, encodeFramePng(image, false));
+    } catch (const std::runtime_error& failure) {
+        throw ScreenshotError(failure.what());
+    }
+}
+
 void writeScreenshot(const std::filesystem::path& file, const platform::ScreenDevice& screen, bool aspect) {
     platform::Frame frame;
     platform::renderFrame(screen, frame, false);

@@ -17,5 +17,7 @@ public:
 // Throws ScreenshotError when the file cannot be written.
 void writePng(const std::filesystem::path& file, const platform::Frame& frame, bool aspect = false);
 void writeScreenshot(const std::filesystem::path& file, const platform::ScreenDevice& screen, bool aspect = false);
+// An image already made of the output's square pixels (the window's view), as it is.
+void writeOutputPng(const std::filesystem::path& file, const platform::Frame& image);
 
 }  // namespace veldris::host

@@ -9,6 +9,7 @@
 #include "host/convert/ScreenshotWriter.h"
 #include "host/headless/ScreenText.h"
 #include "host/keys/MouseTranslator.h"
+#include "host/view/ViewImage.h"
 #include "platform/DeviceError.h"
 #include "platform/FrameRenderer.h"
 #include "platform/Keyboard.h"
@@ -75,7 +76,12 @@ ScriptItem* HeadlessHost::front() {
     return ahead_ ? &*ahead_ : nullptr;
 }
 
+void HeadlessHost::followPen() {
+    if (machine_) view_.follow(machine_->screen.focusPoint());
+}
+
 void HeadlessHost::pumpEvents(platform::Keyboard& keyboard) {
+    followPen();
     if (keyboard.hasInput()) return;
     // Directives act when the program next asks for a key, on the screen as it is then.
     if (runDirectivesAtFront()) return;
@@ -96,6 +102,7 @@ void HeadlessHost::pumpEvents(platform::Keyboard& keyboard) {
 }
 
 void HeadlessHost::idle(platform::WaitKind kind) {
+    followPen();
     clock_.advance(kTick);
     // Directives wait for the program to read the keys before them: a wait (a timed slide show
     // with a key typed ahead) takes none.
@@ -154,10 +161,19 @@ void HeadlessHost::runDirective(const ScriptItem& item) {
             break;
         }
         case ScriptItem::Kind::Title: {
-            const std::string line = title_ + "\n";
+            const std::string line = title() + "\n";
             writeBytes(item.file, line.data(), line.size());
             break;
         }
+        case ScriptItem::Kind::Zoom: view_.setZoom(item.x, screen.focusPoint()); break;
+        case ScriptItem::Kind::Grid: view_.setGrid(item.x != 0); break;
+        case ScriptItem::Kind::View:
+            try {
+                writeOutputPng(item.file, viewImage(screen, view_, windowWidth_, windowHeight_));
+            } catch (const ScreenshotError& failure) {
+                throw ScriptFailure{std::string("key script: ") + failure.what()};
+            }
+            break;
         case ScriptItem::Kind::Key:
         case ScriptItem::Kind::Close:
         case ScriptItem::Kind::Drop:

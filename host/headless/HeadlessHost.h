@@ -11,6 +11,7 @@
 #include "host/headless/Headless.h"
 #include "host/headless/KeyScript.h"
 #include "host/keys/MouseTranslator.h"
+#include "host/view/ScreenView.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
 #include "platform/Machine.h"
@@ -55,17 +56,25 @@ public:
     std::optional<platform::VideoImage> readOutsidePicture(const std::string& path) override;
     void setTitle(const std::string& title) override { title_ = title; }
     bool hasCommandShell() const override { return commandShell_; }
-    // The window's title as the program gave it last ("VELDRIS" before it gave one).
-    const std::string& title() const { return title_; }
+    // The window's title as the program gave it last ("VELDRIS" before it gave one), with the
+    // view's zoom when it is not 1x.
+    std::string title() const { return viewTitle(title_, view_.zoom()); }
 
     // {png FILE} at the monitor's 4:3 instead of the screen's own pixels.
     void setPngAspect(bool aspect) { pngAspect_ = aspect; }
     // How PNGs from outside become two colours.
     void setOutsideChoice(const TwoColourChoice& choice) { outsideChoice_ = choice; }
+    // The size of the window {view FILE} shows.
+    void setWindowSize(int width, int height) {
+        windowWidth_ = width;
+        windowHeight_ = height;
+    }
     // Runs as a host without a command interpreter would, as the web page does.
     void setCommandShell(bool available) { commandShell_ = available; }
 
 private:
+    // The view follows the pen whenever the program asks for a key or waits, as the window's does.
+    void followPen();
     // Returns true when a close request or a drop was among them: the program sees it before the
     // next key.
     bool runDirectivesAtFront();
@@ -88,6 +97,9 @@ private:
     std::string droppedFile_;  // dropped, not yet taken by the program
     TwoColourChoice outsideChoice_;
     std::string title_ = "VELDRIS";
+    ScreenView view_;
+    int windowWidth_ = 1280;
+    int windowHeight_ = 960;
     // Waits on the clock after the script ran out: a program that only ever waits on the
     // clock (a slide show going round) would otherwise never ask for the missing key.
     long waitsSinceScriptEnd_ = 0;

@@ -83,6 +83,19 @@ ScriptItem braced(std::string_view inside, Place at) {
     if (word == "PRESS") return {ScriptItem::Kind::MousePress, {}, {}};
     if (word == "RELEASE") return {ScriptItem::Kind::MouseRelease, {}, {}};
     if (word == "PRESS RIGHT") return {ScriptItem::Kind::MouseRightPress, {}, {}};
+    if (word == "GRID ON" || word == "GRID OFF") {
+        ScriptItem item{ScriptItem::Kind::Grid, {}, {}};
+        item.x = word == "GRID ON" ? 1 : 0;
+        return item;
+    }
+    if (startsWithWord(inside, "grid")) fail("bad grid in " + shown + " (on or off)", at);
+    if (startsWithWord(inside, "zoom")) {
+        const std::string zoom(trimmed(inside.substr(4)));
+        ScriptItem item{ScriptItem::Kind::Zoom, {}, {}};
+        item.x = zoom == "1" ? 1 : zoom == "2" ? 2 : zoom == "4" ? 4 : zoom == "8" ? 8 : 0;
+        if (item.x == 0) fail("bad zoom in " + shown + " (1, 2, 4 or 8)", at);
+        return item;
+    }
     if (startsWithWord(inside, "mouse")) {
         int x = 0, y = 0;
         char extra = 0;
@@ -97,7 +110,7 @@ ScriptItem braced(std::string_view inside, Place at) {
     for (const auto& [word, kind] :
          {std::pair{"png", ScriptItem::Kind::Png}, std::pair{"pik", ScriptItem::Kind::Pik},
           std::pair{"text", ScriptItem::Kind::Text}, std::pair{"title", ScriptItem::Kind::Title},
-          std::pair{"drop", ScriptItem::Kind::Drop}}) {
+          std::pair{"drop", ScriptItem::Kind::Drop}, std::pair{"view", ScriptItem::Kind::View}}) {
         if (startsWithWord(inside, word)) {
             const std::string_view file = trimmed(inside.substr(std::string_view(word).size()));
             if (file.empty()) fail("missing file name in " + shown, at);

@@ -4,7 +4,9 @@
 // a directive that acts when the program next asks for a key ({png FILE}, {pik FILE}, {text FILE},
 // {title FILE} for the window's title, {close}, the user closing the window, and {drop FILE},
 // the user dropping a file on it), or moves the mouse ({mouse X Y} to a screen pixel, {press}
-// and {release} of the left button, {press right}).
+// and {release} of the left button, {press right}), or sets the window's view ({zoom N} of 1, 2,
+// 4 or 8 around the pen, {grid on} and {grid off}) and writes it ({view FILE}, a PNG at the
+// window's size).
 #include <cstddef>
 #include <istream>
 #include <optional>
@@ -31,11 +33,15 @@ struct ScriptItem {
         MouseRelease,
         MouseRightPress,
         Mouse,  // what the mouse items tell the program, as the host's mouse translates them
+        Zoom,
+        Grid,
+        View,
     };
     Kind kind = Kind::Key;
     std::string key;                  // for Key
     std::string file;                 // for the directives: the path as the script gives it
-    int x = 0, y = 0;                 // for MouseMove: a screen pixel, outside 0-639 x 0-199 off the picture
+    int x = 0, y = 0;                 // for MouseMove: a screen pixel, outside 0-639 x 0-199 off the picture;
+                                      // x for Zoom: the zoom, and for Grid: 1 on, 0 off
     platform::MouseEvent mouse = {};  // for Mouse
 
     friend bool operator==(const ScriptItem&, const ScriptItem&) = default;

@@ -12,7 +12,7 @@
 namespace veldris::host {
 
 // openWindow (host/WindowSession.h): a new window session, or null with the failure.
-using OpenWindowEntry = WindowSession*(ScaleMode scale, std::string* failure);
+using OpenWindowEntry = WindowSession*(const WindowChoices* choices, std::string* failure);
 inline constexpr const char* kOpenWindowEntry = "veldrisOpenWindow";
 
 // A PagePdfWriter (host/convert/PagePdf.h) in the PDF module: its calls throw as its own do.

@@ -5,10 +5,10 @@
 
 namespace veldris::host {
 
-std::unique_ptr<WindowSession> openWindow(ScaleMode scale, std::string& failure) {
+std::unique_ptr<WindowSession> openWindow(const WindowChoices& choices, std::string& failure) {
     const auto open = moduleFunction<OpenWindowEntry*>(kWindowModule, kOpenWindowEntry, failure);
     if (!open) return nullptr;
-    return std::unique_ptr<WindowSession>(open(scale, &failure));
+    return std::unique_ptr<WindowSession>(open(&choices, &failure));
 }
 
 }  // namespace veldris::host

@@ -10,6 +10,11 @@ void pageSetFrame(const std::uint8_t* rgba, int width, int height);
 // Draws the kept frame into the canvas: enlarged by whole factors without smoothing, then onto
 // the letterbox `shown*` (smoothly where `smoothed`), black around it.
 void pageDrawFrame(int factorX, int factorY, int shownX, int shownY, int shownWidth, int shownHeight, bool smoothed);
+// Puts the rectangle (x, y, w, h) of the zoomed view (RGBA bytes, width x height, the canvas's
+// size) into the canvas; the rest of the canvas stays as it is.
+void pageDrawView(const std::uint8_t* rgba, int width, int height, int x, int y, int w, int h);
+// The view's zoom or grid changed: the page shows them on its buttons.
+void pageViewChanged(int zoom, bool grid);
 // The canvas's size in device pixels, and how many of them one unit of the page's pointer is.
 int pageOutputWidth();
 int pageOutputHeight();

@@ -3,8 +3,10 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstring>
+
+#include "host/view/WindowGeometry.h"
 #include "host/web/PageCalls.h"
-#include "host/window/WindowGeometry.h"
 #include "platform/Keyboard.h"
 
 namespace veldris::host::web {
@@ -12,6 +14,11 @@ namespace veldris::host::web {
 namespace {
 
 constexpr const char* kCanvas = "#screen";
+constexpr const char* kZoomButton = "#zoom";
+constexpr const char* kGridButton = "#grid";
+// The wheel's travel in the page's pixels that makes one step of zoom: a notch of a mouse wheel;
+// a touchpad's small movements add up to it.
+constexpr double kWheelStep = 100;
 // The cursor of the old adapter blinked about twice a second.
 constexpr double kCursorPhaseMs = 267;
 // A key wait sleeps until input arrives, or this long: the text cursor still blinks.
@@ -60,6 +67,27 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* data) {
     return EM_FALSE;
 }
 
+EM_BOOL onWheel(int, const EmscriptenWheelEvent* event, void* data) {
+    // Lines and pages as the pixels they scroll, roughly.
+    constexpr double kLinePixels = 40, kPagePixels = 800;
+    const double unit = event->deltaMode == DOM_DELTA_LINE   ? kLinePixels
+                        : event->deltaMode == DOM_DELTA_PAGE ? kPagePixels
+                                                             : 1;
+    static_cast<PageHost*>(data)->wheel(event->deltaY * unit, static_cast<int>(event->mouse.targetX),
+                                        static_cast<int>(event->mouse.targetY));
+    return EM_TRUE;  // the page does not scroll under the canvas
+}
+
+EM_BOOL onZoomButton(int, const EmscriptenMouseEvent*, void* data) {
+    static_cast<PageHost*>(data)->cycleZoom();
+    return EM_TRUE;
+}
+
+EM_BOOL onGridButton(int, const EmscriptenMouseEvent*, void* data) {
+    static_cast<PageHost*>(data)->toggleGrid();
+    return EM_TRUE;
+}
+
 bool cursorPhase() { return static_cast<long long>(emscripten_get_now() / kCursorPhaseMs) % 2 == 0; }
 
 }  // namespace
@@ -71,6 +99,10 @@ PageHost::PageHost() {
     emscripten_set_mousemove_callback(kCanvas, this, EM_FALSE, onMouse);
     emscripten_set_mousedown_callback(kCanvas, this, EM_FALSE, onMouse);
     emscripten_set_mouseup_callback(kCanvas, this, EM_FALSE, onMouse);
+    emscripten_set_wheel_callback(kCanvas, this, EM_FALSE, onWheel);
+    // The page may leave the buttons out; then the wheel alone zooms.
+    emscripten_set_click_callback(kZoomButton, this, EM_FALSE, onZoomButton);
+    emscripten_set_click_callback(kGridButton, this, EM_FALSE, onGridButton);
     lastYieldMs_ = emscripten_get_now();
 }
 
@@ -97,15 +129,56 @@ void PageHost::mouseButton(int button, bool down, int canvasX, int canvasY) {
     if (button == 2 && down) queue(mouse_.pressRight());
 }
 
-PointerPixel PageHost::pointerAt(int canvasX, int canvasY) const {
+void PageHost::canvasPoint(int canvasX, int canvasY, int& x, int& y) const {
     // The pointer comes in the page's units, the picture is placed in the canvas's pixels.
     const double scale = pageCanvasPixelsPerUnit();
-    const int x = static_cast<int>(canvasX * scale);
-    const int y = static_cast<int>(canvasY * scale);
+    x = static_cast<int>(canvasX * scale);
+    y = static_cast<int>(canvasY * scale);
+}
+
+ViewLayout PageHost::currentLayout() const {
+    const bool zoomable = screen_ && screen_->screenMode() != 0;
+    return view_.layout(frame_.width, frame_.height, pageOutputWidth(), pageOutputHeight(), ScaleMode::Sharp, zoomable);
+}
+
+PointerPixel PageHost::pointerAt(int canvasX, int canvasY) const {
     if (frame_.width <= 0) return {};
-    const PixelRect shown =
-        scaleFrame(frame_.width, frame_.height, pageOutputWidth(), pageOutputHeight(), ScaleMode::Sharp).shown;
-    return pointerPixel(x, y, shown.x, shown.y, shown.width, shown.height);
+    int x = 0, y = 0;
+    canvasPoint(canvasX, canvasY, x, y);
+    return pointerPixel(currentLayout(), x, y);
+}
+
+platform::ScreenPoint PageHost::focusPoint() const {
+    return screen_ ? screen_->focusPoint() : platform::ScreenDevice().focusPoint();
+}
+
+void PageHost::wheel(double delta, int canvasX, int canvasY) {
+    wheelTravel_ += delta;
+    if (wheelTravel_ > -kWheelStep && wheelTravel_ < kWheelStep) return;
+    const int steps = wheelTravel_ < 0 ? 1 : -1;
+    wheelTravel_ = 0;
+    int x = 0, y = 0;
+    canvasPoint(canvasX, canvasY, x, y);
+    const int zoom = view_.zoom();
+    view_.zoomAround(steps, currentLayout(), x, y, focusPoint());
+    if (view_.zoom() != zoom) viewChanged();
+}
+
+void PageHost::cycleZoom() {
+    view_.cycleZoom(focusPoint());
+    viewChanged();
+}
+
+void PageHost::toggleGrid() {
+    view_.toggleGrid();
+    viewChanged();
+}
+
+void PageHost::viewChanged() {
+    viewDamaged_ = true;
+    pageViewChanged(view_.zoom(), view_.gridAskedFor());
+    // A sleeping program wakes to draw it.
+    pageInputSeen(false);
 }
 
 void PageHost::queue(std::vector<std::string> keys) {
@@ -149,10 +222,13 @@ void PageHost::yieldToBrowser(int milliseconds) {
 
 void PageHost::show() {
     if (!screen_) return;
+    view_.follow(screen_->focusPoint());
     const bool blinking = screen_->screenMode() == 0 && screen_->cursor().visible;
     const bool phase = blinking && cursorPhase();
     const bool changed = !drawnOnce_ || screen_->revision() != drawnRevision_ || phase != drawnCursorPhase_;
-    if (!changed && !pageTakeDamage()) return;
+    const bool damaged = pageTakeDamage() || viewDamaged_;
+    viewDamaged_ = false;
+    if (!changed && !damaged) return;
     if (changed) {
         platform::renderFrame(*screen_, frame_, phase);
         drawnRevision_ = screen_->revision();
@@ -168,10 +244,45 @@ void PageHost::show() {
         }
         pageSetFrame(rgba_.data(), frame_.width, frame_.height);
     }
+    const ViewLayout layout = currentLayout();
+    const bool moved = !(layout == shownLayout_);
+    shownLayout_ = layout;
+    if (layout.zoom != 1) {
+        showZoomed(layout, damaged || moved);
+        return;
+    }
     const FrameScaling scaling = scaleFrame(frame_.width, frame_.height, pageOutputWidth(), pageOutputHeight(),
                                             ScaleMode::Sharp);
     pageDrawFrame(scaling.factorX, scaling.factorY, scaling.shown.x, scaling.shown.y, scaling.shown.width,
                   scaling.shown.height, scaling.smoothed);
+}
+
+void PageHost::showZoomed(const ViewLayout& layout, bool full) {
+    const int width = layout.outputWidth, height = layout.outputHeight;
+    if (width <= 0 || height <= 0) return;
+    const std::size_t size = static_cast<std::size_t>(width) * height;
+    if (viewImage_.size() != size) {
+        viewImage_.assign(size, 0xFF000000u);
+        full = true;
+    }
+    const std::vector<OutputBand> bands = viewScaler_.draw(frame_, viewImage_.data(), width * 4, width, height, layout,
+                                                           full);
+    // The scaler writes each pixel once and never reads back another band's: what it drew turns
+    // into the canvas's byte order where it lies.
+    for (const OutputBand& band : bands) {
+        for (int y = band.y; y < band.y + band.height; ++y) {
+            std::uint32_t* row = viewImage_.data() + static_cast<std::size_t>(y) * width;
+            for (int x = band.x; x < band.x + band.width; ++x) {
+                const std::uint32_t pixel = row[x];
+                const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(pixel >> 16),
+                                              static_cast<std::uint8_t>(pixel >> 8), static_cast<std::uint8_t>(pixel),
+                                              0xFF};
+                std::memcpy(&row[x], rgba, sizeof rgba);
+            }
+        }
+        pageDrawView(reinterpret_cast<const std::uint8_t*>(viewImage_.data()), width, height, band.x, band.y,
+                     band.width, band.height);
+    }
 }
 
 }  // namespace veldris::host::web

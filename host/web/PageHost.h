@@ -1,7 +1,8 @@
 #pragma once
 // The web page's host: the screen drawn into the page's canvas with the window's sharp 4:3
-// scaling, keys and the mouse from the canvas's events, and every wait of the program handed
-// back to the browser (Asyncify) so that the page stays alive while the program's loops run.
+// scaling, keys and the mouse from the canvas's events, the window's zoom and grid from the
+// wheel and two buttons beside the canvas (F12 is the browser's), and every wait of the program
+// handed back to the browser (Asyncify) so that the page stays alive while the program's loops run.
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "host/keys/MouseTranslator.h"
+#include "host/view/CpuSharpScaler.h"
+#include "host/view/ScreenView.h"
 #include "host/web/BrowserKeys.h"
 #include "platform/FrameRenderer.h"
 #include "platform/Host.h"
@@ -39,6 +42,11 @@ public:
     void lostFocus() { keys_.reset(); }
     void mouseMoved(int canvasX, int canvasY);
     void mouseButton(int button, bool down, int canvasX, int canvasY);
+    // The wheel over the canvas (`delta` in the page's pixels, away from the user negative) and
+    // the view's buttons.
+    void wheel(double delta, int canvasX, int canvasY);
+    void cycleZoom();
+    void toggleGrid();
     // Keys and mouse events translated and not yet handed to the program.
     std::size_t keysWaiting() const { return pending_.size(); }
 
@@ -49,6 +57,12 @@ private:
     void queue(std::vector<std::string> keys);
     void queue(std::optional<platform::MouseEvent> event);
     PointerPixel pointerAt(int canvasX, int canvasY) const;
+    platform::ScreenPoint focusPoint() const;
+    ViewLayout currentLayout() const;
+    void canvasPoint(int canvasX, int canvasY, int& x, int& y) const;
+    void viewChanged();
+    // The zoomed view, drawn on the processor, changed rectangles only.
+    void showZoomed(const ViewLayout& layout, bool full);
     void yieldToBrowser(int milliseconds);
 
     const platform::ScreenDevice* screen_ = nullptr;
@@ -61,6 +75,13 @@ private:
     std::uint64_t drawnRevision_ = 0;
     bool drawnCursorPhase_ = false;
     bool drawnOnce_ = false;
+    ScreenView view_;
+    ViewLayout shownLayout_;
+    bool viewDamaged_ = false;  // the zoom or the grid changed since the canvas was drawn
+    double wheelTravel_ = 0;    // the wheel's small movements, until they make a step
+    CpuSharpScaler viewScaler_;
+    // The zoomed view, drawn in the frame's channel order and then turned into the canvas's.
+    std::vector<std::uint32_t> viewImage_;
     double lastYieldMs_ = 0;
 };
 

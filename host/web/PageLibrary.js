@@ -42,6 +42,32 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // The zoomed view, the host's own pixels at the canvas's size: only the rectangle given changed.
+  pageDrawView: function (rgba, width, height, x, y, w, h) {
+    var page = veldrisPage;
+    if (!page.screen || page.screen.width !== width || page.screen.height !== height) return;
+    var pixels = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+    page.screen.getContext('2d', { alpha: false }).putImageData(pixels, 0, 0, x, y, w, h);
+    var now = performance.now();
+    if (page.firstFrameMs === null) page.firstFrameMs = now;
+    if (page.keySeenAt !== null) {
+      page.keyToFrameMs.push(now - page.keySeenAt);
+      page.keySeenAt = null;
+    }
+    page.viewsDrawn++;
+  },
+  pageViewChanged: function (zoom, grid) {
+    var page = veldrisPage;
+    page.zoom = zoom;
+    page.grid = !!grid;
+    var zoomButton = document.getElementById('zoom');
+    if (zoomButton) zoomButton.textContent = 'Zoom ' + zoom + '\u00d7';
+    var gridButton = document.getElementById('grid');
+    if (gridButton) gridButton.setAttribute('aria-pressed', grid ? 'true' : 'false');
+    // The keys go on to the program, not to the button clicked.
+    if (page.screen) page.screen.focus();
+  },
+
   pageOutputWidth: function () { return veldrisPage.screen ? veldrisPage.screen.width : 640; },
   pageOutputHeight: function () { return veldrisPage.screen ? veldrisPage.screen.height : 480; },
   pageCanvasPixelsPerUnit: function () {

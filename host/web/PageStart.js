@@ -21,6 +21,9 @@ var veldrisPage = {
   firstFrameMs: null,   // from the start of loading to the first frame drawn
   keyWaits: 0,          // how often the program found no key waiting
   preview: null,        // the last print preview: {canvas, number, count, problem}
+  zoom: 1,              // the view's zoom and grid, as the buttons show them
+  grid: false,
+  viewsDrawn: 0,        // how often a part of the zoomed view was put on the canvas
   ended: null,
   running: false,       // the runtime is up: the folder and the program's calls are there
   filesKept: null,      // called after each write of the folder, to show what it holds

@@ -37,14 +37,18 @@ void FrameLog::keyArrived(unsigned long long keysQueued) {
     std::fprintf(file_, "key %lld %llu\n", nowMicroseconds(), keysQueued);
 }
 
-void FrameLog::presented(unsigned long long keysHanded, bool allTaken) {
-    if (!file_) return;
-    std::fprintf(file_, "present %lld %llu %d\n", nowMicroseconds(), keysHanded, allTaken ? 1 : 0);
+void FrameLog::frameBegins() {
+    if (file_) frameBegan_ = nowMicroseconds();
 }
 
-void FrameLog::alreadyShown(unsigned long long keysHanded, bool allTaken) {
+void FrameLog::presented(unsigned long long keysHanded, bool allTaken) { frameDone("present", keysHanded, allTaken); }
+
+void FrameLog::alreadyShown(unsigned long long keysHanded, bool allTaken) { frameDone("same", keysHanded, allTaken); }
+
+void FrameLog::frameDone(const char* kind, unsigned long long keysHanded, bool allTaken) {
     if (!file_) return;
-    std::fprintf(file_, "same %lld %llu %d\n", nowMicroseconds(), keysHanded, allTaken ? 1 : 0);
+    const long long now = nowMicroseconds();
+    std::fprintf(file_, "%s %lld %llu %d %lld\n", kind, now, keysHanded, allTaken ? 1 : 0, now - frameBegan_);
 }
 
 }  // namespace veldris::host

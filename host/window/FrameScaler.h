@@ -4,7 +4,7 @@
 // own that is then shrunk with linear filtering onto the letterbox.
 #include <SDL.h>
 
-#include "host/window/WindowGeometry.h"
+#include "host/view/WindowGeometry.h"
 
 namespace veldris::host {
 

@@ -2,6 +2,8 @@
 // them, since its own helpers (the session bus among them) live until then.
 #include <SDL.h>
 
+#include <optional>
+
 #include "host/WindowSession.h"
 #include "host/window/SdlTone.h"
 #include "host/window/WindowHost.h"
@@ -10,10 +12,16 @@ namespace veldris::host {
 
 namespace {
 
+std::optional<PixelRect> firstSize(const WindowChoices& choices) {
+    if (choices.width <= 0 || choices.height <= 0) return std::nullopt;
+    return PixelRect{0, 0, choices.width, choices.height};
+}
+
 class SdlWindowSession final : public WindowSession {
 public:
-    explicit SdlWindowSession(ScaleMode scale)
-        : window_(std::make_unique<WindowHost>(scale)), tone_(std::make_unique<SdlTone>()) {}
+    explicit SdlWindowSession(const WindowChoices& choices)
+        : window_(std::make_unique<WindowHost>(choices.scale, steadyMicroseconds, firstSize(choices))),
+          tone_(std::make_unique<SdlTone>()) {}
     ~SdlWindowSession() override {
         tone_.reset();
         window_.reset();
@@ -33,12 +41,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<WindowSession> openWindow(ScaleMode scale, std::string& failure) {
+std::unique_ptr<WindowSession> openWindow(const WindowChoices& choices, std::string& failure) {
     // The program's own handlers rescue the pages on Ctrl+C or a kill; SDL's would only queue a
     // quit event that asks the user.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     try {
-        return std::make_unique<SdlWindowSession>(scale);
+        return std::make_unique<SdlWindowSession>(choices);
     } catch (const WindowError& error) {
         failure = error.what();
         SDL_Quit();

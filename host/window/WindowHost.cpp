@@ -38,9 +38,12 @@ bool isFullScreenKey(const SDL_Keysym& key) {
     return enter && (key.mod & KMOD_ALT) != 0;
 }
 
+// F12 zooms the view and Shift+F12 shows the grid; they belong to the window as F11 does.
+bool isViewKey(const SDL_Keysym& key) { return key.scancode == SDL_SCANCODE_F12; }
+
 }  // namespace
 
-WindowHost::WindowHost(ScaleMode scale, Clock clock) : scale_(scale), clock_(clock) {
+WindowHost::WindowHost(ScaleMode scale, Clock clock, std::optional<PixelRect> size) : scale_(scale), clock_(clock) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
     // Without a display SDL falls back to drawing nowhere; a user would wait for a window that
@@ -57,7 +60,14 @@ WindowHost::WindowHost(ScaleMode scale, Clock clock) : scale_(scale), clock_(clo
     SDL_Rect usable{};
     const bool knowsUsable = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
     const PixelRect area{usable.x, usable.y, usable.w, usable.h};
-    const PixelRect place = knowsUsable ? firstWindow(area) : PixelRect{0, 0, kInitialWidth, kInitialHeight};
+    PixelRect place = knowsUsable ? firstWindow(area) : PixelRect{0, 0, kInitialWidth, kInitialHeight};
+    if (size) {
+        // Asked for: that size, centred in the usable area where it fits.
+        place.width = size->width;
+        place.height = size->height;
+        place.x = area.x + std::max(0, (area.width - place.width) / 2);
+        place.y = area.y + std::max(0, (area.height - place.height) / 2);
+    }
     window_ = SDL_CreateWindow("VELDRIS", knowsUsable ? place.x : SDL_WINDOWPOS_CENTERED,
                                knowsUsable ? place.y : SDL_WINDOWPOS_CENTERED, place.width, place.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -73,7 +83,7 @@ WindowHost::WindowHost(ScaleMode scale, Clock clock) : scale_(scale), clock_(clo
     }
     if (renderer_) scaler_ = std::make_unique<FrameScaler>(renderer_);
     SDL_SetWindowMinimumSize(window_, 320, 240);
-    if (knowsUsable) fitFrameInto(area, place);
+    if (knowsUsable && !size) fitFrameInto(area, place);
     SDL_StartTextInput();
     SDL_RendererInfo info{};
     if (surfaceOnly_)
@@ -126,6 +136,7 @@ void WindowHost::fitFrameInto(const PixelRect& area, const PixelRect& place) {
 
 WindowHost::~WindowHost() {
     scaler_.reset();
+    if (viewTexture_) SDL_DestroyTexture(viewTexture_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -173,6 +184,12 @@ void WindowHost::present() {
 // The X window system takes a title beyond ASCII (the em dash) only in a UTF-8 locale, and the
 // program runs in the "C" one: for the call, the character type is UTF-8, then as it was.
 void WindowHost::setTitle(const std::string& title) {
+    programTitle_ = title;
+    showTitle();
+}
+
+void WindowHost::showTitle() {
+    const std::string title = viewTitle(programTitle_, view_.zoom());
     const char* current = std::setlocale(LC_CTYPE, nullptr);
     const std::string before = current ? current : "C";
     const bool utf8 = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
@@ -194,8 +211,8 @@ WindowHost::Dismissal WindowHost::showUntilDismissed() {
         switch (event.type) {
             case SDL_QUIT: return Dismissal::Closed;
             case SDL_KEYDOWN:
-                if (isFullScreenKey(event.key.keysym)) {
-                    handle(event);  // still the window's full-screen key
+                if (isFullScreenKey(event.key.keysym) || isViewKey(event.key.keysym)) {
+                    handle(event);  // still the window's full-screen and view keys
                     break;
                 }
                 if (!event.key.repeat) return Dismissal::Key;
@@ -247,7 +264,28 @@ void WindowHost::handle(const SDL_Event& event) {
                 if (event.type == SDL_KEYDOWN && !event.key.repeat) toggleFullScreen();
                 return;
             }
+            if (isViewKey(event.key.keysym)) {
+                if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+                    if ((event.key.keysym.mod & KMOD_SHIFT) != 0)
+                        view_.toggleGrid();
+                    else
+                        view_.cycleZoom(focusPoint());
+                    viewChanged();
+                }
+                return;
+            }
             break;
+        case SDL_MOUSEWHEEL: {
+            // Away from the user zooms in, around the pixel under the pointer.
+            const int steps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            if (steps == 0) return;
+            int x = 0, y = 0;
+            toOutput(event.wheel.mouseX, event.wheel.mouseY, x, y);
+            const int zoom = view_.zoom();
+            view_.zoomAround(steps, currentLayout(), x, y, focusPoint());
+            if (view_.zoom() != zoom) viewChanged();
+            return;
+        }
         case SDL_DROPFILE:
         case SDL_DROPTEXT:
             // SDL hands over the text, which is ours to free. Only a file counts, and only while
@@ -286,17 +324,38 @@ void WindowHost::queueMouse(std::optional<platform::MouseEvent> event) {
     ++keysQueued_;
 }
 
-PointerPixel WindowHost::pointerAt(int windowX, int windowY) {
-    // The pointer comes in window units, the picture is placed in output pixels (they differ on
-    // a screen with scaled pixels).
+void WindowHost::toOutput(int windowX, int windowY, int& x, int& y) {
     int outputWidth = 0, outputHeight = 0, windowWidth = 0, windowHeight = 0;
     outputSize(outputWidth, outputHeight);
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-    if (windowWidth <= 0 || windowHeight <= 0 || frame_.width <= 0) return {};
-    const int x = static_cast<int>(static_cast<long long>(windowX) * outputWidth / windowWidth);
-    const int y = static_cast<int>(static_cast<long long>(windowY) * outputHeight / windowHeight);
-    const PixelRect shown = scaleFrame(frame_.width, frame_.height, outputWidth, outputHeight, scale_).shown;
-    return pointerPixel(x, y, shown.x, shown.y, shown.width, shown.height);
+    x = windowWidth > 0 ? static_cast<int>(static_cast<long long>(windowX) * outputWidth / windowWidth) : 0;
+    y = windowHeight > 0 ? static_cast<int>(static_cast<long long>(windowY) * outputHeight / windowHeight) : 0;
+}
+
+platform::ScreenPoint WindowHost::focusPoint() const {
+    return screen_ ? screen_->focusPoint() : platform::ScreenDevice().focusPoint();
+}
+
+ViewLayout WindowHost::currentLayout() {
+    int width = 0, height = 0;
+    outputSize(width, height);
+    const bool zoomable = screen_ && screen_->screenMode() != 0;
+    return view_.layout(frame_.width, frame_.height, width, height, scale_, zoomable);
+}
+
+void WindowHost::viewChanged() {
+    windowDamaged_ = true;
+    // The zoomed view is drawn without the frame's texture: the next frame at 1x fills it anew.
+    textureStale_ = true;
+    showTitle();
+}
+
+PointerPixel WindowHost::pointerAt(int windowX, int windowY) {
+    // The pointer comes in window units, the picture is placed in output pixels.
+    if (frame_.width <= 0) return {};
+    int x = 0, y = 0;
+    toOutput(windowX, windowY, x, y);
+    return pointerPixel(currentLayout(), x, y);
 }
 
 void WindowHost::endIfCloseForced() {
@@ -305,12 +364,15 @@ void WindowHost::endIfCloseForced() {
 
 void WindowHost::presentIfDue() {
     if (!screen_) return;
+    // The view follows the pen at every look, drawn or not, as the headless runner's does.
+    view_.follow(screen_->focusPoint());
     const std::uint64_t now = clock_();
     if (!slot_.open(now)) return;
     const bool blinking = screen_->screenMode() == 0 && screen_->cursor().visible;
     const bool phase = blinking && cursorPhase(now / 1000);
     if (screen_->revision() != drawnRevision_ || phase != drawnCursorPhase_) textureStale_ = true;
     if (!textureStale_ && !windowDamaged_) return;
+    log_.frameBegins();
     if (textureStale_) {
         platform::renderFrame(*screen_, frame_, phase);
         drawnRevision_ = screen_->revision();
@@ -331,12 +393,20 @@ void WindowHost::presentIfDue() {
 }
 
 WindowHost::Shown WindowHost::draw() {
+    const ViewLayout layout = currentLayout();
+    if (!(layout == shownLayout_)) windowDamaged_ = true;
+    shownLayout_ = layout;
     if (surfaceOnly_) {
-        const std::optional<bool> presented = drawIntoSurface();
+        const std::optional<bool> presented = drawIntoSurface(layout);
         textureStale_ = false;
         windowDamaged_ = false;
         if (!presented) return Shown::Failed;
         return *presented ? Shown::Presented : Shown::Unchanged;
+    }
+    if (layout.zoom != 1) {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        return drawZoomed(layout, width, height);
     }
     if (!texture_ || textureWidth_ != frame_.width || textureHeight_ != frame_.height) {
         if (texture_) SDL_DestroyTexture(texture_);
@@ -367,16 +437,46 @@ WindowHost::Shown WindowHost::draw() {
     return Shown::Presented;
 }
 
-std::optional<bool> WindowHost::drawIntoSurface() {
+WindowHost::Shown WindowHost::drawZoomed(const ViewLayout& layout, int width, int height) {
+    if (width <= 0 || height <= 0) return Shown::Failed;
+    bool full = windowDamaged_;
+    if (!viewTexture_ || viewWidth_ != width || viewHeight_ != height) {
+        if (viewTexture_) SDL_DestroyTexture(viewTexture_);
+        viewTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
+                                         height);
+        viewWidth_ = width;
+        viewHeight_ = height;
+        viewPixels_.assign(static_cast<std::size_t>(width) * height, 0xFF000000u);
+        full = true;
+    }
+    // The frame is in the view; the frame's own texture is filled again when the view is back at 1x.
+    textureStale_ = false;
+    windowDamaged_ = false;
+    if (!viewTexture_) return Shown::Failed;
+    const int pitch = width * static_cast<int>(sizeof(std::uint32_t));
+    const std::vector<OutputBand> bands = viewScaler_.draw(frame_, viewPixels_.data(), pitch, width, height, layout,
+                                                           full);
+    // Changes outside the zoomed part show nothing new.
+    if (bands.empty()) return Shown::Unchanged;
+    for (const OutputBand& b : bands) {
+        const SDL_Rect rect{b.x, b.y, b.width, b.height};
+        SDL_UpdateTexture(viewTexture_, &rect, viewPixels_.data() + static_cast<std::size_t>(b.y) * width + b.x, pitch);
+    }
+    SDL_RenderCopy(renderer_, viewTexture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    return Shown::Presented;
+}
+
+std::optional<bool> WindowHost::drawIntoSurface(const ViewLayout& layout) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return std::nullopt;
-    const FrameScaling scaling = scaleFrame(frame_.width, frame_.height, surface->w, surface->h, scale_);
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return std::nullopt;
     const std::vector<OutputBand> bands = cpuScaler_.draw(frame_, static_cast<std::uint32_t*>(surface->pixels),
-                                                          surface->pitch, surface->w, surface->h, scaling,
+                                                          surface->pitch, surface->w, surface->h, layout,
                                                           windowDamaged_);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    // A new frame whose pixels are those already shown is not presented again.
+    // A new frame whose pixels are those already shown (or whose changes lie outside the zoomed
+    // part of the view) is not presented again.
     if (bands.empty()) return false;
     std::vector<SDL_Rect> rects;
     rects.reserve(bands.size());

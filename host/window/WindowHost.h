@@ -1,8 +1,9 @@
 #pragma once
 // The SDL window: the emulated screen drawn at the 4:3 shape of the old monitor with even
 // pixels (sharp or integer scaling), letterboxed in a resizable window that first fits the
-// screen, full screen on F11 or Alt+Enter, keys translated to the old keyboard's, files dropped
-// on it kept for the program.
+// screen, full screen on F11 or Alt+Enter, zoomed on F12 and the wheel with a grid on Shift+F12
+// (host/view/ScreenView.h), keys translated to the old keyboard's, files dropped on it kept for
+// the program.
 #include <SDL.h>
 
 #include <cstdint>
@@ -12,15 +13,17 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host/convert/PictureConvert.h"
 #include "host/keys/KeyTranslator.h"
 #include "host/keys/MouseTranslator.h"
-#include "host/window/CpuSharpScaler.h"
+#include "host/view/CpuSharpScaler.h"
+#include "host/view/ScreenView.h"
+#include "host/view/WindowGeometry.h"
 #include "host/window/FrameLog.h"
 #include "host/window/FrameScaler.h"
 #include "host/window/FrameSlot.h"
-#include "host/window/WindowGeometry.h"
 #include "platform/FrameRenderer.h"
 #include "platform/Host.h"
 #include "platform/Keyboard.h"
@@ -37,8 +40,10 @@ class WindowHost : public platform::Host {
 public:
     // The window's clock in microseconds; a steady one unless a test sets its own.
     using Clock = std::uint64_t (*)();
-    // Throws WindowError when there is no display to open a window on.
-    explicit WindowHost(ScaleMode scale = ScaleMode::Sharp, Clock clock = steadyMicroseconds);
+    // Throws WindowError when there is no display to open a window on. The first window is the
+    // largest 4:3 one that fits the screen, or of `size` (its width and height) when given.
+    explicit WindowHost(ScaleMode scale = ScaleMode::Sharp, Clock clock = steadyMicroseconds,
+                        std::optional<PixelRect> size = std::nullopt);
     ~WindowHost() override;
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
@@ -65,6 +70,8 @@ public:
 
     // Whether F11 or Alt+Enter has put the window on the whole screen.
     bool fullScreen() const;
+    // The view F12, Shift+F12 and the wheel have set.
+    const ScreenView& view() const { return view_; }
 
 private:
     void takeEvents();
@@ -73,15 +80,25 @@ private:
     void presentIfDue();
     // How long a key wait may sleep before the window has something to do.
     std::uint64_t keyWaitMs() const;
-    // What drawing the frame did: put it on the display, found it there already, or could not.
+    // What drawing the frame did: put it on the display, found it there already (or its changes
+    // outside the zoomed part of the view), or could not.
     enum class Shown { Presented, Unchanged, Failed };
     Shown draw();
-    // Draws into the window's own pixels, the changed rows only; true when it presented, false
-    // when nothing changed, nothing when there is no surface to draw into.
-    std::optional<bool> drawIntoSurface();
+    // Draws into the window's own pixels, the changed pixels only; true when it presented, false
+    // when nothing shown changed, nothing when there is no surface to draw into.
+    std::optional<bool> drawIntoSurface(const ViewLayout& layout);
+    // The zoomed view, drawn on the processor into a texture the size of the output.
+    Shown drawZoomed(const ViewLayout& layout, int width, int height);
     bool openWindowSurface();
     void outputSize(int& width, int& height);
     void toggleFullScreen();
+    // F12, Shift+F12 or the wheel changed the view.
+    void viewChanged();
+    void showTitle();
+    platform::ScreenPoint focusPoint() const;
+    ViewLayout currentLayout();
+    // Window coordinates as output pixels (they differ on a screen with scaled pixels).
+    void toOutput(int windowX, int windowY, int& x, int& y);
     // Where a pointer at window coordinates lies on the screen's pixels.
     PointerPixel pointerAt(int windowX, int windowY);
     void queueMouse(std::optional<platform::MouseEvent> event);
@@ -99,6 +116,15 @@ private:
     CpuSharpScaler cpuScaler_;
     ScaleMode scale_;
     Clock clock_;
+    ScreenView view_;
+    ViewLayout shownLayout_;  // the layout of the picture in the window now
+    std::string programTitle_ = "VELDRIS";
+    // With a renderer, the zoomed view is drawn on the processor and shown through this texture.
+    CpuSharpScaler viewScaler_;
+    std::vector<std::uint32_t> viewPixels_;
+    SDL_Texture* viewTexture_ = nullptr;
+    int viewWidth_ = 0;
+    int viewHeight_ = 0;
     const platform::ScreenDevice* screen_ = nullptr;
 
     KeyTranslator translator_;

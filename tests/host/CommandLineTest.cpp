@@ -94,6 +94,24 @@ TEST(CommandLine, ScaleIsSharpUnlessIntegerIsAsked) {
     EXPECT_NE(usageText().find("--scale integer"), std::string::npos);
 }
 
+TEST(CommandLine, TheWindowSizeIsWidthByHeight) {
+    EXPECT_FALSE(parseCommandLine({}).windowSize);
+    for (const char* size : {"1000x700", "1000X700",
+                             "1000\xC3\x97"
+                             "700"}) {
+        const CommandLine line = parseCommandLine({"--window-size", size});
+        EXPECT_EQ(line.error, "") << size;
+        ASSERT_TRUE(line.windowSize) << size;
+        EXPECT_EQ(line.windowSize->width, 1000) << size;
+        EXPECT_EQ(line.windowSize->height, 700) << size;
+    }
+    for (const char* size :
+         {"1000", "x700", "1000x", "319x240", "320x239", "8193x700", "1000x700x3", "-1000x700", "1000 x 700"})
+        EXPECT_EQ(parseCommandLine({"--window-size", size}).error,
+                  std::string("--window-size is WIDTHxHEIGHT from 320x240 to 8192x8192, not ") + size);
+    EXPECT_NE(usageText().find("--window-size"), std::string::npos);
+}
+
 TEST(CommandLine, HelpAndVersion) {
     EXPECT_TRUE(parseCommandLine({"--help"}).help);
     EXPECT_TRUE(parseCommandLine({"--version"}).version);

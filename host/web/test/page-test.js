@@ -333,6 +333,76 @@ function checkLetterbox(page) {
   });
 }
 
+// The canvas on the page against a PNG of its size, pixel for pixel.
+function compareCanvas(page, pngBase64) {
+  return page.evaluate(async (base64) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+                                          { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    const expected = document.createElement('canvas');
+    expected.width = image.width;
+    expected.height = image.height;
+    const context = expected.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const want = context.getImageData(0, 0, image.width, image.height).data;
+    const screen = document.getElementById('screen');
+    const result = { width: screen.width, height: screen.height, wantWidth: image.width, wantHeight: image.height,
+                     differing: 0, first: null, grey: 0 };
+    if (screen.width !== image.width || screen.height !== image.height) return result;
+    const got = screen.getContext('2d').getImageData(0, 0, screen.width, screen.height).data;
+    for (let i = 0; i < got.length; i += 4) {
+      if (got[i] === 0x80 && got[i + 1] === 0x80 && got[i + 2] === 0x80) result.grey++;
+      if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2]) {
+        result.differing++;
+        if (!result.first) result.first = { x: (i / 4) % screen.width, y: Math.floor(i / 4 / screen.width) };
+      }
+    }
+    return result;
+  }, pngBase64);
+}
+
+// The view beside the canvas: the zoom button three times and the grid button show 8x with the
+// grid, pixel for pixel the headless host's {view} of the same keys at the canvas's size; the
+// wheel towards the user zooms out to 4x.
+async function checkView(page, url, veldris, scratch, report) {
+  const keys = 'd66662222444488889{Right}{Right}{Up}';
+  await loadPage(page, url, true);
+  await type(page, keystrokes(keys));
+  for (let i = 0; i < 3; i++) await page.click('#zoom');
+  await page.click('#grid');
+  await page.waitForFunction(() => Module.veldrisPage.zoom === 8 && Module.veldrisPage.grid, { timeout: 20000 });
+  // Drawn once the program has looked for a key twice since.
+  const waits = await page.evaluate(() => Module.veldrisPage.keyWaits);
+  await page.waitForFunction((before) => Module.veldrisPage.keyWaits > before + 1, { timeout: 20000 }, waits);
+  const [width, height] = await page.$eval('#screen', (screen) => [screen.width, screen.height]);
+  const folder = fs.mkdtempSync(path.join(scratch, 'view-'));
+  runVeldris(veldris, folder, ['--no-title', '--headless', '--keys-text', keys + '{zoom 8}{grid on}{view view.png}',
+                               '--window-size', width + 'x' + height]);
+  const result = await compareCanvas(page, fs.readFileSync(path.join(folder, 'view.png')).toString('base64'));
+  const same = result.differing === 0 && result.width === result.wantWidth && result.height === result.wantHeight &&
+               result.grey > 0;
+  report(same, 'the zoomed view with its grid: canvas ' + result.width + 'x' + result.height +
+         ' against the headless view ' + result.wantWidth + 'x' + result.wantHeight + ', ' + result.differing +
+         ' pixels differ' + (result.first ? ' (first at ' + result.first.x + ',' + result.first.y + ')' : '') + ', ' +
+         result.grey + ' of the grid\'s eighth lines');
+  const label = await page.$eval('#zoom', (button) => button.textContent);
+  const box = await page.$eval('#screen', (screen) => {
+    const rect = screen.getBoundingClientRect();
+    return [rect.left + rect.width / 2, rect.top + rect.height / 2];
+  });
+  await page.mouse.move(box[0], box[1]);
+  await page.mouse.wheel({ deltaY: 100 });
+  let zoomedOut = true;
+  try {
+    await page.waitForFunction(() => Module.veldrisPage.zoom === 4, { timeout: 5000 });
+  } catch (e) {
+    zoomedOut = false;
+  }
+  const after = await page.$eval('#zoom', (button) => button.textContent);
+  report(zoomedOut && label === 'Zoom 8\u00d7' && after === 'Zoom 4\u00d7',
+         'the zoom button said "' + label + '", after the wheel towards the user "' + after + '"');
+}
+
 // Cuts the page off the network: the server ends, and every request the page or its service
 // worker still makes of it is refused and noted.
 async function cutNetwork(page, server) {
@@ -509,6 +579,7 @@ async function main() {
       // The saved picture must be in the browser's storage before the page goes away.
       await page.evaluate(() => veldris.keepFiles());
     }
+    await checkView(page, url, veldris, scratch, report);
   } finally {
     await browser.close();
     server.kill();

@@ -159,6 +159,21 @@ TEST(KeyScript, DirectivesKeepTheirPlaceAndFileNames) {
     EXPECT_EQ(items, expected);
 }
 
+TEST(KeyScript, ViewDirectivesSayTheZoomTheGridAndTheFile) {
+    const std::vector<ScriptItem> items = parseKeyScript("{zoom 8}{Zoom 1}{grid on}{GRID OFF}{view out/v.png}");
+    ASSERT_EQ(items.size(), 5u);
+    const std::pair<ScriptItem::Kind, int> expected[] = {{ScriptItem::Kind::Zoom, 8},
+                                                         {ScriptItem::Kind::Zoom, 1},
+                                                         {ScriptItem::Kind::Grid, 1},
+                                                         {ScriptItem::Kind::Grid, 0}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(items[i].kind, expected[i].first) << i;
+        EXPECT_EQ(items[i].x, expected[i].second) << i;
+    }
+    EXPECT_EQ(items[4].kind, ScriptItem::Kind::View);
+    EXPECT_EQ(items[4].file, "out/v.png");
+}
+
 struct Broken {
     std::string script;
     const char* message;
@@ -185,6 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Broken{"{chr 256}", "key script: bad code in {chr 256} (0 to 255) at line 1, column 1"},
                       Broken{"{scan x}", "key script: bad code in {scan x} (0 to 255) at line 1, column 1"},
                       Broken{"{png }", "key script: missing file name in {png } at line 1, column 1"},
+                      Broken{"{zoom 3}", "key script: bad zoom in {zoom 3} (1, 2, 4 or 8) at line 1, column 1"},
+                      Broken{"{zoom 16}", "key script: bad zoom in {zoom 16} (1, 2, 4 or 8) at line 1, column 1"},
+                      Broken{"{grid maybe}", "key script: bad grid in {grid maybe} (on or off) at line 1, column 1"},
+                      Broken{"{view }", "key script: missing file name in {view } at line 1, column 1"},
                       // A brace is looked at no further than the longest braces reach, whatever follows.
                       Broken{"x\n ab{png " + std::string(kLongestBraces - 3, 'a') + "}",
                              "key script: no closing brace within 8192 bytes at line 2, column 4"},

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/PictureFormat.h"
@@ -170,6 +171,110 @@ TEST_F(WindowHostTest, ReadsTheDroppedPicturesAsConvertWould) {
     EXPECT_EQ(window_->readOutsidePicture(file.string()), drawn.dumpVideoMemory());
     std::filesystem::remove(file);
     EXPECT_FALSE(window_->readOutsidePicture(file.string())) << "a file that is gone is no picture";
+}
+
+// The one window SDL has open: the host's.
+SDL_Window* sdlWindow() {
+    for (Uint32 id = 1; id < 100; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    ADD_FAILURE() << "no window";
+    return nullptr;
+}
+
+TEST_F(WindowHostTest, F12ZoomsShiftF12ShowsTheGridAndNeitherReachesTheProgram) {
+    platform::Keyboard keyboard(*window_);
+    window_->setTitle("HOUSE.PIK \xE2\x80\x94 VELDRIS");
+    for (const int zoom : {2, 4, 8, 1}) {
+        push(SDL_KEYDOWN, SDL_SCANCODE_F12);
+        push(SDL_KEYDOWN, SDL_SCANCODE_F12, 1);  // held: the zoom goes one step
+        push(SDL_KEYUP, SDL_SCANCODE_F12);
+        window_->pumpEvents(keyboard);
+        EXPECT_FALSE(keyboard.hasInput());
+        EXPECT_EQ(window_->view().zoom(), zoom);
+        const std::string title = SDL_GetWindowTitle(sdlWindow());
+        EXPECT_EQ(title, zoom == 1
+                             ? "HOUSE.PIK \xE2\x80\x94 VELDRIS"
+                             : "HOUSE.PIK \xE2\x80\x94 VELDRIS \xE2\x80\x94 " + std::to_string(zoom) + "\xC3\x97");
+    }
+    push(SDL_KEYDOWN, SDL_SCANCODE_F12, 0, KMOD_LSHIFT);
+    push(SDL_KEYUP, SDL_SCANCODE_F12, 0, KMOD_LSHIFT);
+    window_->pumpEvents(keyboard);
+    EXPECT_FALSE(keyboard.hasInput());
+    EXPECT_TRUE(window_->view().gridAskedFor());
+    EXPECT_EQ(window_->view().zoom(), 1);
+}
+
+TEST_F(WindowHostTest, TheWheelZoomsInAndOut) {
+    platform::Keyboard keyboard(*window_);
+    auto wheel = [&](int y) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.type = SDL_MOUSEWHEEL;
+        event.wheel.y = y;
+        event.wheel.mouseX = 100;
+        event.wheel.mouseY = 100;
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        window_->pumpEvents(keyboard);
+    };
+    for (const auto& [steps, zoom] : {std::pair{1, 2}, {2, 8}, {1, 8}, {-1, 4}, {-3, 1}}) {
+        wheel(steps);
+        EXPECT_EQ(window_->view().zoom(), zoom) << "after " << steps;
+    }
+    EXPECT_FALSE(keyboard.hasInput());
+}
+
+// Through the renderer: at 8x the stripes one pixel high become bands 8 times as high, and a
+// click picks the pixel drawn under the pointer.
+TEST_F(WindowHostTest, TheZoomedViewIsDrawnAndThePointerMapsThroughIt) {
+    SDL_Window* window = sdlWindow();
+    SDL_Renderer* renderer = SDL_GetRenderer(window);
+    if (!renderer) GTEST_SKIP() << "the window draws without a renderer";
+    auto longestRun = [&] {
+        SDL_Delay(20);  // past the frame's time since the last one
+        window_->present();
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+        int longest = 0, run = 0;
+        std::uint32_t last = 0;
+        for (int y = height / 4; y < height; ++y) {
+            const std::uint32_t pixel = pixels[static_cast<std::size_t>(y) * width + width / 2];
+            run = pixel == last ? run + 1 : 1;
+            last = pixel;
+            longest = std::max(longest, run);
+        }
+        return std::pair{longest, height};
+    };
+    const auto [atOne, height] = longestRun();
+    platform::Keyboard keyboard(*window_);
+    for (int i = 0; i < 3; ++i) {
+        push(SDL_KEYDOWN, SDL_SCANCODE_F12);
+        push(SDL_KEYUP, SDL_SCANCODE_F12);
+    }
+    window_->pumpEvents(keyboard);
+    ASSERT_EQ(window_->view().zoom(), 8);
+    const auto [atEight, sameHeight] = longestRun();
+    const double rowHeight = height / 200.0;
+    EXPECT_LE(atOne, static_cast<int>(rowHeight) + 1);
+    EXPECT_GE(atEight, static_cast<int>(8 * rowHeight) - 2);
+
+    // The pixel (300, 95) of the view around (320, 99): the 21st column and the 9th row shown.
+    int width = 0;
+    SDL_GetWindowSize(window, &width, nullptr);
+    const ViewLayout layout = window_->view().layout(640, 200, width, sameHeight, ScaleMode::Sharp);
+    const PixelRect& place = layout.bands[1].scaling.shown;
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = place.x + static_cast<int>((20 + 0.5) * place.width / 80);
+    event.button.y = place.y + static_cast<int>((8 + 0.5) * place.height / 24);
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    window_->pumpEvents(keyboard);
+    const platform::Input input = keyboard.pollInput();
+    ASSERT_TRUE(input.mouse);
+    EXPECT_EQ(*input.mouse, (platform::MouseEvent{platform::MouseEvent::Kind::Press, 300, 95}));
 }
 
 // The window's clock in this test: moved by hand.

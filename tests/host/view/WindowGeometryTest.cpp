@@ -1,4 +1,4 @@
-#include "host/window/WindowGeometry.h"
+#include "host/view/WindowGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,14 @@
 // The processor's sharp scaling: one-pixel stripes come out equally heavy with edges soft by
 // one device pixel at most, integer scaling gives exact blocks, and a second draw redraws only
 // the rows that show changed frame rows, giving the same picture as a full draw.
-#include "host/window/CpuSharpScaler.h"
+#include "host/view/CpuSharpScaler.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace veldris::host {
@@ -128,6 +129,103 @@ TEST(CpuSharpScaler, RedrawsOnlyTheRowsShowingChangedFrameRows) {
             << "row " << y << " outside the band was written";
     }
     EXPECT_EQ(out, drawWhole(f, kWidth, kHeight, ScaleMode::Sharp).pixels);
+}
+
+// The view at 8x around the middle of the screen, drawn into a 1280 x 960 output.
+struct Zoomed {
+    static constexpr int kWidth = 1280, kHeight = 960;
+    ViewLayout layout;
+    std::vector<std::uint32_t> out = std::vector<std::uint32_t>(kWidth * kHeight);
+    std::uint32_t at(int x, int y) const { return out[static_cast<std::size_t>(y) * kWidth + x]; }
+
+    explicit Zoomed(int zoom = 8, bool grid = false) {
+        ScreenView view;
+        view.setZoom(zoom, {320, 99});
+        view.setGrid(grid);
+        layout = view.layout(kFrameWidth, kFrameHeight, kWidth, kHeight, ScaleMode::Sharp);
+    }
+    std::vector<OutputBand> draw(CpuSharpScaler& scaler, const platform::Frame& frame, bool full) {
+        return scaler.draw(frame, out.data(), kWidth * 4, kWidth, kHeight, layout, full);
+    }
+};
+
+platform::Frame blankFrame(std::uint32_t colour) {
+    return {kFrameWidth, kFrameHeight, std::vector<std::uint32_t>(kFrameWidth * kFrameHeight, colour)};
+}
+
+TEST(CpuSharpScaler, ZoomedRedrawsOnlyTheBlockOfAChangedPixel) {
+    platform::Frame f = stripedFrame(true);
+    Zoomed zoomed;
+    CpuSharpScaler scaler;
+    zoomed.draw(scaler, f, true);
+    EXPECT_TRUE(zoomed.draw(scaler, f, false).empty());
+
+    // A pixel outside the part shown (280-359 x 87-110) changes nothing in the output.
+    f.pixels[50 * kFrameWidth + 100] ^= 0x00FFFFFFu;
+    EXPECT_TRUE(zoomed.draw(scaler, f, false).empty());
+
+    // A pixel inside redraws its block of 16 x 38.4 output pixels and a row of blend each side.
+    f.pixels[99 * kFrameWidth + 300] ^= 0x00FFFFFFu;
+    const std::vector<OutputBand> bands = zoomed.draw(scaler, f, false);
+    ASSERT_EQ(bands.size(), 1u);
+    const PixelRect& place = zoomed.layout.bands[1].scaling.shown;
+    EXPECT_EQ(bands[0].x, (300 - 280) * 16);
+    EXPECT_EQ(bands[0].width, 16);
+    EXPECT_LE(bands[0].height, 41);
+    EXPECT_NEAR(bands[0].y, place.y + (99 - 87) * place.height / 24.0, 2);
+    Zoomed whole;
+    CpuSharpScaler fresh;
+    whole.draw(fresh, f, true);
+    EXPECT_EQ(zoomed.out, whole.out);
+}
+
+TEST(CpuSharpScaler, TheGridLiesBetweenThePixelsWithEveryEighthLineStronger) {
+    for (const int zoom : {4, 8}) {
+        for (const std::uint32_t paper : {kBlack, kWhite}) {
+            SCOPED_TRACE(std::to_string(zoom) + (paper == kBlack ? "x on black" : "x on white"));
+            Zoomed zoomed(zoom, true);
+            CpuSharpScaler scaler;
+            zoomed.draw(scaler, blankFrame(paper), true);
+            const PixelRect& place = zoomed.layout.bands[1].scaling.shown;
+            const int firstColumn = zoomed.layout.bands[1].firstColumn;
+            const std::uint32_t line = paper == kBlack ? 0xFF404040u : 0xFFBFBFBFu;
+            // Along a row in the middle of a pixel: a line where each column of pixels begins.
+            const int y = place.y + place.height / (2 * (192 / zoom));
+            int lines = 0, eighths = 0;
+            for (int x = 0; x < Zoomed::kWidth; ++x) {
+                const std::uint32_t seen = zoomed.at(x, y);
+                const int scale = Zoomed::kWidth / (640 / zoom);
+                const bool begins = x > 0 && x % scale == 0;
+                const bool eighth = begins && (firstColumn + x / scale) % 8 == 0;
+                ASSERT_EQ(seen, eighth ? kGridGrey : begins ? line : paper) << "column " << x;
+                lines += begins;
+                eighths += eighth;
+            }
+            EXPECT_EQ(lines, 640 / zoom - 1);
+            EXPECT_EQ(eighths, 640 / zoom / 8 - (firstColumn % 8 == 0 ? 1 : 0));
+            // Down a column in the middle of a pixel: one line row between two rows of pixels.
+            int rowLines = 0;
+            const int middle = Zoomed::kWidth / (640 / zoom) / 2;
+            for (int y = place.y; y < place.y + place.height; ++y) rowLines += zoomed.at(middle, y) != paper;
+            EXPECT_EQ(rowLines, 192 / zoom - 1);
+            // Never over the status row.
+            for (int y = 0; y < place.y; ++y)
+                for (int x = 0; x < Zoomed::kWidth; ++x) ASSERT_EQ(zoomed.at(x, y), paper) << x << "," << y;
+        }
+    }
+}
+
+TEST(CpuSharpScaler, AChangedPixelUnderTheGridKeepsItsLines) {
+    platform::Frame f = blankFrame(kBlack);
+    Zoomed zoomed(8, true);
+    CpuSharpScaler scaler;
+    zoomed.draw(scaler, f, true);
+    for (int x = 295; x < 305; ++x) f.pixels[99 * kFrameWidth + x] = kWhite;
+    zoomed.draw(scaler, f, false);
+    Zoomed whole(8, true);
+    CpuSharpScaler fresh;
+    whole.draw(fresh, f, true);
+    EXPECT_EQ(zoomed.out, whole.out);
 }
 
 }  // namespace
