@@ -282,9 +282,11 @@ async function type(page, strokes) {
   await page.waitForFunction((before) => Module.veldrisPage.keyWaits > before + 1, { timeout: 20000 }, waits);
 }
 
-// Compares the program's frame in the page with a PNG, in the page itself.
-function compareFrame(page, pngBase64) {
-  return page.evaluate(async (base64) => {
+// Compares a canvas of the page with a PNG of its size, pixel for pixel, in the page itself:
+// the program's frame (`frame`) or the canvas the page shows (`screen`). Counts the lit pixels
+// and the mid-grey ones (the grid) on the way.
+function comparePixels(page, which, pngBase64) {
+  return page.evaluate(async (which, base64) => {
     const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
     const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
                                           { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
@@ -294,20 +296,21 @@ function compareFrame(page, pngBase64) {
     const context = expected.getContext('2d');
     context.drawImage(image, 0, 0);
     const want = context.getImageData(0, 0, image.width, image.height).data;
-    const frame = Module.veldrisPage.frameCanvas;
-    const result = { width: frame.width, height: frame.height, wantWidth: image.width, wantHeight: image.height,
-                     differing: 0, first: null, lit: 0 };
-    if (frame.width !== image.width || frame.height !== image.height) return result;
-    const got = frame.getContext('2d').getImageData(0, 0, frame.width, frame.height).data;
+    const canvas = which === 'frame' ? Module.veldrisPage.frameCanvas : document.getElementById('screen');
+    const result = { width: canvas.width, height: canvas.height, wantWidth: image.width, wantHeight: image.height,
+                     differing: 0, first: null, lit: 0, grey: 0 };
+    if (canvas.width !== image.width || canvas.height !== image.height) return result;
+    const got = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     for (let i = 0; i < got.length; i += 4) {
       if (got[i] || got[i + 1] || got[i + 2]) result.lit++;
+      if (got[i] === 0x80 && got[i + 1] === 0x80 && got[i + 2] === 0x80) result.grey++;
       if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2]) {
         result.differing++;
-        if (!result.first) result.first = { x: (i / 4) % frame.width, y: Math.floor(i / 4 / frame.width) };
+        if (!result.first) result.first = { x: (i / 4) % canvas.width, y: Math.floor(i / 4 / canvas.width) };
       }
     }
     return result;
-  }, pngBase64);
+  }, which, pngBase64);
 }
 
 // The canvas on the page: black around the 4:3 letterbox the frame is scaled into, the picture
@@ -333,34 +336,6 @@ function checkLetterbox(page) {
   });
 }
 
-// The canvas on the page against a PNG of its size, pixel for pixel.
-function compareCanvas(page, pngBase64) {
-  return page.evaluate(async (base64) => {
-    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
-                                          { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-    const expected = document.createElement('canvas');
-    expected.width = image.width;
-    expected.height = image.height;
-    const context = expected.getContext('2d');
-    context.drawImage(image, 0, 0);
-    const want = context.getImageData(0, 0, image.width, image.height).data;
-    const screen = document.getElementById('screen');
-    const result = { width: screen.width, height: screen.height, wantWidth: image.width, wantHeight: image.height,
-                     differing: 0, first: null, grey: 0 };
-    if (screen.width !== image.width || screen.height !== image.height) return result;
-    const got = screen.getContext('2d').getImageData(0, 0, screen.width, screen.height).data;
-    for (let i = 0; i < got.length; i += 4) {
-      if (got[i] === 0x80 && got[i + 1] === 0x80 && got[i + 2] === 0x80) result.grey++;
-      if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2]) {
-        result.differing++;
-        if (!result.first) result.first = { x: (i / 4) % screen.width, y: Math.floor(i / 4 / screen.width) };
-      }
-    }
-    return result;
-  }, pngBase64);
-}
-
 // The view beside the canvas: the zoom button three times and the grid button show 8x with the
 // grid, pixel for pixel the headless host's {view} of the same keys at the canvas's size; the
 // wheel towards the user zooms out to 4x.
@@ -378,7 +353,7 @@ async function checkView(page, url, veldris, scratch, report) {
   const folder = fs.mkdtempSync(path.join(scratch, 'view-'));
   runVeldris(veldris, folder, ['--no-title', '--headless', '--keys-text', keys + '{zoom 8}{grid on}{view view.png}',
                                '--window-size', width + 'x' + height]);
-  const result = await compareCanvas(page, fs.readFileSync(path.join(folder, 'view.png')).toString('base64'));
+  const result = await comparePixels(page, 'screen', fs.readFileSync(path.join(folder, 'view.png')).toString('base64'));
   const same = result.differing === 0 && result.width === result.wantWidth && result.height === result.wantHeight &&
                result.grey > 0;
   report(same, 'the zoomed view with its grid: canvas ' + result.width + 'x' + result.height +
@@ -422,7 +397,7 @@ async function cutNetwork(page, server) {
 
 // The page's frame after a script against the headless host's screen of the same keys.
 async function compareScreens(page, script, expected, readyMs, report) {
-  const result = await compareFrame(page, expected.screen);
+  const result = await comparePixels(page, 'frame', expected.screen);
   const same = result.differing === 0 && result.width === result.wantWidth && result.height === result.wantHeight;
   const latencies = await page.evaluate(() => Module.veldrisPage.keyToFrameMs.splice(0));
   const slowest = latencies.length ? Math.max(...latencies).toFixed(1) : 'none';
