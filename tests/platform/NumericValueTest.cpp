@@ -15,6 +15,17 @@
 namespace veldris::platform {
 namespace {
 
+// Any bit pattern as a float, infinities and NaNs among them, from a simple sequence.
+float anyFloat(unsigned& seed) {
+    seed = seed * 1103515245u + 12345u;
+    std::uint32_t bits = seed;
+    seed = seed * 1103515245u + 12345u;
+    bits = (bits << 16) ^ seed;
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 TEST(NumericValue, ReadsTheNumberAtTheStartOfTheText) {
     const std::vector<std::pair<std::string, double>> cases = {
         {"", 0},      {"abc", 0},    {"12abc", 12},  {"42", 42},   {" 42 ", 42},    {"1 2", 12},      {"- 4", -4},
@@ -115,12 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NumberText, ReadsBackToItselfAndFitsThirteenCharacters) {
     unsigned seed = 7;
     for (int n = 0; n < 20000; ++n) {
-        seed = seed * 1103515245u + 12345u;
-        std::uint32_t bits = seed;
-        seed = seed * 1103515245u + 12345u;
-        bits = (bits << 16) ^ seed;
-        float value;
-        std::memcpy(&value, &bits, sizeof value);
+        const float value = anyFloat(seed);
         if (!std::isfinite(value)) continue;
         const std::string text = numberText(value);
         ASSERT_LE(text.size(), 13u) << text;
@@ -153,12 +159,7 @@ TEST(NumberTextWithin, WritesFewerDigitsUntilTheTextFits) {
     // within half a unit of its second digit.
     unsigned seed = 11;
     for (int n = 0; n < 5000; ++n) {
-        seed = seed * 1103515245u + 12345u;
-        std::uint32_t bits = seed;
-        seed = seed * 1103515245u + 12345u;
-        bits = (bits << 16) ^ seed;
-        float value;
-        std::memcpy(&value, &bits, sizeof value);
+        const float value = anyFloat(seed);
         if (!std::isfinite(value)) continue;
         for (const std::size_t width : {8u, 9u, 10u}) {
             const std::string text = numberTextWithin(value, width);
