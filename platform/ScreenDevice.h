@@ -32,6 +32,9 @@ struct ScreenPoint {
     friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
 };
 
+// The middle of the drawing area: where the user works until a pen says otherwise.
+inline constexpr ScreenPoint kFirstFocusPoint{320, 99};
+
 struct TextCursor {
     int row = 1;     // 1-based
     int column = 1;  // 1-based
@@ -163,7 +166,7 @@ private:
     Viewport viewport_;
     WorldWindow world_;
     std::uint64_t revision_ = 0;
-    ScreenPoint focus_{320, 99};  // the middle of the drawing area until a pen says otherwise
+    ScreenPoint focus_ = kFirstFocusPoint;
 };
 
 }  // namespace veldris::platform

@@ -3,8 +3,6 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <cstring>
-
 #include "host/view/WindowGeometry.h"
 #include "host/web/PageCalls.h"
 #include "platform/Keyboard.h"
@@ -90,6 +88,18 @@ EM_BOOL onGridButton(int, const EmscriptenMouseEvent*, void* data) {
 
 bool cursorPhase() { return static_cast<long long>(emscripten_get_now() / kCursorPhaseMs) % 2 == 0; }
 
+// 0x00RRGGBB pixels into the canvas's bytes R, G, B, A. `into` may be `from` itself: each pixel
+// is read before its own four bytes are written.
+void toCanvasOrder(const std::uint32_t* from, std::uint8_t* into, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t pixel = from[i];
+        into[4 * i] = static_cast<std::uint8_t>(pixel >> 16);
+        into[4 * i + 1] = static_cast<std::uint8_t>(pixel >> 8);
+        into[4 * i + 2] = static_cast<std::uint8_t>(pixel);
+        into[4 * i + 3] = 0xFF;
+    }
+}
+
 }  // namespace
 
 PageHost::PageHost() {
@@ -149,7 +159,7 @@ PointerPixel PageHost::pointerAt(int canvasX, int canvasY) const {
 }
 
 platform::ScreenPoint PageHost::focusPoint() const {
-    return screen_ ? screen_->focusPoint() : platform::ScreenDevice().focusPoint();
+    return screen_ ? screen_->focusPoint() : platform::kFirstFocusPoint;
 }
 
 void PageHost::wheel(double delta, int canvasX, int canvasY) {
@@ -235,13 +245,7 @@ void PageHost::show() {
         drawnCursorPhase_ = phase;
         drawnOnce_ = true;
         rgba_.resize(frame_.pixels.size() * 4);
-        std::size_t at = 0;
-        for (const std::uint32_t pixel : frame_.pixels) {
-            rgba_[at++] = static_cast<std::uint8_t>(pixel >> 16);
-            rgba_[at++] = static_cast<std::uint8_t>(pixel >> 8);
-            rgba_[at++] = static_cast<std::uint8_t>(pixel);
-            rgba_[at++] = 0xFF;
-        }
+        toCanvasOrder(frame_.pixels.data(), rgba_.data(), frame_.pixels.size());
         pageSetFrame(rgba_.data(), frame_.width, frame_.height);
     }
     const ViewLayout layout = currentLayout();
@@ -251,8 +255,8 @@ void PageHost::show() {
         showZoomed(layout, damaged || moved);
         return;
     }
-    const FrameScaling scaling = scaleFrame(frame_.width, frame_.height, pageOutputWidth(), pageOutputHeight(),
-                                            ScaleMode::Sharp);
+    // At 1x the layout's one band is the whole frame, scaled as the window scales it.
+    const FrameScaling& scaling = layout.bands[0].scaling;
     pageDrawFrame(scaling.factorX, scaling.factorY, scaling.shown.x, scaling.shown.y, scaling.shown.width,
                   scaling.shown.height, scaling.smoothed);
 }
@@ -271,14 +275,8 @@ void PageHost::showZoomed(const ViewLayout& layout, bool full) {
     // into the canvas's byte order where it lies.
     for (const OutputBand& band : bands) {
         for (int y = band.y; y < band.y + band.height; ++y) {
-            std::uint32_t* row = viewImage_.data() + static_cast<std::size_t>(y) * width;
-            for (int x = band.x; x < band.x + band.width; ++x) {
-                const std::uint32_t pixel = row[x];
-                const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(pixel >> 16),
-                                              static_cast<std::uint8_t>(pixel >> 8), static_cast<std::uint8_t>(pixel),
-                                              0xFF};
-                std::memcpy(&row[x], rgba, sizeof rgba);
-            }
+            std::uint32_t* start = viewImage_.data() + static_cast<std::size_t>(y) * width + band.x;
+            toCanvasOrder(start, reinterpret_cast<std::uint8_t*>(start), static_cast<std::size_t>(band.width));
         }
         pageDrawView(reinterpret_cast<const std::uint8_t*>(viewImage_.data()), width, height, band.x, band.y,
                      band.width, band.height);

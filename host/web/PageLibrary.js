@@ -34,12 +34,7 @@ mergeInto(LibraryManager.library, {
     out.imageSmoothingEnabled = !!smoothed;
     out.imageSmoothingQuality = 'high';
     out.drawImage(enlarged, shownX, shownY, shownWidth, shownHeight);
-    var now = performance.now();
-    if (page.firstFrameMs === null) page.firstFrameMs = now;
-    if (page.keySeenAt !== null) {
-      page.keyToFrameMs.push(now - page.keySeenAt);
-      page.keySeenAt = null;
-    }
+    page.frameShown();
   },
 
   // The zoomed view, the host's own pixels at the canvas's size: only the rectangle given changed.
@@ -48,13 +43,7 @@ mergeInto(LibraryManager.library, {
     if (!page.screen || page.screen.width !== width || page.screen.height !== height) return;
     var pixels = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
     page.screen.getContext('2d', { alpha: false }).putImageData(pixels, 0, 0, x, y, w, h);
-    var now = performance.now();
-    if (page.firstFrameMs === null) page.firstFrameMs = now;
-    if (page.keySeenAt !== null) {
-      page.keyToFrameMs.push(now - page.keySeenAt);
-      page.keySeenAt = null;
-    }
-    page.viewsDrawn++;
+    page.frameShown();
   },
   pageViewChanged: function (zoom, grid) {
     var page = veldrisPage;

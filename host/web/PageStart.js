@@ -23,14 +23,21 @@ var veldrisPage = {
   preview: null,        // the last print preview: {canvas, number, count, problem}
   zoom: 1,              // the view's zoom and grid, as the buttons show them
   grid: false,
-  viewsDrawn: 0,        // how often a part of the zoomed view was put on the canvas
   ended: null,
   running: false,       // the runtime is up: the folder and the program's calls are there
   filesKept: null,      // called after each write of the folder, to show what it holds
 };
 Module['veldrisPage'] = veldrisPage;
 
-veldrisPage.markDirty = function () { veldrisPage.filesDirty = true; };
+// A frame reached the canvas: the first one's time, and the time since the key it shows.
+veldrisPage.frameShown = function () {
+  var now = performance.now();
+  if (veldrisPage.firstFrameMs === null) veldrisPage.firstFrameMs = now;
+  if (veldrisPage.keySeenAt !== null) {
+    veldrisPage.keyToFrameMs.push(now - veldrisPage.keySeenAt);
+    veldrisPage.keySeenAt = null;
+  }
+};
 
 // Writes the folder back to the browser's storage; `done` is called once it is there (or the
 // storage refused). Only one write runs at a time; a change meanwhile writes again after it.

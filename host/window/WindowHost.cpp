@@ -333,7 +333,7 @@ void WindowHost::toOutput(int windowX, int windowY, int& x, int& y) {
 }
 
 platform::ScreenPoint WindowHost::focusPoint() const {
-    return screen_ ? screen_->focusPoint() : platform::ScreenDevice().focusPoint();
+    return screen_ ? screen_->focusPoint() : platform::kFirstFocusPoint;
 }
 
 ViewLayout WindowHost::currentLayout() {
