@@ -278,6 +278,11 @@ async function type(page, strokes) {
       await page.keyboard.up('AltLeft');
     } else await page.keyboard.press(stroke.press);
   }
+  await drawn(page);
+}
+
+// Waits until the program has looked for a key twice more: what came before is drawn then.
+async function drawn(page) {
   const waits = await page.evaluate(() => Module.veldrisPage.keyWaits);
   await page.waitForFunction((before) => Module.veldrisPage.keyWaits > before + 1, { timeout: 20000 }, waits);
 }
@@ -346,9 +351,7 @@ async function checkView(page, url, veldris, scratch, report) {
   for (let i = 0; i < 3; i++) await page.click('#zoom');
   await page.click('#grid');
   await page.waitForFunction(() => Module.veldrisPage.zoom === 8 && Module.veldrisPage.grid, { timeout: 20000 });
-  // Drawn once the program has looked for a key twice since.
-  const waits = await page.evaluate(() => Module.veldrisPage.keyWaits);
-  await page.waitForFunction((before) => Module.veldrisPage.keyWaits > before + 1, { timeout: 20000 }, waits);
+  await drawn(page);
   const [width, height] = await page.$eval('#screen', (screen) => [screen.width, screen.height]);
   const folder = fs.mkdtempSync(path.join(scratch, 'view-'));
   runVeldris(veldris, folder, ['--no-title', '--headless', '--keys-text', keys + '{zoom 8}{grid on}{view view.png}',
