@@ -98,7 +98,6 @@ public:
     int keyIdles = 0;
     int timeIdles = 0;
     int presents = 0;
-    long sourceKeys = 0;  // the keys the source handed out
 
 private:
     void fetchFromSource() {
@@ -108,7 +107,6 @@ private:
             sourceDry_ = true;
             return;
         }
-        ++sourceKeys;
         waitsSinceKeys_ = 0;
         press(std::move(*key));
     }
@@ -129,5 +127,16 @@ private:
     bool sourceDry_ = false;
     long waitsSinceKeys_ = 0;
 };
+
+// A host whose keys arrive one at a time as the program reads them, a tick of the clock for
+// every wait, and the end of the program at a key wait with no key left.
+inline FakeHost listHost(platform::VirtualClock& clock) {
+    FakeHost host;
+    host.arrival = FakeHost::Arrival::OneWhenEmpty;
+    host.whenKeysRunOut = FakeHost::WhenKeysRunOut::End;
+    host.clock = &clock;
+    host.secondsPerKeyWait = host.secondsPerTimeWait = 1.0 / platform::kTicksPerSecond;
+    return host;
+}
 
 }  // namespace veldris::testing

@@ -115,12 +115,8 @@ KeyStreamOutcome runKeyStream(const KeySource& keys, const KeyRequestCheck& chec
     platform::VirtualClock clock(kStartOfDay);
     Tone tone(clock);
     StreamKeys stream(keys, check);
-    FakeHost host;
+    FakeHost host = listHost(clock);
     host.source = [&] { return stream.next(); };
-    host.arrival = FakeHost::Arrival::OneWhenEmpty;
-    host.whenKeysRunOut = FakeHost::WhenKeysRunOut::End;
-    host.clock = &clock;
-    host.secondsPerKeyWait = host.secondsPerTimeWait = kTick;
     host.waitsAfterKeys = kWaitsAfterKeys;
     KeyStreamOutcome outcome;
     while (!host.keysRanOut()) {

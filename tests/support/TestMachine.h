@@ -13,10 +13,6 @@
 
 namespace veldris::testing {
 
-// A host whose keys arrive one at a time as the program reads them, a tick of the clock for
-// every wait, and the end of the program at a key wait with no key left.
-FakeHost listHost(platform::VirtualClock& clock);
-
 // A started program (title skipped) ready for its commands to be called.
 class TestMachine {
 public:
