@@ -117,19 +117,12 @@ def run_headless(program, script, work):
     path = os.path.join(work, "script.keys")
     with open(path, "w") as f:
         f.write(script)
-    best, rss = None, 0
-    report = os.path.join(work, "time.txt")
+    best, most = None, 0
     for _ in range(3):
-        # GNU time reports the program's own peak resident memory (a child of this interpreter
-        # would count the interpreter's pages it started with).
-        t0 = time.perf_counter()
-        subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report, program, "--no-title", "--headless", "--keys",
-                        path], cwd=work, check=True, stdout=subprocess.DEVNULL)
-        elapsed = time.perf_counter() - t0
+        elapsed, rss, _ = run_measured([program, "--no-title", "--headless", "--keys", path], work, check=True)
         best = elapsed if best is None else min(best, elapsed)
-        with open(report) as f:
-            rss = max(rss, int(f.read().split()[-1]) / 1024)  # kilobytes
-    return best, rss
+        most = max(most, rss)
+    return best, most
 
 
 def headless(program):
@@ -161,12 +154,14 @@ def landscape_job(seed):
     return bytes(job + b"\x1b2\x0c")
 
 
-def run_measured(command, work):
-    """Seconds and peak resident megabytes of one run, and its exit status."""
+def run_measured(command, work, check=False):
+    """Seconds and peak resident megabytes of one run, and its exit status; with `check` a run
+    that fails ends the measuring. GNU time reports the program's own peak resident memory (a
+    child of this interpreter would count the interpreter's pages it started with)."""
     report = os.path.join(work, "time.txt")
     t0 = time.perf_counter()
     done = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report] + command, cwd=work,
-                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                          stdout=subprocess.DEVNULL, stderr=None if check else subprocess.DEVNULL, check=check)
     elapsed = time.perf_counter() - t0
     with open(report) as f:
         rss = int(f.read().split()[-1]) / 1024
@@ -236,7 +231,7 @@ def main():
     if args.anchor:
         print(f"anchor         {args.anchor}")
     print(f"machine        {os.cpu_count()} processors, {cpu_model()}, load {os.getloadavg()[0]:.1f}")
-    if args.only in (None, "headless", "preview", "files") and not os.path.exists("/usr/bin/time"):
+    if args.only in (None, "headless", "preview", "files", "batch") and not os.path.exists("/usr/bin/time"):
         sys.exit("/usr/bin/time is missing: tools/ensure-deps.sh --with-bench")
     if args.only in (None, "headless"):
         headless(args.program)
@@ -336,17 +331,11 @@ def write_pictures(folder, count):
 
 def peak_memory(program, work, folder):
     shutil.rmtree(os.path.join(work, "out"), ignore_errors=True)
-    report = os.path.join(work, "time.txt")
     files = sorted(os.path.join(folder, name) for name in os.listdir(folder))
-    subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report, program, "convert"] + files + ["--to", "out/"],
-                   cwd=work, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    with open(report) as f:
-        return int(f.read().split()[-1]) / 1024
+    return run_measured([program, "convert"] + files + ["--to", "out/"], work, check=True)[1]
 
 
 def batch(args):
-    if not os.path.exists("/usr/bin/time"):
-        sys.exit("/usr/bin/time is missing: tools/ensure-deps.sh --with-bench")
     work = tempfile.mkdtemp(prefix="veldris-batch-")
     try:
         write_pictures(os.path.join(work, "pik"), 1000)
