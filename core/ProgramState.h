@@ -29,11 +29,8 @@ struct PenState {
     bool mouseStroke = false;
 };
 
-struct Point {
-    int x = 0;
-    int y = 0;
-    bool operator==(const Point&) const = default;
-};
+// A pixel of the screen, as the screen itself counts them.
+using Point = platform::ScreenPoint;
 
 // The pixel the pen stands on, the marker's centre: two pixels in from its top-left corner.
 inline Point penPoint(const PenState& pen) { return {pen.x + 2, pen.y + 2}; }

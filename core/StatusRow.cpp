@@ -14,10 +14,7 @@ void writeStatusRow(ProgramState& state, std::string_view text, bool lineEnd) {
 void toggleMarker(platform::ScreenDevice& screen, PenState& pen) {
     screen.putBlock(pen.x, pen.y, pen.marker, platform::PutAction::Xor);
     pen.markerShown = !pen.markerShown;
-    if (pen.markerShown) {
-        const Point point = penPoint(pen);
-        screen.setFocusPoint({point.x, point.y});
-    }
+    if (pen.markerShown) screen.setFocusPoint(penPoint(pen));
 }
 
 }  // namespace veldris::core

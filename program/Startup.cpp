@@ -119,8 +119,7 @@ void startUp(core::ProgramState& state, const std::vector<std::string>& tailWord
     state.pen.y = 97;
     screen.putBlock(state.pen.x, state.pen.y, state.pen.marker, platform::PutAction::Pset);
     state.pen.markerShown = true;
-    const core::Point point = core::penPoint(state.pen);
-    screen.setFocusPoint({point.x, point.y});
+    screen.setFocusPoint(core::penPoint(state.pen));
     state.pen.mode = core::PenMode::Move;
     state.pen.modeChosen = false;
 }
