@@ -2,6 +2,7 @@
 // The status row (text row 1, pixel rows 0-7) and the pen marker, as every command uses them:
 // prompts and messages are written at its first column after clearing it, and the marker is
 // always combined by exclusive-or, so showing it twice removes it.
+#include <string>
 #include <string_view>
 
 #include "core/ProgramState.h"
@@ -13,6 +14,10 @@ void clearStatusRow(ProgramState& state);
 
 // Clears the row and writes `text` from row 1, column 1, ending the line when `lineEnd` is set.
 void writeStatusRow(ProgramState& state, std::string_view text, bool lineEnd = false);
+
+// A message on the status row, blanks after it to column 79, until a key is struck; then the
+// row is cleared.
+void showUntilKey(ProgramState& state, const std::string& message);
 
 // Shows or removes the pen marker, and keeps count of whether it is shown.
 void toggleMarker(platform::ScreenDevice& screen, PenState& pen);

@@ -16,9 +16,7 @@ void reportWriteFailure(ProgramState& state, const std::string& fileName, const 
     const std::string message = "Cannot write " + platform::capitals(fileName) + ": " + failureCause(failure) +
                                 ".  Strike a key...";
     // Cut to the row, so the message never runs into the picture.
-    writeStatusRow(state, platform::padded(message.substr(0, 79), 79));
-    state.machine.keyboard.waitKey();
-    clearStatusRow(state);
+    showUntilKey(state, message.substr(0, 79));
 }
 
 }  // namespace veldris::core

@@ -64,9 +64,7 @@ void runCommandLine(core::ProgramState& state, const std::string& line) {
 void dosShell(core::ProgramState& state) {
     if (!state.machine.host.hasCommandShell()) {
         // Nothing leaves the picture: the message stands on the status row until a key.
-        core::writeStatusRow(state, platform::padded("There is no command shell here.  Strike a key...", 79));
-        state.machine.keyboard.waitKey();
-        core::clearStatusRow(state);
+        core::showUntilKey(state, "There is no command shell here.  Strike a key...");
         return;
     }
     auto& screen = state.screen;
@@ -99,12 +97,7 @@ void dosShell(core::ProgramState& state) {
     core::putHeldPicture(state, platform::PutAction::Pset);
     core::releasePicture(state);
     core::toggleMarker(state);
-    if (failure) {
-        core::writeStatusRow(
-            state, platform::padded("The command shell failed: " + failure->cause() + ".  Strike a key...", 79));
-        state.machine.keyboard.waitKey();
-        core::clearStatusRow(state);
-    }
+    if (failure) core::showUntilKey(state, "The command shell failed: " + failure->cause() + ".  Strike a key...");
 }
 
 }  // namespace veldris::input
