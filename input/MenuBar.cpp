@@ -31,6 +31,11 @@ MenuPick menuPick(core::ProgramState& state, std::string_view itemText, std::str
 
     const std::string left = platform::extendedKey(platform::scan::Left);
     const std::string right = platform::extendedKey(platform::scan::Right);
+    // The last item is the way out: Escape and the right button give it up there.
+    auto givenUp = [&] { return MenuPick{std::string(1, letters.back()), static_cast<int>(letters.size()) - 1, true}; };
+    auto itemAt = [&](int item) {
+        return MenuPick{std::string(1, letters[static_cast<std::size_t>(item)]), item, false};
+    };
     MenuPick choice;
     for (;;) {
         platform::Input input = keyOrMouseReader(state);
@@ -41,16 +46,16 @@ MenuPick menuPick(core::ProgramState& state, std::string_view itemText, std::str
             if (mouse.y >= kMenuLineRows) continue;
             const int item = mouse.x / kItemPixels;
             if (mouse.kind == platform::MouseEvent::Kind::RightPress) {
-                choice = {std::string(1, letters.back()), static_cast<int>(letters.size()) - 1, true};
+                choice = givenUp();
                 break;
             }
             if (mouse.kind != platform::MouseEvent::Kind::Press || item >= static_cast<int>(letters.size())) continue;
-            choice = {std::string(1, letters[static_cast<std::size_t>(item)]), item, false};
+            choice = itemAt(item);
             break;
         }
         const std::string key = toCapitals(std::move(input.key));
         if (key == platform::key::Escape) {
-            choice = {std::string(1, letters.back()), static_cast<int>(letters.size()) - 1, true};
+            choice = givenUp();
             break;
         }
         if (key == left || key == right) {
@@ -62,8 +67,7 @@ MenuPick menuPick(core::ProgramState& state, std::string_view itemText, std::str
             continue;
         }
         if (key == platform::key::Enter) {
-            const int item = position / kItemPixels;
-            choice = {std::string(1, letters[static_cast<std::size_t>(item)]), item, false};
+            choice = itemAt(position / kItemPixels);
             break;
         }
         // A macro that ends at the menu gives "", which is found in every letters string.
