@@ -1,5 +1,7 @@
 #include "core/DrawingArea.h"
 
+#include "core/StatusRow.h"
+
 namespace veldris::core {
 
 namespace {
@@ -37,6 +39,13 @@ void releasePicture(ProgramState& state) { state.pictureHeld = false; }
 
 void putHeldPicture(ProgramState& state, platform::PutAction action) {
     putDrawingArea(state.screen, state.screenSave, action);
+}
+
+void showPictureAgain(ProgramState& state, platform::PutAction action) {
+    state.screen.clearScreen();
+    putHeldPicture(state, action);
+    releasePicture(state);
+    toggleMarker(state);
 }
 
 }  // namespace veldris::core

@@ -27,5 +27,8 @@ void releasePicture(ProgramState& state);
 // The drawing area kept in screenSave put back on the screen. Onto a cleared screen Xor, the
 // default, and Pset give it back alike.
 void putHeldPicture(ProgramState& state, platform::PutAction action = platform::PutAction::Xor);
+// A command that showed something else is done: the screen cleared, the held picture put back
+// and released, and the pen marker shown again.
+void showPictureAgain(ProgramState& state, platform::PutAction action = platform::PutAction::Xor);
 
 }  // namespace veldris::core

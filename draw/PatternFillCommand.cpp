@@ -57,10 +57,7 @@ void editTile(core::ProgramState& state, int tile) {
     core::holdPicture(state);
     screen.clearScreen();
     patternEditor(state, tile);
-    screen.clearScreen();
-    core::putHeldPicture(state);
-    core::releasePicture(state);
-    core::toggleMarker(state);
+    core::showPictureAgain(state);
     // The edited tile is kept at once; a failed write is reported over the picture.
     core::savePatternFile(state);
 }

@@ -62,10 +62,7 @@ void penHelp(core::ProgramState& state) {
     input::keyReader(state);
     state.errorFlag = 0;
 
-    screen.clearScreen();
-    core::putHeldPicture(state);
-    core::releasePicture(state);
-    core::toggleMarker(state);
+    core::showPictureAgain(state);
 }
 
 void penWidthCommand(core::ProgramState& state) {

@@ -31,14 +31,6 @@ struct Target {
     int height() const { return y2 - y1 + 1; }
 };
 
-// The picture as it was before the chooser, which may have cleared the screen.
-void showPictureAgain(core::ProgramState& state) {
-    state.screen.clearScreen();
-    core::putHeldPicture(state);
-    core::releasePicture(state);
-    core::toggleMarker(state);
-}
-
 bool pickCorner(core::ProgramState& state, const char* prompt, int& x, int& y) {
     state.screen.locate(1, 1);
     state.screen.printText(platform::padded(prompt, 78));
@@ -115,7 +107,7 @@ void importCommand(core::ProgramState& state) {
     core::clearStatusRow(state);
     core::holdPicture(state);
     const input::ChooserResult choice = input::chooseFile(state, kExtension);
-    showPictureAgain(state);
+    core::showPictureAgain(state);
 
     int ax = 0, ay = 0, bx = 0, by = 0;
     if (choice.chosen() && state.errorFlag != core::kFileErrorFlag) {

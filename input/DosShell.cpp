@@ -93,10 +93,7 @@ void dosShell(core::ProgramState& state) {
     }
 
     screen.setScreenMode(2);
-    screen.clearScreen();
-    core::putHeldPicture(state, platform::PutAction::Pset);
-    core::releasePicture(state);
-    core::toggleMarker(state);
+    core::showPictureAgain(state, platform::PutAction::Pset);
     if (failure) core::showUntilKey(state, "The command shell failed: " + failure->cause() + ".  Strike a key...");
 }
 

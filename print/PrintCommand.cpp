@@ -116,10 +116,7 @@ void printCommand(core::ProgramState& state) {
         core::releasePicture(state);
         throw;
     }
-    state.screen.clearScreen();
-    core::putHeldPicture(state, PutAction::Pset);
-    core::releasePicture(state);
-    core::toggleMarker(state);
+    core::showPictureAgain(state, PutAction::Pset);
     state.errorFlag = 0;
 }
 

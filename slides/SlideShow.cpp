@@ -21,10 +21,7 @@ void givePictureBack(core::ProgramState& state) {
         screen.setColors(7, 0);
         screen.setScreenMode(2);
     }
-    screen.clearScreen();
-    core::putHeldPicture(state);
-    core::releasePicture(state);
-    core::toggleMarker(state);
+    core::showPictureAgain(state);
 }
 
 void runSlideShow(core::ProgramState& state) {
