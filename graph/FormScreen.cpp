@@ -66,12 +66,6 @@ std::optional<float> fieldValue(std::string_view text) {
     return static_cast<float>(value);
 }
 
-std::string fieldText(float value) {
-    std::string text = platform::numberText(value);
-    if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-    return text;
-}
-
 std::string withoutTrailingBlanks(std::string text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
     return text;

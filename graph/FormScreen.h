@@ -27,8 +27,6 @@ void putCell(platform::ScreenDevice& screen, int row, int column, char c);
 // The numeric value of a field's text (0 when it does not start with a number); nothing when
 // the number does not fit single precision, so the field keeps the value it had.
 std::optional<float> fieldValue(std::string_view text);
-// The text a value is shown with in a field: its text form without the leading blank.
-std::string fieldText(float value);
 
 // Blanks and character-0 cells at the end of a text removed.
 std::string withoutTrailingBlanks(std::string text);

@@ -6,6 +6,7 @@
 
 #include "core/DrawingArea.h"
 #include "core/StatusRow.h"
+#include "formats/TextFileForm.h"
 #include "graph/FormScreen.h"
 #include "platform/NumericValue.h"
 #include "platform/TextForms.h"
@@ -90,7 +91,8 @@ void oneAxisEntry(core::ProgramState& state) {
         screen.locate(itemRow(i), kValueColumn);
         screen.printText(std::string(kValueWidth, ' '));
         screen.locate(itemRow(i), kValueColumn);
-        screen.printText(fieldText(graph.itemValue[i]));
+        // A value is shown as the graph files write it: its text form without the leading blank.
+        screen.printText(formats::numberField(graph.itemValue[i]));
     }
     screen.locate(1, 1);
     screen.printText(platform::padded("Type in label names and values. Strike [ESCAPE] when done.", 78));

@@ -36,15 +36,11 @@ void offerPagesForSaving(core::ProgramState& state) {
 
 }  // namespace
 
-void writePatternFile(core::ProgramState& state) {
-    // A failed write is reported and the program still ends: the old file stays as it was.
-    core::savePatternFile(state);
-}
-
 void quitCommand(core::ProgramState& state) {
     if (ask(state, "Do you want to save the picture(s) before quitting?")) offerPagesForSaving(state);
     if (ask(state, "DO YOU WANT TO QUIT?")) {
-        writePatternFile(state);
+        // A failed write is reported and the program still ends: the old file stays as it was.
+        core::savePatternFile(state);
         state.screen.setTextWidth(80);
         throw platform::ProgramEnd{0};
     }

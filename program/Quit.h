@@ -8,7 +8,4 @@ namespace veldris::program {
 // Returns only when the user does not quit.
 void quitCommand(core::ProgramState& state);
 
-// Puts the frame digit into the settings record and writes the 21 records.
-void writePatternFile(core::ProgramState& state);
-
 }  // namespace veldris::program
