@@ -16,8 +16,6 @@ namespace veldris::host {
 
 namespace {
 
-constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1);
-
 std::string reason(int error) { return std::strerror(error); }
 
 // The file-creation mask, read once: reading it means setting it for a moment, which threads
@@ -73,8 +71,8 @@ std::vector<std::uint8_t> readUpTo(const std::filesystem::path& file, std::size_
     const Closer closer{openRegular(file, info)};
     const int fd = closer.fd;
     const std::string tooLong = "it is longer than " + std::to_string(limit) + " bytes";
-    if (limit != kNoLimit && static_cast<std::uintmax_t>(info.st_size) > limit) failRead(file, tooLong);
-    const std::size_t most = limit == kNoLimit ? limit : limit + 1;
+    if (static_cast<std::uintmax_t>(info.st_size) > limit) failRead(file, tooLong);
+    const std::size_t most = limit + 1;
     std::vector<std::uint8_t> bytes;
     bytes.reserve(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), most));
     std::uint8_t buffer[65536];
@@ -93,8 +91,6 @@ std::vector<std::uint8_t> readUpTo(const std::filesystem::path& file, std::size_
 }
 
 }  // namespace
-
-std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& file) { return readUpTo(file, kNoLimit); }
 
 std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& file, std::size_t limit) {
     return readUpTo(file, limit);

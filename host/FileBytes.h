@@ -29,9 +29,8 @@ constexpr std::size_t kLargestPartImageInput = formats::kLargestPartImageFile;
 // bytes and the compressor's stored blocks.
 constexpr std::size_t kLargestPngInput = 260u * 1024 * 1024;
 
-// All throw FileBytesError naming the file and the system's reason. The limited form refuses a
-// file longer than `limit` bytes ("is longer than ... bytes") having read no more than that.
-std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& file);
+// Both throw FileBytesError naming the file and the system's reason. A file longer than `limit`
+// bytes is refused ("is longer than ... bytes") having read no more than one byte past that.
 std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& file, std::size_t limit);
 void writeFileBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
 // Why the file cannot be read ("cannot read FILE: it is a pipe, not a file"), or "" when it can.
