@@ -14,6 +14,7 @@
 
 #include "formats/PartImageFormat.h"
 #include "formats/PictureFormat.h"
+#include "platform/FileCalls.h"
 
 namespace veldris::host {
 
@@ -58,7 +59,7 @@ private:
     std::string shown_;  // the path as it was given, for the messages
     std::filesystem::path file_;
     std::string temporary_;  // empty when written in place
-    int fd_ = -1;
+    platform::Descriptor fd_;
 };
 
 // A file's bytes a piece at a time, for the verbs' inputs of any length.
@@ -66,7 +67,6 @@ class FileReader {
 public:
     // Throws FileBytesError when the file cannot be opened or is no regular file.
     explicit FileReader(const std::filesystem::path& file);
-    ~FileReader();
     FileReader(const FileReader&) = delete;
     FileReader& operator=(const FileReader&) = delete;
 
@@ -75,7 +75,7 @@ public:
 
 private:
     std::filesystem::path file_;
-    int fd_ = -1;
+    platform::Descriptor fd_;
 };
 
 }  // namespace veldris::host
