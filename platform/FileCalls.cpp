@@ -67,8 +67,26 @@ int readUpTo(const FileForReading& opened, std::size_t most, std::vector<std::ui
     return 0;
 }
 
-int writeAll(int fd, std::span<const std::uint8_t> bytes) {
-    const auto put = [&](std::size_t done, std::size_t size) { return ::write(fd, bytes.data() + done, size); };
+int readAt(int fd, void* into, std::size_t length, off_t offset, std::size_t& got) {
+    auto* const bytes = static_cast<std::uint8_t*>(into);
+    got = 0;
+    while (got < length) {
+        const ssize_t read = ::pread(fd, bytes + got, length - got, offset + static_cast<off_t>(got));
+        if (read < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (read == 0) break;
+        got += static_cast<std::size_t>(read);
+    }
+    return 0;
+}
+
+int writeAll(int fd, std::span<const std::uint8_t> bytes, std::optional<off_t> offset) {
+    const auto put = [&](std::size_t done, std::size_t size) {
+        const std::uint8_t* from = bytes.data() + done;
+        return offset ? ::pwrite(fd, from, size, *offset + static_cast<off_t>(done)) : ::write(fd, from, size);
+    };
     std::size_t done = 0;
     while (done < bytes.size()) {
         if (saveStepFails(SaveStep::Write)) {

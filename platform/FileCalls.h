@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -48,10 +49,14 @@ FileForReading openRegularForReading(const std::filesystem::path& path);
 // 0 or errno.
 int readUpTo(const FileForReading& opened, std::size_t most, std::vector<std::uint8_t>& bytes);
 
-// All of `bytes`, at the descriptor's position. 0 or errno (ENOSPC for a write that takes
-// nothing). A write the tests fail (SaveStep::Write) puts half the bytes first, as onto a disk
-// that fills up.
-int writeAll(int fd, std::span<const std::uint8_t> bytes);
+// Up to `length` bytes from `offset` on into `into`, fewer where the file ends; `got` says how
+// many. 0 or errno.
+int readAt(int fd, void* into, std::size_t length, off_t offset, std::size_t& got);
+
+// All of `bytes`, at the descriptor's position or, where `offset` is given, from there on.
+// 0 or errno (ENOSPC for a write that takes nothing). A write the tests fail (SaveStep::Write)
+// puts half the bytes first, as onto a disk that fills up.
+int writeAll(int fd, std::span<const std::uint8_t> bytes, std::optional<off_t> offset = std::nullopt);
 
 // The last steps of replacing `target` by the temporary file `temporaryPath`, written whole:
 // its bytes reach the disk before it is closed and takes the target's name, so that after a

@@ -16,7 +16,6 @@
 #include <utility>
 
 #include "platform/DeviceError.h"
-#include "platform/FaultInjection.h"
 #include "platform/FileCalls.h"
 #include "platform/TextForms.h"
 
@@ -69,9 +68,6 @@ std::string_view trimTrailingBlanks(std::string_view text) {
                                                          : "not a file";
     fail(error::PathFileAccessError, detail, cause);
 }
-
-// A full disk, as an injected fault of the tests reports it.
-[[noreturn]] void failInjected(const std::string& detail) { fail(error::DiskFull, detail, "disk full"); }
 
 // A folder or a device standing where a file of the program should be.
 void requireNoForeignEntry(const fs::path& path) {
@@ -146,24 +142,6 @@ std::optional<std::vector<std::uint8_t>> recordsToReplace(const fs::path& path) 
     return bytes;
 }
 
-void writeRecordBytes(int fd, const std::string& bytes, off_t start, const std::string& detail) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        if (saveStepFails(SaveStep::Write)) {
-            // Half the record reaches the file before the disk is full.
-            if (::pwrite(fd, bytes.data(), bytes.size() / 2, start) < 0) failFromErrno(detail);
-            failInjected(detail);
-        }
-        const ssize_t put = ::pwrite(fd, bytes.data() + done, bytes.size() - done, start + static_cast<off_t>(done));
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            failFromErrno(detail);
-        }
-        if (put == 0) fail(error::DiskFull, detail, "disk full");
-        done += static_cast<std::size_t>(put);
-    }
-}
-
 // The record written where it stands in the file, for a file that cannot be replaced (its folder
 // takes no temporary file, or it cannot be read). A link there is never followed: it could lead
 // out of the folder into any file of the user's. A write that fails part way (a full disk, the
@@ -192,25 +170,18 @@ void writeRecordInPlace(const fs::path& path, off_t start, const std::string& re
     if (readable && info.st_size > start) {
         old.resize(std::min<std::size_t>(record.size(), static_cast<std::size_t>(info.st_size - start)));
         std::size_t got = 0;
-        while (got < old.size()) {
-            const ssize_t n = ::pread(file.get(), old.data() + got, old.size() - got, start + static_cast<off_t>(got));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) failFromErrno(detail);
-            if (n == 0) break;
-            got += static_cast<std::size_t>(n);
-        }
+        if (const int error = readAt(file.get(), old.data(), old.size(), start, got)) failFrom(error, detail);
         old.resize(got);
     }
-    try {
-        writeRecordBytes(file.get(), record, start, detail);
-    } catch (const DeviceError&) {
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(record.data()), record.size());
+    if (const int error = writeAll(file.get(), bytes, start)) {
         if (readable) {
             // Nothing more can be done if this fails as well: the first failure is the one reported.
             [[maybe_unused]] const ssize_t back = ::pwrite(file.get(), old.data(), old.size(), start);
             if (::ftruncate(file.get(), info.st_size) != 0) {
             }
         }
-        throw;
+        failFrom(error, detail);
     }
     if (file.close() != 0) failFromErrno(detail);
 }
@@ -317,20 +288,12 @@ std::string RecordFile::read(int record) const {
     std::string data(static_cast<std::size_t>(recordLength_), '\0');
     // A missing file opened for reading only is empty.
     const FileForReading opened = openForReading(path_, access_ == FileAccess::ReadOnly);
-    const Descriptor& file = opened.file;
-    if (file.get() < 0) return data;
+    if (opened.file.get() < 0) return data;
     const off_t start = static_cast<off_t>(record - 1) * recordLength_;
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t got = ::pread(file.get(), data.data() + done, data.size() - done,
-                                    start + static_cast<off_t>(done));
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            failFromErrno(path_.string());
-        }
-        if (got == 0) break;  // beyond the end: the rest stays zero
-        done += static_cast<std::size_t>(got);
-    }
+    // Beyond the end the rest stays zero.
+    std::size_t got = 0;
+    if (const int error = readAt(opened.file.get(), data.data(), data.size(), start, got))
+        failFrom(error, path_.string());
     return data;
 }
 
@@ -496,19 +459,11 @@ std::optional<std::vector<std::uint8_t>> FileSystem::readWholeUpTo(std::string_v
 std::vector<std::uint8_t> FileSystem::readPart(std::string_view name, std::uintmax_t offset, std::size_t length) const {
     const fs::path path = resolve(name);
     const FileForReading opened = openForReading(path);
-    const Descriptor& file = opened.file;
     std::vector<std::uint8_t> bytes(length);
-    std::size_t done = 0;
-    while (done < length) {
-        const ssize_t got = ::pread(file.get(), bytes.data() + done, length - done, static_cast<off_t>(offset + done));
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            failFromErrno(path.string());
-        }
-        if (got == 0) break;
-        done += static_cast<std::size_t>(got);
-    }
-    bytes.resize(done);
+    std::size_t got = 0;
+    if (const int error = readAt(opened.file.get(), bytes.data(), length, static_cast<off_t>(offset), got))
+        failFrom(error, path.string());
+    bytes.resize(got);
     return bytes;
 }
 
