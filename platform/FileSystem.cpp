@@ -407,9 +407,7 @@ const ShortNameTable& FileSystem::shortNames() const {
     // changes nothing in the folder: it stays listed as a file until the folder changes.)
     timespec started{};
     ::clock_gettime(CLOCK_REALTIME, &started);
-    KeptAliases& kept = keptAliases_[folder];
-    listing.table = readShortNames(".", kept);
-    kept = listing.table.aliases();
+    listing.table = readShortNames(".", listing.table.aliases());
     struct stat after {};
     listing.proven = looked && ::stat(".", &after) == 0 && sameState(before, after) &&
                      before.st_mtim.tv_sec + 1 < started.tv_sec;
