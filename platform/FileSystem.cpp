@@ -25,8 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kNameLength = 8;
-constexpr std::size_t kExtensionLength = 3;
 constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1);
 // The temporary files of the saves: the prefix and six letters or digits, as mkstemp makes them.
 constexpr const char* kTemporaryPrefix = ".veldris-";
@@ -37,18 +35,6 @@ constexpr int kSecondsBeforeStale = 10;
 // A record file longer than this gets a record written in its place rather than in a copy of it
 // all: the macro file, the one record file, is 26 records of 75 bytes.
 constexpr std::size_t kLargestCopiedRecordFile = 1 << 20;
-
-// Characters the old system refused in a name, and those this one cannot store.
-bool refusedCharacter(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 32 || byte == 127) return true;
-    return std::string_view("/\\<>:\"|?* ").find(c) != std::string_view::npos;
-}
-
-std::string_view trimTrailingBlanks(std::string_view text) {
-    const auto last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
-}
 
 [[noreturn]] void fail(int number, const std::string& detail, const std::string& cause = {}) {
     throw DeviceError(number, detail, cause);
@@ -245,23 +231,9 @@ int errorNumberFor(const std::error_code& code) {
 }
 
 std::string normalizeFileName(std::string_view name) {
-    const std::string given(name);
-    name = trimTrailingBlanks(name);
-    const auto dot = name.find('.');
-    std::string_view base = name.substr(0, dot);
-    std::string_view extension = dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
-    base = trimTrailingBlanks(base);
-    extension = trimTrailingBlanks(extension);
-
-    const bool fits = !base.empty() && base.size() <= kNameLength && extension.size() <= kExtensionLength &&
-                      extension.find('.') == std::string_view::npos;
-    if (!fits || std::any_of(base.begin(), base.end(), refusedCharacter) ||
-        std::any_of(extension.begin(), extension.end(), refusedCharacter))
-        fail(error::BadFileName, "bad file name \"" + given + "\"");
-
-    std::string result = capitals(base);
-    if (!extension.empty()) result += "." + capitals(extension);
-    return result;
+    std::optional<std::string> checked = checkedFileName(name);
+    if (!checked) fail(error::BadFileName, "bad file name \"" + std::string(name) + "\"");
+    return std::move(*checked);
 }
 
 RecordFile::RecordFile(fs::path path, int recordLength, FileAccess access)
