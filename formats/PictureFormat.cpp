@@ -27,21 +27,20 @@ std::optional<std::span<const std::uint8_t>> decodePictureFile(std::span<const s
 }
 
 PictureRead readPictureFile(const platform::FileSystem& files, std::string_view name) {
+    // One byte past a picture's length tells a longer file from a picture.
+    const std::vector<std::uint8_t> bytes = files.readPart(name, 0, kPictureFileBytes + 1);
     PictureRead read;
-    read.head = files.readPart(name, 0, kPictureHeaderBytes);
-    read.length = files.fileLength(name).value_or(0);
+    const std::size_t headLength = std::min<std::size_t>(bytes.size(), kPictureHeaderBytes);
+    read.head.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(headLength));
+    read.length = bytes.size();
+    // How much longer it is: at least what was read, should it have shrunk since.
+    if (bytes.size() > static_cast<std::size_t>(kPictureFileBytes))
+        read.length = std::max<std::uintmax_t>(files.fileLength(name).value_or(0), bytes.size());
     read.fault = pictureFault(read.length, read.head);
-    if (read.fault != PictureFault::None) return read;
-    const std::optional<std::vector<std::uint8_t>> bytes = files.readWholeUpTo(name, kPictureFileBytes);
-    const auto image = bytes ? decodePictureFile(*bytes) : std::nullopt;
-    if (!image) {
-        // The file changed since its length was taken.
-        read.fault = PictureFault::Length;
-        read.length = bytes ? bytes->size() : files.fileLength(name).value_or(0);
-        return read;
+    if (const auto image = decodePictureFile(bytes)) {
+        read.image.emplace();
+        std::copy(image->begin(), image->end(), read.image->begin());
     }
-    read.image.emplace();
-    std::copy(image->begin(), image->end(), read.image->begin());
     return read;
 }
 

@@ -34,8 +34,8 @@ struct PictureRead {
     std::uintmax_t length = 0;
     std::vector<std::uint8_t> head;  // the first bytes, up to a header's worth
 };
-// The first bytes and the length are read first, so that no other file is read whole, and never
-// more than a picture's length; reading creates nothing. Throws DeviceError when the file is missing or cannot be read.
+// Reads no more than one byte past a picture's length, so that no other file is read whole;
+// reading creates nothing. Throws DeviceError when the file is missing or cannot be read.
 PictureRead readPictureFile(const platform::FileSystem& files, std::string_view name);
 
 }  // namespace veldris::formats

@@ -5,31 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
-
-#include "platform/FaultInjection.h"
 
 namespace veldris::host {
 
 namespace {
 
-constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1);
-
 std::string reason(int error) { return std::strerror(error); }
-
-// The file-creation mask, read once: reading it means setting it for a moment, which threads
-// that write files at the same time must not see.
-mode_t creationMask() {
-    static const mode_t mask = [] {
-        const mode_t current = ::umask(0);
-        ::umask(current);
-        return current;
-    }();
-    return mask;
-}
 
 [[noreturn]] void failRead(const std::filesystem::path& file, const std::string& why) {
     throw FileBytesError("cannot read " + file.string() + ": " + why);
@@ -42,62 +26,26 @@ std::string notAFile(mode_t mode) {
     return "it is not a file";
 }
 
-// Opens a regular file (or a link to one) for reading. A pipe would wait for a writer, a
-// device might act on being opened: what is no file is refused before it is opened.
-int openRegular(const std::filesystem::path& file, struct stat& info) {
-    if (::stat(file.c_str(), &info) != 0) failRead(file, reason(errno));
-    if (!S_ISREG(info.st_mode)) failRead(file, notAFile(info.st_mode));
-    // Without waiting, should something else have been put there since the look.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) failRead(file, reason(errno));
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int error = errno;
-        ::close(fd);
-        failRead(file, S_ISREG(info.st_mode) ? reason(error) : notAFile(info.st_mode));
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    return fd;
-}
-
-// Closes the descriptor when the scope ends.
-struct Closer {
-    int fd;
-    ~Closer() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
-std::vector<std::uint8_t> readUpTo(const std::filesystem::path& file, std::size_t limit) {
-    struct stat info {};
-    const Closer closer{openRegular(file, info)};
-    const int fd = closer.fd;
-    const std::string tooLong = "it is longer than " + std::to_string(limit) + " bytes";
-    if (limit != kNoLimit && static_cast<std::uintmax_t>(info.st_size) > limit) failRead(file, tooLong);
-    const std::size_t most = limit == kNoLimit ? limit : limit + 1;
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), most));
-    std::uint8_t buffer[65536];
-    while (bytes.size() < most) {
-        const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, most - bytes.size()));
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            failRead(file, reason(errno));
-        }
-        if (got == 0) break;
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    }
-    // It grew while it was read.
-    if (bytes.size() > limit) failRead(file, tooLong);
-    return bytes;
+// Opens a regular file (or a link to one) for reading: what is no file is refused before it is
+// opened (platform/FileCalls.h).
+platform::FileForReading openRegular(const std::filesystem::path& file) {
+    platform::FileForReading opened = platform::openRegularForReading(file);
+    if (opened.error != 0) failRead(file, reason(opened.error));
+    if (!S_ISREG(opened.info.st_mode)) failRead(file, notAFile(opened.info.st_mode));
+    return opened;
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& file) { return readUpTo(file, kNoLimit); }
-
 std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& file, std::size_t limit) {
-    return readUpTo(file, limit);
+    const platform::FileForReading opened = openRegular(file);
+    const std::string tooLong = "it is longer than " + std::to_string(limit) + " bytes";
+    if (static_cast<std::uintmax_t>(opened.info.st_size) > limit) failRead(file, tooLong);
+    std::vector<std::uint8_t> bytes;
+    if (const int error = platform::readUpTo(opened, limit + 1, bytes)) failRead(file, reason(error));
+    // It grew while it was read.
+    if (bytes.size() > limit) failRead(file, tooLong);
+    return bytes;
 }
 
 std::string unreadableFileReason(const std::filesystem::path& file) {
@@ -127,84 +75,53 @@ ReplacingFile::ReplacingFile(std::filesystem::path file) : shown_(file.string())
     struct stat info {};
     if (::stat(file_.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
         if (S_ISDIR(info.st_mode)) throw FileBytesError("cannot write " + shown_ + ": it is a folder");
-        fd_ = ::open(file_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-        if (fd_ < 0) throw FileBytesError("cannot write " + shown_ + ": " + reason(errno));
+        fd_ = platform::Descriptor(::open(file_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+        if (fd_.get() < 0) throw FileBytesError("cannot write " + shown_ + ": " + reason(errno));
         return;
     }
     const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
     temporary_ = (folder / ("." + file_.filename().string() + ".XXXXXX")).string();
-    fd_ = ::mkstemp(temporary_.data());
-    if (fd_ < 0) {
+    fd_ = platform::Descriptor(::mkstemp(temporary_.data()));
+    if (fd_.get() < 0) {
         temporary_.clear();
         throw FileBytesError("cannot write " + shown_ + ": " + reason(errno));
     }
 }
 
 ReplacingFile::~ReplacingFile() {
-    if (fd_ >= 0) ::close(fd_);
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
 }
 
 void ReplacingFile::fail(int error) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    fd_ = platform::Descriptor();
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     temporary_.clear();
     throw FileBytesError("cannot write " + shown_ + ": " + reason(error));
 }
 
 void ReplacingFile::write(std::span<const std::uint8_t> bytes) {
-    if (fd_ < 0) fail(EBADF);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        if (platform::saveStepFails(platform::SaveStep::Write)) {
-            // Half the bytes reach the file before the disk is full.
-            [[maybe_unused]] const ssize_t half = ::write(fd_, bytes.data() + done, (bytes.size() - done) / 2);
-            fail(ENOSPC);
-        }
-        const ssize_t put = ::write(fd_, bytes.data() + done, bytes.size() - done);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            fail(errno);
-        }
-        if (put == 0) fail(ENOSPC);
-        done += static_cast<std::size_t>(put);
-    }
+    if (fd_.get() < 0) fail(EBADF);
+    if (const int error = platform::writeAll(fd_.get(), bytes)) fail(error);
 }
 
 void ReplacingFile::keep() {
-    if (fd_ < 0) fail(EBADF);
+    if (fd_.get() < 0) fail(EBADF);
     if (temporary_.empty()) {
         // Written in place: what it took is there; a late failure is still told.
-        const int closed = ::close(fd_);
-        fd_ = -1;
-        if (closed != 0) fail(errno);
+        if (fd_.close() != 0) fail(errno);
         return;
     }
     // New files get the permissions an ordinary create would give them.
-    if (::fchmod(fd_, 0666 & ~creationMask()) != 0) fail(errno);
-    // The bytes reach the disk before the rename: after a crash the name holds the old file
-    // or the whole new one.
-    if (platform::saveStepFails(platform::SaveStep::Sync)) fail(ENOSPC);
-    if (::fsync(fd_) != 0) fail(errno);
-    const int closed = ::close(fd_);
-    fd_ = -1;
-    if (closed != 0) fail(errno);
-    if (platform::saveStepFails(platform::SaveStep::Rename)) fail(ENOSPC);
-    if (::rename(temporary_.c_str(), file_.c_str()) != 0) fail(errno);
+    if (::fchmod(fd_.get(), platform::newFileMode()) != 0) fail(errno);
+    if (const int error = platform::commitReplacement(fd_, temporary_, file_)) fail(error);
     temporary_.clear();
 }
 
-FileReader::FileReader(const std::filesystem::path& file) : file_(file) {
-    struct stat info {};
-    fd_ = openRegular(file, info);
-}
-
-FileReader::~FileReader() { ::close(fd_); }
+FileReader::FileReader(const std::filesystem::path& file) : file_(file), fd_(std::move(openRegular(file).file)) {}
 
 std::size_t FileReader::read(std::uint8_t* into, std::size_t most) {
     for (;;) {
-        const ssize_t got = ::read(fd_, into, most);
+        const ssize_t got = ::read(fd_.get(), into, most);
         if (got >= 0) return static_cast<std::size_t>(got);
         if (errno != EINTR) throw FileBytesError("cannot read " + file_.string() + ": " + reason(errno));
     }

@@ -14,6 +14,7 @@
 
 #include "formats/PartImageFormat.h"
 #include "formats/PictureFormat.h"
+#include "platform/FileCalls.h"
 
 namespace veldris::host {
 
@@ -29,9 +30,8 @@ constexpr std::size_t kLargestPartImageInput = formats::kLargestPartImageFile;
 // bytes and the compressor's stored blocks.
 constexpr std::size_t kLargestPngInput = 260u * 1024 * 1024;
 
-// All throw FileBytesError naming the file and the system's reason. The limited form refuses a
-// file longer than `limit` bytes ("is longer than ... bytes") having read no more than that.
-std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& file);
+// Both throw FileBytesError naming the file and the system's reason. A file longer than `limit`
+// bytes is refused ("is longer than ... bytes") having read no more than one byte past that.
 std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& file, std::size_t limit);
 void writeFileBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
 // Why the file cannot be read ("cannot read FILE: it is a pipe, not a file"), or "" when it can.
@@ -59,7 +59,7 @@ private:
     std::string shown_;  // the path as it was given, for the messages
     std::filesystem::path file_;
     std::string temporary_;  // empty when written in place
-    int fd_ = -1;
+    platform::Descriptor fd_;
 };
 
 // A file's bytes a piece at a time, for the verbs' inputs of any length.
@@ -67,7 +67,6 @@ class FileReader {
 public:
     // Throws FileBytesError when the file cannot be opened or is no regular file.
     explicit FileReader(const std::filesystem::path& file);
-    ~FileReader();
     FileReader(const FileReader&) = delete;
     FileReader& operator=(const FileReader&) = delete;
 
@@ -76,7 +75,7 @@ public:
 
 private:
     std::filesystem::path file_;
-    int fd_ = -1;
+    platform::Descriptor fd_;
 };
 
 }  // namespace veldris::host

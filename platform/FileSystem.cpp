@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "platform/DeviceError.h"
-#include "platform/FaultInjection.h"
+#include "platform/FileCalls.h"
 #include "platform/TextForms.h"
 
 namespace veldris::platform {
@@ -25,10 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kNameLength = 8;
-constexpr std::size_t kExtensionLength = 3;
 constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1);
-constexpr std::size_t kReadChunk = 65536;
 // The temporary files of the saves: the prefix and six letters or digits, as mkstemp makes them.
 constexpr const char* kTemporaryPrefix = ".veldris-";
 constexpr std::size_t kTemporaryNameLength = 9 + 6;
@@ -39,26 +36,16 @@ constexpr int kSecondsBeforeStale = 10;
 // all: the macro file, the one record file, is 26 records of 75 bytes.
 constexpr std::size_t kLargestCopiedRecordFile = 1 << 20;
 
-// Characters the old system refused in a name, and those this one cannot store.
-bool refusedCharacter(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 32 || byte == 127) return true;
-    return std::string_view("/\\<>:\"|?* ").find(c) != std::string_view::npos;
-}
-
-std::string_view trimTrailingBlanks(std::string_view text) {
-    const auto last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
-}
-
 [[noreturn]] void fail(int number, const std::string& detail, const std::string& cause = {}) {
     throw DeviceError(number, detail, cause);
 }
 
-[[noreturn]] void failFromErrno(const std::string& detail) {
-    const std::error_code code(errno, std::generic_category());
+[[noreturn]] void failFrom(int hostError, const std::string& detail) {
+    const std::error_code code(hostError, std::generic_category());
     fail(errorNumberFor(code), detail, errorCauseFor(code));
 }
+
+[[noreturn]] void failFromErrno(const std::string& detail) { failFrom(errno, detail); }
 
 [[noreturn]] void failNotAFile(const std::string& detail, mode_t mode) {
     const char* cause = S_ISDIR(mode)                    ? "a folder is in the way"
@@ -66,62 +53,6 @@ std::string_view trimTrailingBlanks(std::string_view text) {
                         : S_ISCHR(mode) || S_ISBLK(mode) ? "a device, not a file"
                                                          : "not a file";
     fail(error::PathFileAccessError, detail, cause);
-}
-
-// Closes a descriptor when the scope ends, whatever way it ends.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        if (this != &other) {
-            if (fd_ >= 0) ::close(fd_);
-            fd_ = std::exchange(other.fd_, -1);
-        }
-        return *this;
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    // Closing can report a late write failure, so a writer closes explicitly and checks.
-    int release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd);
-    }
-
-private:
-    int fd_;
-};
-
-// A full disk, as an injected fault of the tests reports it.
-[[noreturn]] void failInjected(const std::string& detail) { fail(error::DiskFull, detail, "disk full"); }
-
-void writeAll(int fd, const std::uint8_t* data, std::size_t size, const std::string& detail) {
-    while (size > 0) {
-        if (saveStepFails(SaveStep::Write)) {
-            // Half the bytes reach the file before the disk is full.
-            if (::write(fd, data, size / 2) < 0) failFromErrno(detail);
-            failInjected(detail);
-        }
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            failFromErrno(detail);
-        }
-        if (written == 0) fail(error::DiskFull, detail, "disk full");
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-}
-
-mode_t newFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
 }
 
 // A folder or a device standing where a file of the program should be.
@@ -152,12 +83,8 @@ bool replaceFile(const fs::path& target, std::span<const std::uint8_t> bytes, bo
         struct stat old {};
         const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
         ::fchmod(temporary.get(), mode);
-        writeAll(temporary.get(), bytes.data(), bytes.size(), target.string());
-        if (saveStepFails(SaveStep::Sync)) failInjected(target.string());
-        if (::fsync(temporary.get()) != 0) failFromErrno(target.string());
-        if (temporary.release() != 0) failFromErrno(target.string());
-        if (saveStepFails(SaveStep::Rename)) failInjected(target.string());
-        if (::rename(temporaryPath.c_str(), target.c_str()) != 0) failFromErrno(target.string());
+        if (const int error = writeAll(temporary.get(), bytes)) failFrom(error, target.string());
+        if (const int error = commitReplacement(temporary, temporaryPath, target)) failFrom(error, target.string());
     } catch (...) {
         ::unlink(temporaryPath.c_str());
         throw;
@@ -165,50 +92,23 @@ bool replaceFile(const fs::path& target, std::span<const std::uint8_t> bytes, bo
     return true;
 }
 
-// Opens a file for reading, and only a regular file (or a link to one): a pipe, a device or a
-// folder standing there is refused before it is opened, since opening a pipe waits for a writer
-// and opening a device can act on it. A missing file throws 53, or gives no descriptor (-1)
-// when `missingIsEmpty` is set.
-Descriptor openRegularForReading(const fs::path& path, bool missingIsEmpty = false) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        if (missingIsEmpty && errno == ENOENT) return Descriptor(-1);
-        failFromErrno(path.string());
-    }
-    if (!S_ISREG(info.st_mode)) failNotAFile(path.string(), info.st_mode);
-    // Without waiting, should something else have been put there since the look.
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (file.get() < 0) {
-        if (missingIsEmpty && errno == ENOENT) return Descriptor(-1);
-        failFromErrno(path.string());
-    }
-    if (::fstat(file.get(), &info) != 0) failFromErrno(path.string());
-    if (!S_ISREG(info.st_mode)) failNotAFile(path.string(), info.st_mode);
-    const int flags = ::fcntl(file.get(), F_GETFL);
-    if (flags >= 0) ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK);
-    return file;
+// A regular file opened for reading (platform/FileCalls.h). A missing file throws 53, or gives
+// no descriptor (-1) when `missingIsEmpty` is set.
+FileForReading openForReading(const fs::path& path, bool missingIsEmpty = false) {
+    FileForReading opened = openRegularForReading(path);
+    if (opened.error == ENOENT && missingIsEmpty) return opened;
+    if (opened.error != 0) failFrom(opened.error, path.string());
+    if (!S_ISREG(opened.info.st_mode)) failNotAFile(path.string(), opened.info.st_mode);
+    return opened;
 }
 
 // The bytes of a regular file, but never more than `limit` and one byte past it: a result
 // longer than `limit` says that the file is longer than the caller takes.
 std::vector<std::uint8_t> readFileBytes(const fs::path& path, std::size_t limit = kNoLimit) {
-    Descriptor file = openRegularForReading(path);
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) failFromErrno(path.string());
-    const std::size_t most = limit == kNoLimit ? limit : limit + 1;
+    const FileForReading opened = openForReading(path);
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(
-        std::min<std::size_t>(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), std::min(most, kReadChunk)));
-    std::uint8_t buffer[kReadChunk];
-    while (bytes.size() < most) {
-        const ssize_t got = ::read(file.get(), buffer, std::min(sizeof buffer, most - bytes.size()));
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            failFromErrno(path.string());
-        }
-        if (got == 0) break;
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    }
+    if (const int error = readUpTo(opened, limit == kNoLimit ? limit : limit + 1, bytes))
+        failFrom(error, path.string());
     return bytes;
 }
 
@@ -226,24 +126,6 @@ std::optional<std::vector<std::uint8_t>> recordsToReplace(const fs::path& path) 
     std::vector<std::uint8_t> bytes = readFileBytes(path, kLargestCopiedRecordFile);
     if (bytes.size() > kLargestCopiedRecordFile) return std::nullopt;
     return bytes;
-}
-
-void writeRecordBytes(int fd, const std::string& bytes, off_t start, const std::string& detail) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        if (saveStepFails(SaveStep::Write)) {
-            // Half the record reaches the file before the disk is full.
-            if (::pwrite(fd, bytes.data(), bytes.size() / 2, start) < 0) failFromErrno(detail);
-            failInjected(detail);
-        }
-        const ssize_t put = ::pwrite(fd, bytes.data() + done, bytes.size() - done, start + static_cast<off_t>(done));
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            failFromErrno(detail);
-        }
-        if (put == 0) fail(error::DiskFull, detail, "disk full");
-        done += static_cast<std::size_t>(put);
-    }
 }
 
 // The record written where it stands in the file, for a file that cannot be replaced (its folder
@@ -274,27 +156,20 @@ void writeRecordInPlace(const fs::path& path, off_t start, const std::string& re
     if (readable && info.st_size > start) {
         old.resize(std::min<std::size_t>(record.size(), static_cast<std::size_t>(info.st_size - start)));
         std::size_t got = 0;
-        while (got < old.size()) {
-            const ssize_t n = ::pread(file.get(), old.data() + got, old.size() - got, start + static_cast<off_t>(got));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) failFromErrno(detail);
-            if (n == 0) break;
-            got += static_cast<std::size_t>(n);
-        }
+        if (const int error = readAt(file.get(), old.data(), old.size(), start, got)) failFrom(error, detail);
         old.resize(got);
     }
-    try {
-        writeRecordBytes(file.get(), record, start, detail);
-    } catch (const DeviceError&) {
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(record.data()), record.size());
+    if (const int error = writeAll(file.get(), bytes, start)) {
         if (readable) {
             // Nothing more can be done if this fails as well: the first failure is the one reported.
             [[maybe_unused]] const ssize_t back = ::pwrite(file.get(), old.data(), old.size(), start);
             if (::ftruncate(file.get(), info.st_size) != 0) {
             }
         }
-        throw;
+        failFrom(error, detail);
     }
-    if (file.release() != 0) failFromErrno(detail);
+    if (file.close() != 0) failFromErrno(detail);
 }
 
 }  // namespace
@@ -356,23 +231,9 @@ int errorNumberFor(const std::error_code& code) {
 }
 
 std::string normalizeFileName(std::string_view name) {
-    const std::string given(name);
-    name = trimTrailingBlanks(name);
-    const auto dot = name.find('.');
-    std::string_view base = name.substr(0, dot);
-    std::string_view extension = dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
-    base = trimTrailingBlanks(base);
-    extension = trimTrailingBlanks(extension);
-
-    const bool fits = !base.empty() && base.size() <= kNameLength && extension.size() <= kExtensionLength &&
-                      extension.find('.') == std::string_view::npos;
-    if (!fits || std::any_of(base.begin(), base.end(), refusedCharacter) ||
-        std::any_of(extension.begin(), extension.end(), refusedCharacter))
-        fail(error::BadFileName, "bad file name \"" + given + "\"");
-
-    std::string result = capitals(base);
-    if (!extension.empty()) result += "." + capitals(extension);
-    return result;
+    std::optional<std::string> checked = checkedFileName(name);
+    if (!checked) fail(error::BadFileName, "bad file name \"" + std::string(name) + "\"");
+    return std::move(*checked);
 }
 
 RecordFile::RecordFile(fs::path path, int recordLength, FileAccess access)
@@ -384,7 +245,7 @@ RecordFile::RecordFile(fs::path path, int recordLength, FileAccess access)
     requireNoForeignEntry(path_);
     if (access_ == FileAccess::ReadOnly) {
         // Nothing is created; a file that is there must be readable.
-        openRegularForReading(path_, true);
+        openForReading(path_, true);
         return;
     }
     Descriptor file(::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
@@ -398,20 +259,13 @@ std::string RecordFile::read(int record) const {
     if (record < 1) fail(error::BadRecordNumber, "record " + std::to_string(record));
     std::string data(static_cast<std::size_t>(recordLength_), '\0');
     // A missing file opened for reading only is empty.
-    const Descriptor file = openRegularForReading(path_, access_ == FileAccess::ReadOnly);
-    if (file.get() < 0) return data;
+    const FileForReading opened = openForReading(path_, access_ == FileAccess::ReadOnly);
+    if (opened.file.get() < 0) return data;
     const off_t start = static_cast<off_t>(record - 1) * recordLength_;
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t got = ::pread(file.get(), data.data() + done, data.size() - done,
-                                    start + static_cast<off_t>(done));
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            failFromErrno(path_.string());
-        }
-        if (got == 0) break;  // beyond the end: the rest stays zero
-        done += static_cast<std::size_t>(got);
-    }
+    // Beyond the end the rest stays zero.
+    std::size_t got = 0;
+    if (const int error = readAt(opened.file.get(), data.data(), data.size(), start, got))
+        failFrom(error, path_.string());
     return data;
 }
 
@@ -525,9 +379,7 @@ const ShortNameTable& FileSystem::shortNames() const {
     // changes nothing in the folder: it stays listed as a file until the folder changes.)
     timespec started{};
     ::clock_gettime(CLOCK_REALTIME, &started);
-    KeptAliases& kept = keptAliases_[folder];
-    listing.table = readShortNames(".", kept);
-    kept = listing.table.aliases();
+    listing.table = readShortNames(".", listing.table.aliases());
     struct stat after {};
     listing.proven = looked && ::stat(".", &after) == 0 && sameState(before, after) &&
                      before.st_mtim.tv_sec + 1 < started.tv_sec;
@@ -576,19 +428,12 @@ std::optional<std::vector<std::uint8_t>> FileSystem::readWholeUpTo(std::string_v
 
 std::vector<std::uint8_t> FileSystem::readPart(std::string_view name, std::uintmax_t offset, std::size_t length) const {
     const fs::path path = resolve(name);
-    const Descriptor file = openRegularForReading(path);
+    const FileForReading opened = openForReading(path);
     std::vector<std::uint8_t> bytes(length);
-    std::size_t done = 0;
-    while (done < length) {
-        const ssize_t got = ::pread(file.get(), bytes.data() + done, length - done, static_cast<off_t>(offset + done));
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            failFromErrno(path.string());
-        }
-        if (got == 0) break;
-        done += static_cast<std::size_t>(got);
-    }
-    bytes.resize(done);
+    std::size_t got = 0;
+    if (const int error = readAt(opened.file.get(), bytes.data(), length, static_cast<off_t>(offset), got))
+        failFrom(error, path.string());
+    bytes.resize(got);
     return bytes;
 }
 

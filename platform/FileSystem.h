@@ -116,17 +116,15 @@ private:
 
     // The last listing of each folder, with the folder's state (device, number, times of
     // change) when it was read; `proven` when nothing can have changed in it unseen since.
+    // Each new listing of a folder keeps the aliases of the last one: a file keeps its alias
+    // while the program runs, so that a file appearing later never takes over the alias of
+    // another (and a page saved under its alias never goes into a different file).
     struct Listing {
         ShortNameTable table;
         struct stat state {};
         bool proven = false;
     };
     mutable std::map<std::string, Listing> listings_;
-
-    // The aliases handed out in each folder, by host name. A file keeps its alias while the
-    // program runs, so that a file appearing later never takes over the alias of another (and
-    // a page saved under its alias never goes into a different file).
-    mutable std::map<std::string, KeptAliases> keptAliases_;
 };
 
 // Whether a name is one of the saves' temporary files.

@@ -14,6 +14,18 @@ constexpr std::size_t kExtensionLength = 3;
 
 bool printableAscii(char c) { return c > ' ' && c < 127; }
 
+// Characters the old system refused in a name, and those this one cannot store.
+bool refusedCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 32 || byte == 127) return true;
+    return std::string_view("/\\<>:\"|?* ").find(c) != std::string_view::npos;
+}
+
+std::string_view trimTrailingBlanks(std::string_view text) {
+    const auto last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
 // The old systems put "_" for these in a short name; the first ones no file name may hold.
 bool replacedInAlias(char c) { return std::string_view("\\/<>:\"|?*+,;=[]").find(c) != std::string_view::npos; }
 
@@ -42,21 +54,31 @@ std::string cleaned(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> ownShortName(std::string_view hostName) {
-    // The file rules' own test (normalizeFileName), without its blanks, which a name of its own
-    // never holds; written out, as most names of a desktop folder fail it.
-    const auto dot = hostName.find('.');
-    const std::string_view name = hostName.substr(0, dot);
-    const std::string_view extension = dot == std::string_view::npos ? std::string_view() : hostName.substr(dot + 1);
-    const auto allowed = [](char c) {
-        return printableAscii(c) && std::string_view("\\/<>:\"|?*.").find(c) == std::string_view::npos;
-    };
-    if (name.empty() || name.size() > kNameLength || extension.size() > kExtensionLength) return std::nullopt;
-    // "notes." is NOTES to the file rules, but NOTES is not its name.
-    if (dot != std::string_view::npos && extension.empty()) return std::nullopt;
-    if (!std::all_of(name.begin(), name.end(), allowed) || !std::all_of(extension.begin(), extension.end(), allowed))
+std::optional<std::string> checkedFileName(std::string_view name) {
+    name = trimTrailingBlanks(name);
+    const auto dot = name.find('.');
+    std::string_view base = name.substr(0, dot);
+    std::string_view extension = dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
+    base = trimTrailingBlanks(base);
+    extension = trimTrailingBlanks(extension);
+
+    const bool fits = !base.empty() && base.size() <= kNameLength && extension.size() <= kExtensionLength &&
+                      extension.find('.') == std::string_view::npos;
+    if (!fits || std::any_of(base.begin(), base.end(), refusedCharacter) ||
+        std::any_of(extension.begin(), extension.end(), refusedCharacter))
         return std::nullopt;
-    return capitals(hostName);
+
+    std::string result = capitals(base);
+    if (!extension.empty()) result += "." + capitals(extension);
+    return result;
+}
+
+std::optional<std::string> ownShortName(std::string_view hostName) {
+    // The file rules' name, where it is the host name itself: a blank, which the rules drop or
+    // refuse, and a byte the screen cannot show are never part of a name of its own, and
+    // "notes." is NOTES to the rules, but NOTES is not its name.
+    if (!std::all_of(hostName.begin(), hostName.end(), printableAscii) || hostName.ends_with('.')) return std::nullopt;
+    return checkedFileName(hostName);
 }
 
 std::optional<AliasBasis> aliasBasis(std::string_view hostName) {

@@ -15,6 +15,11 @@
 
 namespace veldris::platform {
 
+// A name as the file rules take it: at most 8 characters, optionally a dot and at most 3 more,
+// in capitals; blanks between the name part and the dot, and at the end, are not part of it.
+// Nothing for a name the rules refuse (normalizeFileName in platform/FileSystem.h throws then).
+std::optional<std::string> checkedFileName(std::string_view name);
+
 // The 8.3 name a host name is by itself (house.pik is HOUSE.PIK), or nothing when it is not one:
 // too long, blanks or a second dot in it, or a character outside the printable ASCII ones.
 std::optional<std::string> ownShortName(std::string_view hostName);

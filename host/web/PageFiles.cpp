@@ -15,8 +15,9 @@ namespace {
 
 bool holdsExactly(const std::string& name, std::span<const std::uint8_t> bytes) {
     try {
-        const std::vector<std::uint8_t> held = veldris::platform::FileSystem().readWhole(name);
-        return std::equal(held.begin(), held.end(), bytes.begin(), bytes.end());
+        // A longer file is not the same: no more than one byte past the given ones is read.
+        const auto held = veldris::platform::FileSystem().readWholeUpTo(name, bytes.size());
+        return held && std::equal(held->begin(), held->end(), bytes.begin(), bytes.end());
     } catch (const veldris::platform::DeviceError&) {
         return false;
     }
