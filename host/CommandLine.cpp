@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "host/ConvertVerb.h"
+#include "host/convert/PictureKind.h"
 #include "platform/TextForms.h"
 
 namespace veldris::host {
@@ -129,9 +130,9 @@ CommandLine parseVerb(Verb verb, const std::vector<std::string>& arguments) {
 
 // A picture file, a PNG or a part image: what the program opens on page 1.
 bool isPictureWord(const std::string& word) {
+    // The word's last four letters, not its path's extension: "dir/.png" is a picture here.
     if (word.size() < 5) return false;
-    const std::string extension = platform::capitals(std::string_view(word).substr(word.size() - 4));
-    return extension == ".PIK" || extension == ".PNG" || extension == ".CGA";
+    return pictureKindOfExtension(std::string_view(word).substr(word.size() - 4)) != PictureKind::Unknown;
 }
 
 constexpr const char* kVerbs[] = {"convert", "print-preview"};

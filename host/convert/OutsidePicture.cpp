@@ -2,11 +2,11 @@
 #include "host/convert/OutsidePicture.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "formats/PartImageFormat.h"
 #include "formats/PictureFormat.h"
 #include "host/FileBytes.h"
+#include "host/convert/PictureKind.h"
 #include "host/convert/PngCodec.h"
 
 namespace veldris::host {
@@ -16,13 +16,6 @@ namespace {
 // The drawing area below the status row, where a part image was cut from.
 constexpr int kDrawingTop = 8;
 constexpr int kDrawingHeight = kPictureHeight - kDrawingTop;
-
-std::string lowerExtension(const std::filesystem::path& file) {
-    std::string extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
-}
 
 std::optional<platform::VideoImage> videoOfPictureFile(std::span<const std::uint8_t> bytes) {
     const auto image = formats::decodePictureFile(bytes);
@@ -52,15 +45,10 @@ platform::VideoImage videoOfPartImage(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-bool isOutsidePictureName(const std::filesystem::path& file) {
-    const std::string extension = lowerExtension(file);
-    return extension == ".png" || extension == ".cga" || extension == ".pik";
-}
-
 OutsidePicture readOutsidePicture(const std::filesystem::path& file, const TwoColourChoice& choice) {
     const std::string name = file.filename().string();
-    const std::string extension = lowerExtension(file);
-    if (!isOutsidePictureName(file))
+    const PictureKind kind = pictureKindOf(file);
+    if (kind == PictureKind::Unknown)
         return {std::nullopt, name + ": not a picture (.PIK), part image (.CGA) or PNG (.png)"};
     const auto notAPictureFile = [&](std::uintmax_t length) {
         return OutsidePicture{std::nullopt, name + ": not a picture file (a picture file is " +
@@ -71,14 +59,12 @@ OutsidePicture readOutsidePicture(const std::filesystem::path& file, const TwoCo
         // A picture file is known by its length alone: no other file is read whole.
         std::error_code unknown;
         const std::uintmax_t length = std::filesystem::file_size(file, unknown);
-        if (extension == ".pik" && !unknown && length != static_cast<std::uintmax_t>(formats::kPictureFileBytes))
+        if (kind == PictureKind::Picture && !unknown &&
+            length != static_cast<std::uintmax_t>(formats::kPictureFileBytes))
             return notAPictureFile(length);
-        const std::size_t largest = extension == ".cga"   ? kLargestPartImageInput
-                                    : extension == ".png" ? kLargestPngInput
-                                                          : kLargestPictureInput;
-        const std::vector<std::uint8_t> bytes = readFileBytes(file, largest);
-        if (extension == ".cga") return {videoOfPartImage(bytes), {}};
-        if (extension == ".png") return {videoOfPictureFile(pngToPictureFile(bytes, choice)), {}};
+        const std::vector<std::uint8_t> bytes = readFileBytes(file, largestInputOf(kind));
+        if (kind == PictureKind::PartImage) return {videoOfPartImage(bytes), {}};
+        if (kind == PictureKind::Png) return {videoOfPictureFile(pngToPictureFile(bytes, choice)), {}};
         if (auto video = videoOfPictureFile(bytes)) return {video, {}};
         return notAPictureFile(bytes.size());
     } catch (const FileBytesError& failure) {
