@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "formats/PartImageFormat.h"
 #include "formats/PictureFormat.h"
 #include "host/FileBytes.h"
+#include "host/convert/PartImageConvert.h"
 #include "host/convert/PictureKind.h"
 #include "host/convert/PngCodec.h"
 
@@ -26,20 +26,12 @@ std::optional<platform::VideoImage> videoOfPictureFile(std::span<const std::uint
 }
 
 platform::VideoImage videoOfPartImage(std::span<const std::uint8_t> bytes) {
-    const auto image = formats::decodePartImage(bytes);
-    if (!image) throw ConvertError("not a part image (it holds no rectangle)");
-    if (image->width > kPictureWidth || image->height > kPictureHeight)
-        throw ConvertError("not a part image (its rectangle of " + std::to_string(image->width) + " x " +
-                           std::to_string(image->height) + " is larger than the screen)");
-    const int left = (kPictureWidth - image->width) / 2;
-    const int top = std::clamp(kDrawingTop + (kDrawingHeight - image->height) / 2, 0, kPictureHeight - image->height);
+    const TwoColourImage image = partImagePixels(bytes);
+    const int left = (kPictureWidth - image.width) / 2;
+    const int top = std::clamp(kDrawingTop + (kDrawingHeight - image.height) / 2, 0, kPictureHeight - image.height);
     TwoColourImage screen(kPictureWidth, kPictureHeight);
-    for (const formats::PartRun& run : image->runs) {
-        // Runs that reach past the rectangle's right edge are cut at it, as import cuts them.
-        if (run.row < 0 || run.row >= image->height) continue;
-        for (int x = std::max(run.start, 0); x < std::min(run.end, image->width); ++x)
-            screen.at(left + x, top + run.row) = 1;
-    }
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) screen.at(left + x, top + y) = image.at(x, y);
     return videoFromPicture(screen);
 }
 
