@@ -454,8 +454,8 @@ WindowHost::Shown WindowHost::drawZoomed(const ViewLayout& layout, int width, in
     windowDamaged_ = false;
     if (!viewTexture_) return Shown::Failed;
     const int pitch = width * static_cast<int>(sizeof(std::uint32_t));
-    const std::vector<OutputBand> bands = viewScaler_.draw(frame_, viewPixels_.data(), pitch, width, height, layout,
-                                                           full);
+    const std::vector<OutputBand> bands = cpuScaler_.draw(frame_, viewPixels_.data(), pitch, width, height, layout,
+                                                          full);
     // Changes outside the zoomed part show nothing new.
     if (bands.empty()) return Shown::Unchanged;
     for (const OutputBand& b : bands) {
