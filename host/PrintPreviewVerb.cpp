@@ -30,15 +30,6 @@ std::filesystem::path numberedPage(const std::filesystem::path& first, long long
     return page;
 }
 
-class FileSource : public formats::PrinterByteSource {
-public:
-    explicit FileSource(const std::filesystem::path& file) : reader_(file) {}
-    std::size_t read(std::uint8_t* into, std::size_t most) override { return reader_.read(into, most); }
-
-private:
-    FileReader reader_;
-};
-
 std::string sheetsText(long long first, long long last) {
     return first == last ? "sheet " + std::to_string(first)
                          : "sheets " + std::to_string(first) + " to " + std::to_string(last);
@@ -91,7 +82,7 @@ int runPrintPreview(const CommandLine& line, std::ostream& messages) {
     const print::SheetRange wanted = line.pages.value_or(print::SheetRange{});
     PreviewWritten written;
     try {
-        FileSource source(stream);
+        PrinterStreamFile source(stream);
         written = writePrintPreview(source, page, line.paper, asPdf, wanted, kMostSheetsWritten);
     } catch (const NothingPrinted& failure) {
         messages << "veldris: " << stream.string() << ": " << failure.what() << '\n';
