@@ -54,8 +54,8 @@ void readWindowSize(const std::string& text, CommandLine& line) {
         const auto [heightEnd, heightFailure] = std::from_chars(middle + length, end, height);
         good = widthFailure == std::errc() && widthEnd == middle && heightFailure == std::errc() && heightEnd == end;
     }
-    if (!good || width < kSmallestWindowWidth || height < kSmallestWindowHeight || width > kLargestWindowSide ||
-        height > kLargestWindowSide)
+    if (!good || width < kSmallestWindowSize.width || height < kSmallestWindowSize.height ||
+        width > kLargestWindowSide || height > kLargestWindowSide)
         line.error = "--window-size is WIDTHxHEIGHT from 320x240 to 8192x8192, not " + text;
     else
         line.windowSize = {width, height};

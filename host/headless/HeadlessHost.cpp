@@ -169,7 +169,7 @@ void HeadlessHost::runDirective(const ScriptItem& item) {
         case ScriptItem::Kind::Grid: view_.setGrid(item.x != 0); break;
         case ScriptItem::Kind::View:
             try {
-                writeOutputPng(item.file, viewImage(screen, view_, windowWidth_, windowHeight_));
+                writeOutputPng(item.file, viewImage(screen, view_, windowSize_.width, windowSize_.height));
             } catch (const ScreenshotError& failure) {
                 throw ScriptFailure{std::string("key script: ") + failure.what()};
             }

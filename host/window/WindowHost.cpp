@@ -15,8 +15,6 @@ namespace veldris::host {
 
 namespace {
 
-constexpr int kInitialWidth = 1280;
-constexpr int kInitialHeight = 960;
 // How often the window looks at the frame extents the window manager sets after mapping.
 constexpr int kFrameExtentTries = 10;
 // The cursor of the old adapter blinked about twice a second.
@@ -43,7 +41,7 @@ bool isViewKey(const SDL_Keysym& key) { return key.scancode == SDL_SCANCODE_F12;
 
 }  // namespace
 
-WindowHost::WindowHost(ScaleMode scale, Clock clock, std::optional<PixelRect> size) : scale_(scale), clock_(clock) {
+WindowHost::WindowHost(ScaleMode scale, Clock clock, std::optional<WindowSize> size) : scale_(scale), clock_(clock) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
     // Without a display SDL falls back to drawing nowhere; a user would wait for a window that
@@ -60,7 +58,8 @@ WindowHost::WindowHost(ScaleMode scale, Clock clock, std::optional<PixelRect> si
     SDL_Rect usable{};
     const bool knowsUsable = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
     const PixelRect area{usable.x, usable.y, usable.w, usable.h};
-    PixelRect place = knowsUsable ? firstWindow(area) : PixelRect{0, 0, kInitialWidth, kInitialHeight};
+    PixelRect place = knowsUsable ? firstWindow(area)
+                                  : PixelRect{0, 0, kDefaultWindowSize.width, kDefaultWindowSize.height};
     if (size) {
         // Asked for: that size, centred in the usable area where it fits.
         place.width = size->width;
@@ -82,7 +81,7 @@ WindowHost::WindowHost(ScaleMode scale, Clock clock, std::optional<PixelRect> si
         throw WindowError("cannot open a window: " + reason);
     }
     if (renderer_) scaler_ = std::make_unique<FrameScaler>(renderer_);
-    SDL_SetWindowMinimumSize(window_, 320, 240);
+    SDL_SetWindowMinimumSize(window_, kSmallestWindowSize.width, kSmallestWindowSize.height);
     if (knowsUsable && !size) fitFrameInto(area, place);
     SDL_StartTextInput();
     SDL_RendererInfo info{};

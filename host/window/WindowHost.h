@@ -41,9 +41,9 @@ public:
     // The window's clock in microseconds; a steady one unless a test sets its own.
     using Clock = std::uint64_t (*)();
     // Throws WindowError when there is no display to open a window on. The first window is the
-    // largest 4:3 one that fits the screen, or of `size` (its width and height) when given.
+    // largest 4:3 one that fits the screen, or of `size` when given.
     explicit WindowHost(ScaleMode scale = ScaleMode::Sharp, Clock clock = steadyMicroseconds,
-                        std::optional<PixelRect> size = std::nullopt);
+                        std::optional<WindowSize> size = std::nullopt);
     ~WindowHost() override;
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
