@@ -102,28 +102,24 @@ void CpuSharpScaler::prepare(const platform::Frame& frame, int width, int height
         }
         for (int r = band.firstRow; r < band.firstRow + band.rows && r < frame.height; ++r)
             rowBand_[static_cast<std::size_t>(r)] = static_cast<int>(b);
-        const std::vector<ScaleTap> rowTaps = scaleTaps(band.rows, s.factorY, s.shown.height, s.smoothed);
+        // The band's rows as frame rows.
+        std::vector<ScaleTap> rowTaps = scaleTaps(band.rows, s.factorY, s.shown.height, s.smoothed);
+        for (ScaleTap& t : rowTaps) {
+            t.first += band.firstRow;
+            t.second += band.firstRow;
+        }
         const int top = s.shown.y - shown.y;
         for (std::size_t k = 0; k < rowTaps.size(); ++k) {
             const int y = top + static_cast<int>(k);
             if (y < 0 || y >= shown.height) continue;
-            ScaleTap t = rowTaps[k];
-            t.first += band.firstRow;
-            t.second += band.firstRow;
-            rows_[static_cast<std::size_t>(y)] = t;
+            rows_[static_cast<std::size_t>(y)] = rowTaps[k];
             outputRowBand_[static_cast<std::size_t>(y)] = static_cast<int>(b);
         }
         if (layout.grid && &band == layout.drawingBand()) {
             markGrid(c.taps, gridColumns_.data());
-            gridColumnList_.clear();
             for (std::size_t x = 0; x < across; ++x)
                 if (gridColumns_[x]) gridColumnList_.push_back(static_cast<int>(x));
-            std::vector<ScaleTap> shifted = rowTaps;
-            for (ScaleTap& t : shifted) {
-                t.first += band.firstRow;
-                t.second += band.firstRow;
-            }
-            if (top >= 0 && top + shifted.size() <= down) markGrid(shifted, gridRows_.data() + top);
+            if (top >= 0 && top + rowTaps.size() <= down) markGrid(rowTaps, gridRows_.data() + top);
         }
     }
     scaledRows_.assign(static_cast<std::size_t>(frame.height) * across, 0);
