@@ -185,16 +185,19 @@ std::vector<OutputBand> CpuSharpScaler::draw(const platform::Frame& frame, std::
         int last = band.firstColumn + band.columns - 1;
         if (!full) {
             const std::uint32_t* now = frame.pixels.data() + r * rowPixels;
-            const std::uint32_t* before = previous_.data() + r * rowPixels;
+            std::uint32_t* before = previous_.data() + r * rowPixels;
             while (first <= last && now[first] == before[first]) ++first;
             while (last >= first && now[last] == before[last]) --last;
             if (first > last) continue;
+            // Only the pixels compared here are ever compared again until the layout changes,
+            // which draws in full: the changed ones are all the last frame needs to take.
+            std::copy(now + first, now + last + 1, before + first);
         }
         Span& span = changed[static_cast<std::size_t>(r)];
         span = outputSpan(b, first, last);
         scaleRow(frame, r, span);
     }
-    previous_ = frame.pixels;
+    if (full) previous_ = frame.pixels;
 
     const auto outputRow = [&](int y) {
         return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(pixels) +

@@ -82,7 +82,7 @@ private:
     std::vector<int> outputRowBand_;                    // and the band it lies in
     std::vector<std::uint8_t> gridColumns_, gridRows_;  // 0 no line, 1 a line, 2 an eighth line
     std::vector<int> gridColumnList_;                   // the output columns with a line, in order
-    std::vector<std::uint32_t> previous_;               // the frame drawn last time
+    std::vector<std::uint32_t> previous_;               // the frame drawn last, where the layout shows it
     std::vector<std::uint32_t> scaledRows_;             // each shown frame row scaled across, shown.width pixels
 };
 

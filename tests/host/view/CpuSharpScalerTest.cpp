@@ -131,6 +131,28 @@ TEST(CpuSharpScaler, RedrawsOnlyTheRowsShowingChangedFrameRows) {
     EXPECT_EQ(out, drawWhole(f, kWidth, kHeight, ScaleMode::Sharp).pixels);
 }
 
+// Each draw remembers what it drew: a pixel changed and then changed back is drawn back, at 1x
+// and zoomed alike.
+TEST(CpuSharpScaler, APixelChangedBackIsDrawnBack) {
+    constexpr int kWidth = 1280, kHeight = 960;
+    for (const int zoom : {1, 8}) {
+        SCOPED_TRACE(std::to_string(zoom) + "x");
+        ScreenView view;
+        view.setZoom(zoom, {320, 99});
+        const ViewLayout layout = view.layout(kFrameWidth, kFrameHeight, kWidth, kHeight, ScaleMode::Sharp);
+        platform::Frame f = stripedFrame(true);
+        std::vector<std::uint32_t> out(kWidth * kHeight);
+        CpuSharpScaler scaler;
+        scaler.draw(f, out.data(), kWidth * 4, kWidth, kHeight, layout, true);
+        const std::vector<std::uint32_t> first = out;
+        f.pixels[99 * kFrameWidth + 300] ^= 0x00FFFFFFu;
+        EXPECT_FALSE(scaler.draw(f, out.data(), kWidth * 4, kWidth, kHeight, layout, false).empty());
+        f.pixels[99 * kFrameWidth + 300] ^= 0x00FFFFFFu;
+        EXPECT_FALSE(scaler.draw(f, out.data(), kWidth * 4, kWidth, kHeight, layout, false).empty());
+        EXPECT_EQ(out, first);
+    }
+}
+
 // The view at 8x around the middle of the screen, drawn into a 1280 x 960 output.
 struct Zoomed {
     static constexpr int kWidth = 1280, kHeight = 960;
