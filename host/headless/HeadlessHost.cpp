@@ -1,6 +1,5 @@
 #include "host/headless/HeadlessHost.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -58,11 +57,10 @@ ScriptItem* HeadlessHost::front() {
         // does: what it tells depends on the mouse alone, never on the program.
         std::optional<platform::MouseEvent> event;
         switch (item->kind) {
-            case ScriptItem::Kind::MouseMove: {
-                const bool inside = item->x >= 0 && item->x < 640 && item->y >= 0 && item->y < 200;
-                event = mouse_.moveTo({std::clamp(item->x, 0, 639), std::clamp(item->y, 0, 199), inside});
+            // The script's points are the screen's own pixels: a screen shown at 640 x 200.
+            case ScriptItem::Kind::MouseMove:
+                event = mouse_.moveTo(pointerPixel(item->x, item->y, 0, 0, 640, 200));
                 break;
-            }
             case ScriptItem::Kind::MousePress: event = mouse_.pressLeft(); break;
             case ScriptItem::Kind::MouseRelease: event = mouse_.releaseLeft(); break;
             case ScriptItem::Kind::MouseRightPress: event = mouse_.pressRight(); break;
