@@ -149,18 +149,6 @@ void CpuSharpScaler::scaleRow(const platform::Frame& frame, int row, const Span&
 }
 
 std::vector<OutputBand> CpuSharpScaler::draw(const platform::Frame& frame, std::uint32_t* pixels, int pitch, int width,
-                                             int height, const FrameScaling& scaling, bool full) {
-    ViewLayout layout;
-    layout.frameWidth = frame.width;
-    layout.frameHeight = frame.height;
-    layout.outputWidth = width;
-    layout.outputHeight = height;
-    layout.shown = scaling.shown;
-    layout.bands = {{0, frame.width, 0, frame.height, scaling}};
-    return draw(frame, pixels, pitch, width, height, layout, full);
-}
-
-std::vector<OutputBand> CpuSharpScaler::draw(const platform::Frame& frame, std::uint32_t* pixels, int pitch, int width,
                                              int height, const ViewLayout& layout, bool full) {
     std::vector<OutputBand> bands;
     if (frame.width <= 0 || frame.height <= 0 || layout.frameWidth != frame.width || layout.frameHeight != frame.height)

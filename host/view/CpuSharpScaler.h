@@ -50,9 +50,6 @@ public:
     // redraws everything, the black border too (the window was exposed or resized).
     std::vector<OutputBand> draw(const platform::Frame& frame, std::uint32_t* pixels, int pitch, int width, int height,
                                  const ViewLayout& layout, bool full);
-    // The whole frame in one band, as the window shows it at 1x.
-    std::vector<OutputBand> draw(const platform::Frame& frame, std::uint32_t* pixels, int pitch, int width, int height,
-                                 const FrameScaling& scaling, bool full);
 
 private:
     // The output columns of one band: its taps, and for each of its frame columns the first and
