@@ -2,6 +2,7 @@
 #include "host/convert/OutsidePicture.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "formats/PictureFormat.h"
 #include "host/FileBytes.h"
@@ -65,6 +66,13 @@ OutsidePicture readOutsidePicture(const std::filesystem::path& file, const TwoCo
         // The converters' reasons (PngError, ConvertError) name no file.
         return {std::nullopt, name + ": " + failure.what()};
     }
+}
+
+std::optional<platform::VideoImage> readOutsidePictureOrTell(const std::filesystem::path& file,
+                                                             const TwoColourChoice& choice) {
+    OutsidePicture picture = readOutsidePicture(file, choice);
+    if (!picture.video) std::cerr << "veldris: " << picture.failure << '\n';
+    return picture.video;
 }
 
 }  // namespace veldris::host

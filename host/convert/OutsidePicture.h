@@ -21,4 +21,9 @@ struct OutsidePicture {
 // (host/convert/PictureKind.h).
 OutsidePicture readOutsidePicture(const std::filesystem::path& file, const TwoColourChoice& choice);
 
+// What a host hands the program for a picture from outside: the picture, or nothing with the
+// failure told on standard error ("veldris: NAME: why"), where the user who gave the file sees it.
+std::optional<platform::VideoImage> readOutsidePictureOrTell(const std::filesystem::path& file,
+                                                             const TwoColourChoice& choice);
+
 }  // namespace veldris::host

@@ -1,7 +1,6 @@
 #include "host/headless/HeadlessHost.h"
 
 #include <fstream>
-#include <iostream>
 
 #include "formats/PictureFormat.h"
 #include "host/convert/OutsidePicture.h"
@@ -111,9 +110,7 @@ void HeadlessHost::idle(platform::WaitKind kind) {
 }
 
 std::optional<platform::VideoImage> HeadlessHost::readOutsidePicture(const std::string& path) {
-    OutsidePicture picture = host::readOutsidePicture(path, outsideChoice_);
-    if (!picture.video) std::cerr << "veldris: " << picture.failure << '\n';
-    return picture.video;
+    return readOutsidePictureOrTell(path, outsideChoice_);
 }
 
 bool HeadlessHost::runDirectivesAtFront() {

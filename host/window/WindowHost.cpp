@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <clocale>
-#include <iostream>
 #include <string>
 
 #include "host/convert/OutsidePicture.h"
@@ -312,9 +311,7 @@ void WindowHost::handle(const SDL_Event& event) {
 }
 
 std::optional<platform::VideoImage> WindowHost::readOutsidePicture(const std::string& path) {
-    OutsidePicture picture = host::readOutsidePicture(path, outsideChoice_);
-    if (!picture.video) std::cerr << "veldris: " << picture.failure << '\n';
-    return picture.video;
+    return readOutsidePictureOrTell(path, outsideChoice_);
 }
 
 void WindowHost::queueMouse(std::optional<platform::MouseEvent> event) {
