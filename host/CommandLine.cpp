@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "host/ConvertVerb.h"
+#include "host/PrintPreviewVerb.h"
 #include "host/convert/PictureKind.h"
 #include "platform/TextForms.h"
 
@@ -296,7 +297,8 @@ std::string usageText() {
            "                     fails; more are written as they go, one that fails left out\n"
            "  print-preview      the printer's bytes as the paper would show them, as a PDF\n"
            "                     (one page per printed page) or PNG (further pages NAME-2.png, ...)\n"
-           "    --pages A-B      only sheets A to B (or A alone); at most 64 sheets a run\n";
+           "    --pages A-B      only sheets A to B (or A alone); at most " +
+           std::to_string(kMostSheetsWritten) + " sheets a run\n";
 }
 
 }  // namespace veldris::host
