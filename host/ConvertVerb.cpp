@@ -266,18 +266,19 @@ int ConvertRun::holdingAll() {
     const std::size_t count = conversions_.size();
     pool_.run(count, [&](std::size_t i) { convert(conversions_[i]); });
     endProgress();
-    const auto failed = [](const Conversion& c) { return !c.failure.empty() && !c.nameFailed; };
-    if (std::any_of(conversions_.begin(), conversions_.end(), failed)) {
-        for (const Conversion& conversion : conversions_)
-            if (failed(conversion)) messages_ << "veldris: " << conversion.failure << " (nothing written)\n";
-        return kFailure;
-    }
+    // Tells of every file that `failed`, if any did: then none is written.
+    const auto toldFailures = [&](const auto& failed) {
+        bool any = false;
+        for (const Conversion& conversion : conversions_) {
+            if (!failed(conversion)) continue;
+            messages_ << "veldris: " << conversion.failure << " (nothing written)\n";
+            any = true;
+        }
+        return any;
+    };
+    if (toldFailures([](const Conversion& c) { return !c.failure.empty() && !c.nameFailed; })) return kFailure;
     for (Conversion& conversion : conversions_) name(conversion);
-    if (std::any_of(conversions_.begin(), conversions_.end(), [](const Conversion& c) { return c.nameFailed; })) {
-        for (const Conversion& conversion : conversions_)
-            if (conversion.nameFailed) messages_ << "veldris: " << conversion.failure << " (nothing written)\n";
-        return kUsage;
-    }
+    if (toldFailures([](const Conversion& c) { return c.nameFailed; })) return kUsage;
     if (!makeFolder()) return kFailure;
     pool_.run(count, [&](std::size_t i) { write(conversions_[i]); });
     for (const Conversion& conversion : conversions_) report(conversion);
