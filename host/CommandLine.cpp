@@ -5,6 +5,8 @@
 #include <charconv>
 
 #include "host/ConvertVerb.h"
+#include "host/PrintPreviewVerb.h"
+#include "host/convert/PictureKind.h"
 #include "platform/TextForms.h"
 
 namespace veldris::host {
@@ -53,8 +55,8 @@ void readWindowSize(const std::string& text, CommandLine& line) {
         const auto [heightEnd, heightFailure] = std::from_chars(middle + length, end, height);
         good = widthFailure == std::errc() && widthEnd == middle && heightFailure == std::errc() && heightEnd == end;
     }
-    if (!good || width < kSmallestWindowWidth || height < kSmallestWindowHeight || width > kLargestWindowSide ||
-        height > kLargestWindowSide)
+    if (!good || width < kSmallestWindowSize.width || height < kSmallestWindowSize.height ||
+        width > kLargestWindowSide || height > kLargestWindowSide)
         line.error = "--window-size is WIDTHxHEIGHT from 320x240 to 8192x8192, not " + text;
     else
         line.windowSize = {width, height};
@@ -129,9 +131,9 @@ CommandLine parseVerb(Verb verb, const std::vector<std::string>& arguments) {
 
 // A picture file, a PNG or a part image: what the program opens on page 1.
 bool isPictureWord(const std::string& word) {
+    // The word's last four letters, not its path's extension: "dir/.png" is a picture here.
     if (word.size() < 5) return false;
-    const std::string extension = platform::capitals(std::string_view(word).substr(word.size() - 4));
-    return extension == ".PIK" || extension == ".PNG" || extension == ".CGA";
+    return pictureKindOfExtension(std::string_view(word).substr(word.size() - 4)) != PictureKind::Unknown;
 }
 
 constexpr const char* kVerbs[] = {"convert", "print-preview"};
@@ -295,7 +297,8 @@ std::string usageText() {
            "                     fails; more are written as they go, one that fails left out\n"
            "  print-preview      the printer's bytes as the paper would show them, as a PDF\n"
            "                     (one page per printed page) or PNG (further pages NAME-2.png, ...)\n"
-           "    --pages A-B      only sheets A to B (or A alone); at most 64 sheets a run\n";
+           "    --pages A-B      only sheets A to B (or A alone); at most " +
+           std::to_string(kMostSheetsWritten) + " sheets a run\n";
 }
 
 }  // namespace veldris::host

@@ -38,10 +38,6 @@ struct CommandLine {
     std::optional<std::filesystem::path> tonesFile;
     ScaleMode scale = ScaleMode::Sharp;  // how the window enlarges the screen
     // The window's first size, and the size of the headless runner's {view FILE}.
-    struct WindowSize {
-        int width = 1280;
-        int height = 960;
-    };
     std::optional<WindowSize> windowSize;
     bool help = false;
     bool version = false;
@@ -65,8 +61,6 @@ struct CommandLine {
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 std::string usageText();
 inline constexpr const char* kVersionText = "VELDRIS 4.2";
-inline constexpr int kSmallestWindowWidth = 320;
-inline constexpr int kSmallestWindowHeight = 240;
 inline constexpr int kLargestWindowSide = 8192;
 
 }  // namespace veldris::host

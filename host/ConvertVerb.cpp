@@ -6,7 +6,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <cctype>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
@@ -21,6 +20,7 @@
 #include "host/WorkPool.h"
 #include "host/convert/PartImageConvert.h"
 #include "host/convert/PictureConvert.h"
+#include "host/convert/PictureKind.h"
 #include "host/convert/PngCodec.h"
 
 namespace veldris::host {
@@ -37,18 +37,6 @@ constexpr std::size_t kManyFiles = 8;
 constexpr std::size_t kHeldFiles = kConvertHeldFiles;
 // Threads enough for the processors; more only wait for the disk.
 constexpr unsigned kMostThreads = 16;
-
-enum class Kind { Picture, PartImage, Png, Unknown };
-
-Kind kindOf(const std::filesystem::path& file) {
-    std::string extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension == ".pik") return Kind::Picture;
-    if (extension == ".cga") return Kind::PartImage;
-    if (extension == ".png") return Kind::Png;
-    return Kind::Unknown;
-}
 
 // Kept for every file of the run, so kept small: the input is the command line's, the output
 // named within the --to folder.
@@ -75,7 +63,7 @@ Conversion conversionOf(const std::filesystem::path& input, std::string output, 
 // PNGs pictures under 8.3 names as the program's own files are (an alias's name is given once
 // the picture is made).
 Conversion conversionInto(const std::filesystem::path& input) {
-    if (kindOf(input) != Kind::Png) return conversionOf(input, input.stem().string() + ".png");
+    if (pictureKindOf(input) != PictureKind::Png) return conversionOf(input, input.stem().string() + ".png");
     if (const auto own = FolderPictureNames::ownName(input)) return conversionOf(input, *own);
     return conversionOf(input, "alias.PIK", true);
 }
@@ -84,22 +72,16 @@ std::filesystem::path outputPath(const Conversion& conversion, const CommandLine
     return line.toFolder ? *line.toFolder / conversion.output : std::filesystem::path(conversion.output);
 }
 
-// No more of an input is read than its format can hold.
-std::size_t largestInput(Kind kind) {
-    if (kind == Kind::Picture) return kLargestPictureInput;
-    if (kind == Kind::PartImage) return kLargestPartImageInput;
-    return kLargestPngInput;
-}
-
 std::vector<std::uint8_t> convertBytes(const Conversion& conversion, const CommandLine& line) {
-    const std::vector<std::uint8_t> input = readFileBytes(*conversion.input, largestInput(kindOf(*conversion.input)));
+    const PictureKind kind = pictureKindOf(*conversion.input);
+    const std::vector<std::uint8_t> input = readFileBytes(*conversion.input, largestInputOf(kind));
     const TwoColourChoice choice{line.threshold, line.dither};
-    switch (kindOf(*conversion.input)) {
-        case Kind::Picture: return pictureFileToPng(input, line.aspect);
-        case Kind::PartImage: return partImageToPng(input, line.aspect);
+    switch (kind) {
+        case PictureKind::Picture: return pictureFileToPng(input, line.aspect);
+        case PictureKind::PartImage: return partImageToPng(input, line.aspect);
         default: break;
     }
-    if (kindOf(conversion.output) == Kind::PartImage) return pngToPartImage(input, choice);
+    if (pictureKindOf(conversion.output) == PictureKind::PartImage) return pngToPartImage(input, choice);
     return pngToPictureFile(input, choice);
 }
 
@@ -109,8 +91,9 @@ std::string planFault(const std::vector<Conversion>& conversions, const CommandL
     // Within the --to folder the names alone tell the files apart.
     std::set<std::string_view> outputs;
     for (const Conversion& conversion : conversions) {
-        const Kind from = kindOf(*conversion.input), to = kindOf(conversion.output);
-        if (from == Kind::Unknown || to == Kind::Unknown || (from == Kind::Png) == (to == Kind::Png))
+        const PictureKind from = pictureKindOf(*conversion.input), to = pictureKindOf(conversion.output);
+        if (from == PictureKind::Unknown || to == PictureKind::Unknown ||
+            (from == PictureKind::Png) == (to == PictureKind::Png))
             return "convert makes .PIK pictures and .CGA part images into .png, and .png into either, not " +
                    conversion.input->filename().string() + " into " +
                    std::filesystem::path(conversion.output).filename().string();
@@ -138,7 +121,7 @@ public:
             names_.emplace(*line.toFolder);
             // No alias takes a name this run writes.
             for (const Conversion& conversion : conversions)
-                if (!conversion.needsAlias && kindOf(conversion.output) == Kind::Picture)
+                if (!conversion.needsAlias && pictureKindOf(conversion.output) == PictureKind::Picture)
                     names_->take(conversion.output);
             nameBeforeConverting();
         }
@@ -255,7 +238,7 @@ void ConvertRun::report(const Conversion& conversion) {
         clearProgress();
         messages_ << "veldris: " << conversion.failure << '\n';
         status_ = kFailure;
-    } else if (line_.toFolder && kindOf(conversion.output) == Kind::Picture) {
+    } else if (line_.toFolder && pictureKindOf(conversion.output) == PictureKind::Picture) {
         // A picture's name in the folder is made, not given: the user learns what it is.
         clearProgress();
         output_ << conversion.input->string() << " -> " << outputPath(conversion, line_).string() << '\n';
@@ -283,18 +266,19 @@ int ConvertRun::holdingAll() {
     const std::size_t count = conversions_.size();
     pool_.run(count, [&](std::size_t i) { convert(conversions_[i]); });
     endProgress();
-    const auto failed = [](const Conversion& c) { return !c.failure.empty() && !c.nameFailed; };
-    if (std::any_of(conversions_.begin(), conversions_.end(), failed)) {
-        for (const Conversion& conversion : conversions_)
-            if (failed(conversion)) messages_ << "veldris: " << conversion.failure << " (nothing written)\n";
-        return kFailure;
-    }
+    // Tells of every file that `failed`, if any did: then none is written.
+    const auto toldFailures = [&](const auto& failed) {
+        bool any = false;
+        for (const Conversion& conversion : conversions_) {
+            if (!failed(conversion)) continue;
+            messages_ << "veldris: " << conversion.failure << " (nothing written)\n";
+            any = true;
+        }
+        return any;
+    };
+    if (toldFailures([](const Conversion& c) { return !c.failure.empty() && !c.nameFailed; })) return kFailure;
     for (Conversion& conversion : conversions_) name(conversion);
-    if (std::any_of(conversions_.begin(), conversions_.end(), [](const Conversion& c) { return c.nameFailed; })) {
-        for (const Conversion& conversion : conversions_)
-            if (conversion.nameFailed) messages_ << "veldris: " << conversion.failure << " (nothing written)\n";
-        return kUsage;
-    }
+    if (toldFailures([](const Conversion& c) { return c.nameFailed; })) return kUsage;
     if (!makeFolder()) return kFailure;
     pool_.run(count, [&](std::size_t i) { write(conversions_[i]); });
     for (const Conversion& conversion : conversions_) report(conversion);

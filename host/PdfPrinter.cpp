@@ -9,7 +9,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "host/FileBytes.h"
 #include "host/PrintPreviewVerb.h"
 
 namespace veldris::host {
@@ -27,25 +26,12 @@ PdfPrinter::~PdfPrinter() {
     std::filesystem::remove(stream_, ignored);
 }
 
-namespace {
-
-class StreamFile : public formats::PrinterByteSource {
-public:
-    explicit StreamFile(const std::filesystem::path& file) : reader_(file) {}
-    std::size_t read(std::uint8_t* into, std::size_t most) override { return reader_.read(into, most); }
-
-private:
-    FileReader reader_;
-};
-
-}  // namespace
-
 std::string PdfPrinter::finish() {
     try {
         std::error_code code;
         if (std::filesystem::file_size(stream_, code) == 0 && !code) return {};
         // Every sheet of the run's jobs, however many: each is written as it is finished.
-        StreamFile stream(stream_);
+        PrinterStreamFile stream(stream_);
         writePrintPreview(stream, pdf_, paper_, true, {}, std::numeric_limits<long long>::max());
     } catch (const std::runtime_error& failure) {
         return std::string("printer PDF: ") + failure.what();

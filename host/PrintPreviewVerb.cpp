@@ -3,13 +3,14 @@
 #include "host/PrintPreviewVerb.h"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <vector>
 
 #include "host/FileBytes.h"
 #include "host/convert/PagePdf.h"
+#include "host/convert/PictureKind.h"
 #include "host/convert/PngCodec.h"
+#include "platform/TextForms.h"
 
 namespace veldris::host {
 
@@ -21,13 +22,6 @@ constexpr int kUsage = 2;
 constexpr std::uint32_t kPaperColour = 0xFFFFFF;
 constexpr std::uint32_t kInkColour = 0x000000;
 
-std::string lowerExtension(const std::filesystem::path& file) {
-    std::string extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
-}
-
 // The file of sheet `number` when the first sheet written goes into `first`.
 std::filesystem::path numberedPage(const std::filesystem::path& first, long long number, bool isFirst) {
     if (isFirst) return first;
@@ -35,15 +29,6 @@ std::filesystem::path numberedPage(const std::filesystem::path& first, long long
     page.replace_filename(first.stem().string() + "-" + std::to_string(number) + first.extension().string());
     return page;
 }
-
-class FileSource : public formats::PrinterByteSource {
-public:
-    explicit FileSource(const std::filesystem::path& file) : reader_(file) {}
-    std::size_t read(std::uint8_t* into, std::size_t most) override { return reader_.read(into, most); }
-
-private:
-    FileReader reader_;
-};
 
 std::string sheetsText(long long first, long long last) {
     return first == last ? "sheet " + std::to_string(first)
@@ -89,16 +74,16 @@ PreviewWritten writePrintPreview(formats::PrinterByteSource& stream, const std::
 int runPrintPreview(const CommandLine& line, std::ostream& messages) {
     const std::filesystem::path& stream = line.files[0];
     const std::filesystem::path& page = line.files[1];
-    const std::string extension = lowerExtension(page);
-    if (extension != ".pdf" && extension != ".png") {
+    const bool asPdf = platform::capitals(page.extension().string()) == ".PDF";
+    if (!asPdf && pictureKindOf(page) != PictureKind::Png) {
         messages << "veldris: print-preview writes a .pdf or .png file, not " << page.filename().string() << '\n';
         return kUsage;
     }
     const print::SheetRange wanted = line.pages.value_or(print::SheetRange{});
     PreviewWritten written;
     try {
-        FileSource source(stream);
-        written = writePrintPreview(source, page, line.paper, extension == ".pdf", wanted, kMostSheetsWritten);
+        PrinterStreamFile source(stream);
+        written = writePrintPreview(source, page, line.paper, asPdf, wanted, kMostSheetsWritten);
     } catch (const NothingPrinted& failure) {
         messages << "veldris: " << stream.string() << ": " << failure.what() << '\n';
         return kFailure;

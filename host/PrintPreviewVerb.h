@@ -10,6 +10,7 @@
 
 #include "formats/PrinterStreamFormat.h"
 #include "host/CommandLine.h"
+#include "host/FileBytes.h"
 #include "print/PrinterPage.h"
 
 namespace veldris::host {
@@ -33,6 +34,17 @@ struct PreviewWritten {
     long long sheets = 0;  // that the stream prints
     long long first = 0;   // the sheets written, both included
     long long last = 0;
+};
+
+// A printer file read a piece at a time, as the decoder asks for it: the verb's input, and the
+// stream the printer wrote for --printer pdf:FILE. Throws FileBytesError.
+class PrinterStreamFile : public formats::PrinterByteSource {
+public:
+    explicit PrinterStreamFile(const std::filesystem::path& file) : reader_(file) {}
+    std::size_t read(std::uint8_t* into, std::size_t most) override { return reader_.read(into, most); }
+
+private:
+    FileReader reader_;
 };
 
 // The stream's sheets of `wanted` into `page`, the first `most` of them at most: a PDF, or PNG

@@ -59,10 +59,7 @@ int runHeadless(const CommandLine& line) {
     options.printerPdf = line.printerPdf;
     options.paper = line.paper;
     options.outsideChoice = {line.threshold, line.dither};
-    if (line.windowSize) {
-        options.windowWidth = line.windowSize->width;
-        options.windowHeight = line.windowSize->height;
-    }
+    if (line.windowSize) options.windowSize = *line.windowSize;
     const HeadlessResult result = runHeadless(options);
     if (!result.errorMessage.empty()) std::cerr << "veldris: " << result.errorMessage << '\n';
     return result.exitStatus;
@@ -74,10 +71,7 @@ int runInWindow(const CommandLine& line) {
     std::string failure;
     WindowChoices choices;
     choices.scale = line.scale;
-    if (line.windowSize) {
-        choices.width = line.windowSize->width;
-        choices.height = line.windowSize->height;
-    }
+    choices.size = line.windowSize;
     const std::unique_ptr<WindowSession> window = openWindow(choices, failure);
     if (!window) {
         std::cerr << "veldris: " << failure << '\n';

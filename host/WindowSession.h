@@ -4,6 +4,7 @@
 // program loads only when it opens a window (host/modules/), so that a headless run or a verb
 // never maps those libraries; the tests link it straight in.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/convert/PictureConvert.h"
@@ -32,8 +33,7 @@ public:
 // How the window opens: its scaling, and its first size when one is asked for.
 struct WindowChoices {
     ScaleMode scale = ScaleMode::Sharp;
-    int width = 0;  // 0: the largest 4:3 size that fits the screen
-    int height = 0;
+    std::optional<WindowSize> size;  // none: the largest 4:3 size that fits the screen
 };
 
 // The window, or nothing with `failure` saying why (no display to open it on, or no window

@@ -23,7 +23,6 @@ public:
     // Runs task(0) ... task(count - 1), each once, in any order and on any of the threads, and
     // returns when all are done. The tasks catch what they throw.
     void run(std::size_t count, const std::function<void(std::size_t)>& task);
-    unsigned threads() const { return static_cast<unsigned>(workers_.size()) + 1; }
 
     // The processors this process may run on (as taskset or a container allows), at least one.
     static unsigned processors();

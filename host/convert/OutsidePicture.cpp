@@ -2,11 +2,12 @@
 #include "host/convert/OutsidePicture.h"
 
 #include <algorithm>
-#include <cctype>
+#include <iostream>
 
-#include "formats/PartImageFormat.h"
 #include "formats/PictureFormat.h"
 #include "host/FileBytes.h"
+#include "host/convert/PartImageConvert.h"
+#include "host/convert/PictureKind.h"
 #include "host/convert/PngCodec.h"
 
 namespace veldris::host {
@@ -17,13 +18,6 @@ namespace {
 constexpr int kDrawingTop = 8;
 constexpr int kDrawingHeight = kPictureHeight - kDrawingTop;
 
-std::string lowerExtension(const std::filesystem::path& file) {
-    std::string extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
-}
-
 std::optional<platform::VideoImage> videoOfPictureFile(std::span<const std::uint8_t> bytes) {
     const auto image = formats::decodePictureFile(bytes);
     if (!image) return std::nullopt;
@@ -33,34 +27,21 @@ std::optional<platform::VideoImage> videoOfPictureFile(std::span<const std::uint
 }
 
 platform::VideoImage videoOfPartImage(std::span<const std::uint8_t> bytes) {
-    const auto image = formats::decodePartImage(bytes);
-    if (!image) throw ConvertError("not a part image (it holds no rectangle)");
-    if (image->width > kPictureWidth || image->height > kPictureHeight)
-        throw ConvertError("not a part image (its rectangle of " + std::to_string(image->width) + " x " +
-                           std::to_string(image->height) + " is larger than the screen)");
-    const int left = (kPictureWidth - image->width) / 2;
-    const int top = std::clamp(kDrawingTop + (kDrawingHeight - image->height) / 2, 0, kPictureHeight - image->height);
+    const TwoColourImage image = partImagePixels(bytes);
+    const int left = (kPictureWidth - image.width) / 2;
+    const int top = std::clamp(kDrawingTop + (kDrawingHeight - image.height) / 2, 0, kPictureHeight - image.height);
     TwoColourImage screen(kPictureWidth, kPictureHeight);
-    for (const formats::PartRun& run : image->runs) {
-        // Runs that reach past the rectangle's right edge are cut at it, as import cuts them.
-        if (run.row < 0 || run.row >= image->height) continue;
-        for (int x = std::max(run.start, 0); x < std::min(run.end, image->width); ++x)
-            screen.at(left + x, top + run.row) = 1;
-    }
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) screen.at(left + x, top + y) = image.at(x, y);
     return videoFromPicture(screen);
 }
 
 }  // namespace
 
-bool isOutsidePictureName(const std::filesystem::path& file) {
-    const std::string extension = lowerExtension(file);
-    return extension == ".png" || extension == ".cga" || extension == ".pik";
-}
-
 OutsidePicture readOutsidePicture(const std::filesystem::path& file, const TwoColourChoice& choice) {
     const std::string name = file.filename().string();
-    const std::string extension = lowerExtension(file);
-    if (!isOutsidePictureName(file))
+    const PictureKind kind = pictureKindOf(file);
+    if (kind == PictureKind::Unknown)
         return {std::nullopt, name + ": not a picture (.PIK), part image (.CGA) or PNG (.png)"};
     const auto notAPictureFile = [&](std::uintmax_t length) {
         return OutsidePicture{std::nullopt, name + ": not a picture file (a picture file is " +
@@ -71,14 +52,12 @@ OutsidePicture readOutsidePicture(const std::filesystem::path& file, const TwoCo
         // A picture file is known by its length alone: no other file is read whole.
         std::error_code unknown;
         const std::uintmax_t length = std::filesystem::file_size(file, unknown);
-        if (extension == ".pik" && !unknown && length != static_cast<std::uintmax_t>(formats::kPictureFileBytes))
+        if (kind == PictureKind::Picture && !unknown &&
+            length != static_cast<std::uintmax_t>(formats::kPictureFileBytes))
             return notAPictureFile(length);
-        const std::size_t largest = extension == ".cga"   ? kLargestPartImageInput
-                                    : extension == ".png" ? kLargestPngInput
-                                                          : kLargestPictureInput;
-        const std::vector<std::uint8_t> bytes = readFileBytes(file, largest);
-        if (extension == ".cga") return {videoOfPartImage(bytes), {}};
-        if (extension == ".png") return {videoOfPictureFile(pngToPictureFile(bytes, choice)), {}};
+        const std::vector<std::uint8_t> bytes = readFileBytes(file, largestInputOf(kind));
+        if (kind == PictureKind::PartImage) return {videoOfPartImage(bytes), {}};
+        if (kind == PictureKind::Png) return {videoOfPictureFile(pngToPictureFile(bytes, choice)), {}};
         if (auto video = videoOfPictureFile(bytes)) return {video, {}};
         return notAPictureFile(bytes.size());
     } catch (const FileBytesError& failure) {
@@ -87,6 +66,13 @@ OutsidePicture readOutsidePicture(const std::filesystem::path& file, const TwoCo
         // The converters' reasons (PngError, ConvertError) name no file.
         return {std::nullopt, name + ": " + failure.what()};
     }
+}
+
+std::optional<platform::VideoImage> readOutsidePictureOrTell(const std::filesystem::path& file,
+                                                             const TwoColourChoice& choice) {
+    OutsidePicture picture = readOutsidePicture(file, choice);
+    if (!picture.video) std::cerr << "veldris: " << picture.failure << '\n';
+    return picture.video;
 }
 
 }  // namespace veldris::host

@@ -17,9 +17,13 @@ struct OutsidePicture {
     std::string failure;  // when there is no picture: the file's name and why
 };
 
-// The file is told apart by its extension, in any case, as the convert verb tells its files.
-bool isOutsidePictureName(const std::filesystem::path& file);
-
+// The file is told apart by its extension, in any case, as the convert verb tells its files
+// (host/convert/PictureKind.h).
 OutsidePicture readOutsidePicture(const std::filesystem::path& file, const TwoColourChoice& choice);
+
+// What a host hands the program for a picture from outside: the picture, or nothing with the
+// failure told on standard error ("veldris: NAME: why"), where the user who gave the file sees it.
+std::optional<platform::VideoImage> readOutsidePictureOrTell(const std::filesystem::path& file,
+                                                             const TwoColourChoice& choice);
 
 }  // namespace veldris::host

@@ -19,7 +19,7 @@ constexpr double kAspectScaleDown = 4.8;
 
 }  // namespace
 
-std::vector<std::uint8_t> partImageToPng(std::span<const std::uint8_t> partImage, bool aspect) {
+TwoColourImage partImagePixels(std::span<const std::uint8_t> partImage) {
     const auto image = formats::decodePartImage(partImage);
     if (!image) throw ConvertError("not a part image (it holds no rectangle)");
     if (image->width > kPictureWidth || image->height > kPictureHeight)
@@ -30,6 +30,11 @@ std::vector<std::uint8_t> partImageToPng(std::span<const std::uint8_t> partImage
         if (run.row < 0 || run.row >= image->height) continue;
         for (int x = std::max(run.start, 0); x < std::min(run.end, image->width); ++x) pixels.at(x, run.row) = 1;
     }
+    return pixels;
+}
+
+std::vector<std::uint8_t> partImageToPng(std::span<const std::uint8_t> partImage, bool aspect) {
+    const TwoColourImage pixels = partImagePixels(partImage);
     if (!aspect) return twoColourToPng(pixels, false);
     GreyImage grey;
     grey.width = pixels.width;

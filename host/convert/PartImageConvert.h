@@ -9,8 +9,12 @@
 
 namespace veldris::host {
 
-// Runs that reach past the rectangle's right edge are cut at it: the PNG holds the rectangle.
-// Throws ConvertError for a file without a rectangle, or one larger than the screen.
+// The part image's rectangle at its own pixels. Runs that reach past the rectangle's right edge
+// are cut at it, as import cuts them. Throws ConvertError for a file without a rectangle, or one
+// larger than the screen.
+TwoColourImage partImagePixels(std::span<const std::uint8_t> partImage);
+
+// The PNG holds partImagePixels (throwing as it does).
 std::vector<std::uint8_t> partImageToPng(std::span<const std::uint8_t> partImage, bool aspect);
 
 // The PNG fitted into the screen as pictures are (a PNG with the monitor's pixel shape that fits

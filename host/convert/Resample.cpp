@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/view/CpuSharpScaler.h"
+
 namespace veldris::host {
 
 namespace {
@@ -11,37 +13,6 @@ namespace {
 // Screen pixel size in units of the 4:3 picture: 4/640 wide, 3/200 tall, as 1/3200 parts.
 constexpr double kScreenPixelWidth = 5.0;
 constexpr double kScreenPixelHeight = 12.0;
-
-// The two source rows (or columns) a linear shrink samples for one output position, and the
-// weight of the second in 256ths.
-struct Tap {
-    int first;
-    int second;
-    int weightSecond;
-};
-
-// Output position i of outSize over the enlarged size inSize (= source size x factor), as
-// source positions.
-std::vector<Tap> linearTaps(int outSize, int sourceSize, int factor) {
-    const int inSize = sourceSize * factor;
-    std::vector<Tap> taps(static_cast<std::size_t>(std::max(outSize, 0)));
-    for (int i = 0; i < outSize; ++i) {
-        const double centre = (i + 0.5) * inSize / outSize - 0.5;
-        const double clamped = std::clamp(centre, 0.0, static_cast<double>(inSize - 1));
-        const int first = static_cast<int>(std::floor(clamped));
-        const int second = std::min(first + 1, inSize - 1);
-        // Two positions inside one source pixel are that pixel alone: mixing it with itself
-        // gives it back, so no mix is asked for (and rows of one pixel repeat as they are).
-        const int weight = first / factor == second / factor ? 0
-                                                             : static_cast<int>(std::lround((clamped - first) * 256));
-        taps[static_cast<std::size_t>(i)] = {first / factor, second / factor, weight};
-    }
-    return taps;
-}
-
-bool sameTap(const Tap& a, const Tap& b) {
-    return a.first == b.first && a.second == b.second && a.weightSecond == b.weightSecond;
-}
 
 // Mixes two values by a weight in 256ths of the second, rounded.
 inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, int weightSecond) {
@@ -56,16 +27,18 @@ void sharpResample(const Pixel* source, int sourceWidth, int sourceHeight, Pixel
     // The whole-number enlargement at or above the output size, as the window makes it.
     const int factorX = std::max(1, (width + sourceWidth - 1) / sourceWidth);
     const int factorY = std::max(1, (height + sourceHeight - 1) / sourceHeight);
-    const std::vector<Tap> columns = linearTaps(width, sourceWidth, factorX);
-    const std::vector<Tap> rows = linearTaps(height, sourceHeight, factorY);
+    // The window's own taps (host/view/CpuSharpScaler.h): two positions inside one source pixel
+    // are that pixel alone, with no mix asked for, so rows of one pixel repeat as they are.
+    const std::vector<ScaleTap> columns = scaleTaps(sourceWidth, factorX, width, true);
+    const std::vector<ScaleTap> rows = scaleTaps(sourceHeight, factorY, height, true);
     // Each output row is mixed from its two source rows at the source's width first, then
     // spread across: most output columns take one source column as it is.
     // Most output rows are the one above them again (a source row enlarged several times):
     // those are copied whole.
     std::vector<Pixel> mixed(static_cast<std::size_t>(sourceWidth));
     for (int y = 0; y < height; ++y) {
-        const Tap& row = rows[static_cast<std::size_t>(y)];
-        if (y > 0 && sameTap(row, rows[static_cast<std::size_t>(y - 1)])) {
+        const ScaleTap& row = rows[static_cast<std::size_t>(y)];
+        if (y > 0 && row == rows[static_cast<std::size_t>(y - 1)]) {
             Pixel* out = target + static_cast<std::size_t>(y) * width;
             std::copy(out - width, out, out);
             continue;
@@ -73,16 +46,16 @@ void sharpResample(const Pixel* source, int sourceWidth, int sourceHeight, Pixel
         const Pixel* upper = source + static_cast<std::size_t>(row.first) * sourceWidth;
         const Pixel* lower = source + static_cast<std::size_t>(row.second) * sourceWidth;
         const Pixel* line = upper;
-        if (row.weightSecond != 0) {
+        if (row.weight != 0) {
             for (int x = 0; x < sourceWidth; ++x)
-                mixed[static_cast<std::size_t>(x)] = mixPixels(upper[x], lower[x], row.weightSecond);
+                mixed[static_cast<std::size_t>(x)] = mixPixels(upper[x], lower[x], row.weight);
             line = mixed.data();
         }
         Pixel* out = target + static_cast<std::size_t>(y) * width;
         for (int x = 0; x < width; ++x) {
-            const Tap& column = columns[static_cast<std::size_t>(x)];
-            out[x] = column.weightSecond == 0 ? line[column.first]
-                                              : mixPixels(line[column.first], line[column.second], column.weightSecond);
+            const ScaleTap& column = columns[static_cast<std::size_t>(x)];
+            out[x] = column.weight == 0 ? line[column.first]
+                                        : mixPixels(line[column.first], line[column.second], column.weight);
         }
     }
 }

@@ -81,7 +81,7 @@ HeadlessResult runHeadless(const HeadlessOptions& options) {
     HeadlessHost host(script, clock);
     host.setPngAspect(options.aspect);
     host.setOutsideChoice(options.outsideChoice);
-    host.setWindowSize(options.windowWidth, options.windowHeight);
+    host.setWindowSize(options.windowSize);
     host.setCommandShell(options.commandShell);
     // The machine holds the screen and the file state: keep it off the stack.
     auto machine = std::make_unique<platform::Machine>(host, clock, tone,

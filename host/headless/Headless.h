@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/convert/PictureConvert.h"
+#include "host/view/WindowGeometry.h"
 #include "platform/ScreenDevice.h"
 #include "print/PrinterPage.h"
 
@@ -28,9 +29,8 @@ struct HeadlessOptions {
     bool aspect = false;                              // screenshots and {png FILE} at the monitor's 4:3
     std::optional<std::filesystem::path> printerPdf;  // the print jobs as a PDF instead of `printer`
     print::Paper paper = print::Paper::Letter;
-    int windowWidth = 1280;  // the window {view FILE} shows
-    int windowHeight = 960;
-    bool commandShell = true;  // false: a host without one, as the web page is
+    WindowSize windowSize = kDefaultWindowSize;  // the window {view FILE} shows
+    bool commandShell = true;                    // false: a host without one, as the web page is
 };
 
 struct Tone {

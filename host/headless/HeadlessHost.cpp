@@ -1,8 +1,6 @@
 #include "host/headless/HeadlessHost.h"
 
-#include <algorithm>
 #include <fstream>
-#include <iostream>
 
 #include "formats/PictureFormat.h"
 #include "host/convert/OutsidePicture.h"
@@ -58,11 +56,10 @@ ScriptItem* HeadlessHost::front() {
         // does: what it tells depends on the mouse alone, never on the program.
         std::optional<platform::MouseEvent> event;
         switch (item->kind) {
-            case ScriptItem::Kind::MouseMove: {
-                const bool inside = item->x >= 0 && item->x < 640 && item->y >= 0 && item->y < 200;
-                event = mouse_.moveTo({std::clamp(item->x, 0, 639), std::clamp(item->y, 0, 199), inside});
+            // The script's points are the screen's own pixels: a screen shown at 640 x 200.
+            case ScriptItem::Kind::MouseMove:
+                event = mouse_.moveTo(pointerPixel(item->x, item->y, 0, 0, 640, 200));
                 break;
-            }
             case ScriptItem::Kind::MousePress: event = mouse_.pressLeft(); break;
             case ScriptItem::Kind::MouseRelease: event = mouse_.releaseLeft(); break;
             case ScriptItem::Kind::MouseRightPress: event = mouse_.pressRight(); break;
@@ -113,9 +110,7 @@ void HeadlessHost::idle(platform::WaitKind kind) {
 }
 
 std::optional<platform::VideoImage> HeadlessHost::readOutsidePicture(const std::string& path) {
-    OutsidePicture picture = host::readOutsidePicture(path, outsideChoice_);
-    if (!picture.video) std::cerr << "veldris: " << picture.failure << '\n';
-    return picture.video;
+    return readOutsidePictureOrTell(path, outsideChoice_);
 }
 
 bool HeadlessHost::runDirectivesAtFront() {
@@ -169,7 +164,7 @@ void HeadlessHost::runDirective(const ScriptItem& item) {
         case ScriptItem::Kind::Grid: view_.setGrid(item.x != 0); break;
         case ScriptItem::Kind::View:
             try {
-                writeOutputPng(item.file, viewImage(screen, view_, windowWidth_, windowHeight_));
+                writeOutputPng(item.file, viewImage(screen, view_, windowSize_.width, windowSize_.height));
             } catch (const ScreenshotError& failure) {
                 throw ScriptFailure{std::string("key script: ") + failure.what()};
             }

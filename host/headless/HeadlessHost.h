@@ -65,10 +65,7 @@ public:
     // How PNGs from outside become two colours.
     void setOutsideChoice(const TwoColourChoice& choice) { outsideChoice_ = choice; }
     // The size of the window {view FILE} shows.
-    void setWindowSize(int width, int height) {
-        windowWidth_ = width;
-        windowHeight_ = height;
-    }
+    void setWindowSize(WindowSize size) { windowSize_ = size; }
     // Runs as a host without a command interpreter would, as the web page does.
     void setCommandShell(bool available) { commandShell_ = available; }
 
@@ -98,8 +95,7 @@ private:
     TwoColourChoice outsideChoice_;
     std::string title_ = "VELDRIS";
     ScreenView view_;
-    int windowWidth_ = 1280;
-    int windowHeight_ = 960;
+    WindowSize windowSize_ = kDefaultWindowSize;
     // Waits on the clock after the script ran out: a program that only ever waits on the
     // clock (a slide show going round) would otherwise never ask for the missing key.
     long waitsSinceScriptEnd_ = 0;

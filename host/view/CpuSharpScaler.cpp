@@ -102,28 +102,24 @@ void CpuSharpScaler::prepare(const platform::Frame& frame, int width, int height
         }
         for (int r = band.firstRow; r < band.firstRow + band.rows && r < frame.height; ++r)
             rowBand_[static_cast<std::size_t>(r)] = static_cast<int>(b);
-        const std::vector<ScaleTap> rowTaps = scaleTaps(band.rows, s.factorY, s.shown.height, s.smoothed);
+        // The band's rows as frame rows.
+        std::vector<ScaleTap> rowTaps = scaleTaps(band.rows, s.factorY, s.shown.height, s.smoothed);
+        for (ScaleTap& t : rowTaps) {
+            t.first += band.firstRow;
+            t.second += band.firstRow;
+        }
         const int top = s.shown.y - shown.y;
         for (std::size_t k = 0; k < rowTaps.size(); ++k) {
             const int y = top + static_cast<int>(k);
             if (y < 0 || y >= shown.height) continue;
-            ScaleTap t = rowTaps[k];
-            t.first += band.firstRow;
-            t.second += band.firstRow;
-            rows_[static_cast<std::size_t>(y)] = t;
+            rows_[static_cast<std::size_t>(y)] = rowTaps[k];
             outputRowBand_[static_cast<std::size_t>(y)] = static_cast<int>(b);
         }
         if (layout.grid && &band == layout.drawingBand()) {
             markGrid(c.taps, gridColumns_.data());
-            gridColumnList_.clear();
             for (std::size_t x = 0; x < across; ++x)
                 if (gridColumns_[x]) gridColumnList_.push_back(static_cast<int>(x));
-            std::vector<ScaleTap> shifted = rowTaps;
-            for (ScaleTap& t : shifted) {
-                t.first += band.firstRow;
-                t.second += band.firstRow;
-            }
-            if (top >= 0 && top + shifted.size() <= down) markGrid(shifted, gridRows_.data() + top);
+            if (top >= 0 && top + rowTaps.size() <= down) markGrid(rowTaps, gridRows_.data() + top);
         }
     }
     scaledRows_.assign(static_cast<std::size_t>(frame.height) * across, 0);
@@ -153,18 +149,6 @@ void CpuSharpScaler::scaleRow(const platform::Frame& frame, int row, const Span&
 }
 
 std::vector<OutputBand> CpuSharpScaler::draw(const platform::Frame& frame, std::uint32_t* pixels, int pitch, int width,
-                                             int height, const FrameScaling& scaling, bool full) {
-    ViewLayout layout;
-    layout.frameWidth = frame.width;
-    layout.frameHeight = frame.height;
-    layout.outputWidth = width;
-    layout.outputHeight = height;
-    layout.shown = scaling.shown;
-    layout.bands = {{0, frame.width, 0, frame.height, scaling}};
-    return draw(frame, pixels, pitch, width, height, layout, full);
-}
-
-std::vector<OutputBand> CpuSharpScaler::draw(const platform::Frame& frame, std::uint32_t* pixels, int pitch, int width,
                                              int height, const ViewLayout& layout, bool full) {
     std::vector<OutputBand> bands;
     if (frame.width <= 0 || frame.height <= 0 || layout.frameWidth != frame.width || layout.frameHeight != frame.height)
@@ -189,16 +173,19 @@ std::vector<OutputBand> CpuSharpScaler::draw(const platform::Frame& frame, std::
         int last = band.firstColumn + band.columns - 1;
         if (!full) {
             const std::uint32_t* now = frame.pixels.data() + r * rowPixels;
-            const std::uint32_t* before = previous_.data() + r * rowPixels;
+            std::uint32_t* before = previous_.data() + r * rowPixels;
             while (first <= last && now[first] == before[first]) ++first;
             while (last >= first && now[last] == before[last]) --last;
             if (first > last) continue;
+            // Only the pixels compared here are ever compared again until the layout changes,
+            // which draws in full: the changed ones are all the last frame needs to take.
+            std::copy(now + first, now + last + 1, before + first);
         }
         Span& span = changed[static_cast<std::size_t>(r)];
         span = outputSpan(b, first, last);
         scaleRow(frame, r, span);
     }
-    previous_ = frame.pixels;
+    if (full) previous_ = frame.pixels;
 
     const auto outputRow = [&](int y) {
         return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(pixels) +

@@ -50,9 +50,6 @@ public:
     // redraws everything, the black border too (the window was exposed or resized).
     std::vector<OutputBand> draw(const platform::Frame& frame, std::uint32_t* pixels, int pitch, int width, int height,
                                  const ViewLayout& layout, bool full);
-    // The whole frame in one band, as the window shows it at 1x.
-    std::vector<OutputBand> draw(const platform::Frame& frame, std::uint32_t* pixels, int pitch, int width, int height,
-                                 const FrameScaling& scaling, bool full);
 
 private:
     // The output columns of one band: its taps, and for each of its frame columns the first and
@@ -82,7 +79,7 @@ private:
     std::vector<int> outputRowBand_;                    // and the band it lies in
     std::vector<std::uint8_t> gridColumns_, gridRows_;  // 0 no line, 1 a line, 2 an eighth line
     std::vector<int> gridColumnList_;                   // the output columns with a line, in order
-    std::vector<std::uint32_t> previous_;               // the frame drawn last time
+    std::vector<std::uint32_t> previous_;               // the frame drawn last, where the layout shows it
     std::vector<std::uint32_t> scaledRows_;             // each shown frame row scaled across, shown.width pixels
 };
 

@@ -6,9 +6,6 @@ namespace veldris::host {
 
 namespace {
 
-constexpr int kLargestFirstWidth = 1280;
-constexpr int kLargestFirstHeight = 960;
-
 int ceilingDivide(int value, int divisor) { return (value + divisor - 1) / divisor; }
 
 PixelRect centred(int width, int height, int outputWidth, int outputHeight) {
@@ -49,12 +46,12 @@ FrameScaling scaleFrame(int frameWidth, int frameHeight, int outputWidth, int ou
 }
 
 PixelRect firstWindow(const PixelRect& usable, const WindowFrame& frame) {
-    const int roomWidth = std::min(kLargestFirstWidth, usable.width - frame.left - frame.right);
-    const int roomHeight = std::min(kLargestFirstHeight, usable.height - frame.top - frame.bottom);
+    const int roomWidth = std::min(kDefaultWindowSize.width, usable.width - frame.left - frame.right);
+    const int roomHeight = std::min(kDefaultWindowSize.height, usable.height - frame.top - frame.bottom);
     PixelRect window = letterbox(roomWidth, roomHeight);
     // A display too small for anything sensible still gets a window; the window manager clips it.
-    window.width = std::max(window.width, 320);
-    window.height = std::max(window.height, 240);
+    window.width = std::max(window.width, kSmallestWindowSize.width);
+    window.height = std::max(window.height, kSmallestWindowSize.height);
     const int outerWidth = window.width + frame.left + frame.right;
     const int outerHeight = window.height + frame.top + frame.bottom;
     window.x = usable.x + std::max(0, (usable.width - outerWidth) / 2) + frame.left;

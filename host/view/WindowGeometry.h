@@ -20,6 +20,19 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
+// A window's size: its client area, in pixels.
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
+// The largest first window, and the window {view FILE} shows unless told otherwise.
+inline constexpr WindowSize kDefaultWindowSize{1280, 960};
+// The smallest window: no smaller is asked for, opened or resized to.
+inline constexpr WindowSize kSmallestWindowSize{320, 240};
+
 struct FrameScaling {
     int factorX = 1;  // whole-number enlargement of the frame's columns
     int factorY = 1;  // and rows
@@ -38,7 +51,7 @@ PixelRect letterbox(int outputWidth, int outputHeight);
 // frame at factor 1 is always drawn sharp (shrunk), in integer mode too.
 FrameScaling scaleFrame(int frameWidth, int frameHeight, int outputWidth, int outputHeight, ScaleMode mode);
 
-// The first window: the largest 4:3 client area, at most 1280 x 960, that fits the display's
+// The first window: the largest 4:3 client area, at most kDefaultWindowSize, that fits the display's
 // usable area together with the window manager's frame around it (all 0 when not known), centred in
 // that area. The rectangle is the client area's place and size.
 struct WindowFrame {

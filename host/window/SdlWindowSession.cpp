@@ -2,8 +2,6 @@
 // them, since its own helpers (the session bus among them) live until then.
 #include <SDL.h>
 
-#include <optional>
-
 #include "host/WindowSession.h"
 #include "host/window/SdlTone.h"
 #include "host/window/WindowHost.h"
@@ -12,15 +10,10 @@ namespace veldris::host {
 
 namespace {
 
-std::optional<PixelRect> firstSize(const WindowChoices& choices) {
-    if (choices.width <= 0 || choices.height <= 0) return std::nullopt;
-    return PixelRect{0, 0, choices.width, choices.height};
-}
-
 class SdlWindowSession final : public WindowSession {
 public:
     explicit SdlWindowSession(const WindowChoices& choices)
-        : window_(std::make_unique<WindowHost>(choices.scale, steadyMicroseconds, firstSize(choices))),
+        : window_(std::make_unique<WindowHost>(choices.scale, steadyMicroseconds, choices.size)),
           tone_(std::make_unique<SdlTone>()) {}
     ~SdlWindowSession() override {
         tone_.reset();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <clocale>
-#include <iostream>
 #include <string>
 
 #include "host/convert/OutsidePicture.h"
@@ -15,8 +14,6 @@ namespace veldris::host {
 
 namespace {
 
-constexpr int kInitialWidth = 1280;
-constexpr int kInitialHeight = 960;
 // How often the window looks at the frame extents the window manager sets after mapping.
 constexpr int kFrameExtentTries = 10;
 // The cursor of the old adapter blinked about twice a second.
@@ -43,7 +40,7 @@ bool isViewKey(const SDL_Keysym& key) { return key.scancode == SDL_SCANCODE_F12;
 
 }  // namespace
 
-WindowHost::WindowHost(ScaleMode scale, Clock clock, std::optional<PixelRect> size) : scale_(scale), clock_(clock) {
+WindowHost::WindowHost(ScaleMode scale, Clock clock, std::optional<WindowSize> size) : scale_(scale), clock_(clock) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
     // Without a display SDL falls back to drawing nowhere; a user would wait for a window that
@@ -60,7 +57,8 @@ WindowHost::WindowHost(ScaleMode scale, Clock clock, std::optional<PixelRect> si
     SDL_Rect usable{};
     const bool knowsUsable = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
     const PixelRect area{usable.x, usable.y, usable.w, usable.h};
-    PixelRect place = knowsUsable ? firstWindow(area) : PixelRect{0, 0, kInitialWidth, kInitialHeight};
+    PixelRect place = knowsUsable ? firstWindow(area)
+                                  : PixelRect{0, 0, kDefaultWindowSize.width, kDefaultWindowSize.height};
     if (size) {
         // Asked for: that size, centred in the usable area where it fits.
         place.width = size->width;
@@ -82,7 +80,7 @@ WindowHost::WindowHost(ScaleMode scale, Clock clock, std::optional<PixelRect> si
         throw WindowError("cannot open a window: " + reason);
     }
     if (renderer_) scaler_ = std::make_unique<FrameScaler>(renderer_);
-    SDL_SetWindowMinimumSize(window_, 320, 240);
+    SDL_SetWindowMinimumSize(window_, kSmallestWindowSize.width, kSmallestWindowSize.height);
     if (knowsUsable && !size) fitFrameInto(area, place);
     SDL_StartTextInput();
     SDL_RendererInfo info{};
@@ -313,9 +311,7 @@ void WindowHost::handle(const SDL_Event& event) {
 }
 
 std::optional<platform::VideoImage> WindowHost::readOutsidePicture(const std::string& path) {
-    OutsidePicture picture = host::readOutsidePicture(path, outsideChoice_);
-    if (!picture.video) std::cerr << "veldris: " << picture.failure << '\n';
-    return picture.video;
+    return readOutsidePictureOrTell(path, outsideChoice_);
 }
 
 void WindowHost::queueMouse(std::optional<platform::MouseEvent> event) {
@@ -454,8 +450,8 @@ WindowHost::Shown WindowHost::drawZoomed(const ViewLayout& layout, int width, in
     windowDamaged_ = false;
     if (!viewTexture_) return Shown::Failed;
     const int pitch = width * static_cast<int>(sizeof(std::uint32_t));
-    const std::vector<OutputBand> bands = viewScaler_.draw(frame_, viewPixels_.data(), pitch, width, height, layout,
-                                                           full);
+    const std::vector<OutputBand> bands = cpuScaler_.draw(frame_, viewPixels_.data(), pitch, width, height, layout,
+                                                          full);
     // Changes outside the zoomed part show nothing new.
     if (bands.empty()) return Shown::Unchanged;
     for (const OutputBand& b : bands) {

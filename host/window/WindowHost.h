@@ -41,9 +41,9 @@ public:
     // The window's clock in microseconds; a steady one unless a test sets its own.
     using Clock = std::uint64_t (*)();
     // Throws WindowError when there is no display to open a window on. The first window is the
-    // largest 4:3 one that fits the screen, or of `size` (its width and height) when given.
+    // largest 4:3 one that fits the screen, or of `size` when given.
     explicit WindowHost(ScaleMode scale = ScaleMode::Sharp, Clock clock = steadyMicroseconds,
-                        std::optional<PixelRect> size = std::nullopt);
+                        std::optional<WindowSize> size = std::nullopt);
     ~WindowHost() override;
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
@@ -111,8 +111,10 @@ private:
     int textureHeight_ = 0;
     std::unique_ptr<FrameScaler> scaler_;
     // On a display without a graphics card the window has no renderer: the frame is scaled on
-    // the processor into the window's surface.
+    // the processor into the window's surface. Fixed when the window opens.
     bool surfaceOnly_ = false;
+    // Scales on the processor into the window's surface when surfaceOnly_, else the zoomed view
+    // into viewPixels_: one target for the window's life, so one scaler and what it last drew.
     CpuSharpScaler cpuScaler_;
     ScaleMode scale_;
     Clock clock_;
@@ -120,7 +122,6 @@ private:
     ViewLayout shownLayout_;  // the layout of the picture in the window now
     std::string programTitle_ = "VELDRIS";
     // With a renderer, the zoomed view is drawn on the processor and shown through this texture.
-    CpuSharpScaler viewScaler_;
     std::vector<std::uint32_t> viewPixels_;
     SDL_Texture* viewTexture_ = nullptr;
     int viewWidth_ = 0;

@@ -37,8 +37,7 @@ const std::string kStroke = "d" + times(40, "{Right}") + times(12, "{Down}");
 
 TEST_F(ViewDirectiveTest, TheViewIsWrittenAtTheWindowsSize) {
     HeadlessOptions options = optionsFor("{view whole.png}{zoom 4}{view zoomed.png}");
-    options.windowWidth = 1000;
-    options.windowHeight = 700;
+    options.windowSize = {1000, 700};
     ASSERT_EQ(runHeadless(options).exitStatus, 0);
     for (const char* file : {"whole.png", "zoomed.png"}) {
         const Grey view = greyOf(readFile(file));

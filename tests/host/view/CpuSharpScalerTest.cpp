@@ -41,11 +41,16 @@ struct Drawn {
     std::uint32_t at(int x, int y, int width) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
+// The whole frame in one band, as the window shows it at 1x.
+ViewLayout wholeFrame(const platform::Frame& frame, int width, int height, ScaleMode mode) {
+    return ScreenView().layout(frame.width, frame.height, width, height, mode);
+}
+
 Drawn drawWhole(const platform::Frame& frame, int width, int height, ScaleMode mode) {
     Drawn d{std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0x12345678u),
             scaleFrame(frame.width, frame.height, width, height, mode)};
     CpuSharpScaler scaler;
-    scaler.draw(frame, d.pixels.data(), width * 4, width, height, d.scaling, true);
+    scaler.draw(frame, d.pixels.data(), width * 4, width, height, wholeFrame(frame, width, height, mode), true);
     return d;
 }
 
@@ -110,14 +115,15 @@ TEST(CpuSharpScaler, RedrawsOnlyTheRowsShowingChangedFrameRows) {
     constexpr int kWidth = 1366, kHeight = 768;
     platform::Frame f = stripedFrame(true);
     const FrameScaling scaling = scaleFrame(kFrameWidth, kFrameHeight, kWidth, kHeight, ScaleMode::Sharp);
+    const ViewLayout layout = wholeFrame(f, kWidth, kHeight, ScaleMode::Sharp);
     std::vector<std::uint32_t> out(kWidth * kHeight);
     CpuSharpScaler scaler;
-    scaler.draw(f, out.data(), kWidth * 4, kWidth, kHeight, scaling, true);
-    EXPECT_TRUE(scaler.draw(f, out.data(), kWidth * 4, kWidth, kHeight, scaling, false).empty());
+    scaler.draw(f, out.data(), kWidth * 4, kWidth, kHeight, layout, true);
+    EXPECT_TRUE(scaler.draw(f, out.data(), kWidth * 4, kWidth, kHeight, layout, false).empty());
 
     for (int x = 100; x < 300; ++x) f.pixels[77 * kFrameWidth + x] ^= 0x00FFFFFFu;
     const std::vector<std::uint32_t> before = out;
-    const std::vector<OutputBand> bands = scaler.draw(f, out.data(), kWidth * 4, kWidth, kHeight, scaling, false);
+    const std::vector<OutputBand> bands = scaler.draw(f, out.data(), kWidth * 4, kWidth, kHeight, layout, false);
     ASSERT_EQ(bands.size(), 1u);
     const double rowHeight = static_cast<double>(scaling.shown.height) / kFrameHeight;
     EXPECT_LE(bands[0].height, static_cast<int>(rowHeight) + 2);
@@ -129,6 +135,28 @@ TEST(CpuSharpScaler, RedrawsOnlyTheRowsShowingChangedFrameRows) {
             << "row " << y << " outside the band was written";
     }
     EXPECT_EQ(out, drawWhole(f, kWidth, kHeight, ScaleMode::Sharp).pixels);
+}
+
+// Each draw remembers what it drew: a pixel changed and then changed back is drawn back, at 1x
+// and zoomed alike.
+TEST(CpuSharpScaler, APixelChangedBackIsDrawnBack) {
+    constexpr int kWidth = 1280, kHeight = 960;
+    for (const int zoom : {1, 8}) {
+        SCOPED_TRACE(std::to_string(zoom) + "x");
+        ScreenView view;
+        view.setZoom(zoom, {320, 99});
+        const ViewLayout layout = view.layout(kFrameWidth, kFrameHeight, kWidth, kHeight, ScaleMode::Sharp);
+        platform::Frame f = stripedFrame(true);
+        std::vector<std::uint32_t> out(kWidth * kHeight);
+        CpuSharpScaler scaler;
+        scaler.draw(f, out.data(), kWidth * 4, kWidth, kHeight, layout, true);
+        const std::vector<std::uint32_t> first = out;
+        f.pixels[99 * kFrameWidth + 300] ^= 0x00FFFFFFu;
+        EXPECT_FALSE(scaler.draw(f, out.data(), kWidth * 4, kWidth, kHeight, layout, false).empty());
+        f.pixels[99 * kFrameWidth + 300] ^= 0x00FFFFFFu;
+        EXPECT_FALSE(scaler.draw(f, out.data(), kWidth * 4, kWidth, kHeight, layout, false).empty());
+        EXPECT_EQ(out, first);
+    }
 }
 
 // The view at 8x around the middle of the screen, drawn into a 1280 x 960 output.
